@@ -1,0 +1,120 @@
+#include "ConfigurationModel.h"
+
+#include "ControllerLayout.h"
+#include "DeviceModel.h"
+#include "NumberLabels.h"
+
+#include <string>
+
+namespace kest {
+namespace {
+
+constexpr int ControllerEntries = 6;
+constexpr int SourceEntries = 8;
+constexpr int MaxZoneEntries = 8;
+
+void AppendNumberLabels(SelectionList& list, int last)
+{
+    for (int j = 0; j <= last; ++j)
+        list.Append(std::wstring(NumberLabels[j]));
+}
+
+} // namespace
+
+void ConfigurationModel::InitConfigurationModel()
+{
+    for (const DeviceModel& model : DeviceModels)
+        modelList.Append(std::wstring(model.label));
+    modelList.Select(Kest8);
+
+    for (int port = 1; port <= PortCount; ++port)
+        portList.Append(L"COM" + std::to_wstring(port));
+    portList.Select(0);
+
+    for (const ControllerLayout& layout : ControllerLayouts)
+        controllerConfigurationList.Append(std::wstring(layout.label));
+    controllerConfigurationList.Select(1);
+
+    for (int n = 1; n <= OutputRowCount; ++n) {
+        OutputRow& row = outputRows[n - 1];
+        AppendNumberLabels(row.controller, ControllerEntries);
+        AppendNumberLabels(row.zone, MaxZoneEntries);
+        row.controller.Select(1);
+        row.zone.Select(n);
+    }
+    for (SourceRow& row : sourceRows)
+        AppendNumberLabels(row.input, SourceEntries);
+    for (int n = 1; n <= SourceRowCount; ++n)
+        sourceRows[n - 1].input.Select(n <= SourceEntries ? n : 0);
+
+    ApplyControllerLayout();
+}
+
+void ConfigurationModel::ApplyControllerLayout()
+{
+    const int model = modelList.Selection();
+    const int layoutIndex = controllerConfigurationList.Selection();
+
+    for (OutputRow& row : outputRows)
+        row.zone.Clear();
+    for (SourceRow& row : sourceRows)
+        row.input.SetEnabled(false);
+
+    const ControllerLayout& layout = ControllerLayouts.at(layoutIndex);
+    const int sources = layout.sourceCount;
+    const int zones = layout.zoneCount;
+
+    for (OutputRow& row : outputRows)
+        AppendNumberLabels(row.zone, zones);
+
+    // With 12 sources, rows 9 … 12 have no entry n and are left without a
+    // selection until the model branch below gives them "None".
+    for (int n = 1; n <= sources; ++n) {
+        sourceRows[n - 1].input.Select(n);
+        sourceRows[n - 1].input.SetEnabled(true);
+    }
+    for (int n = 1; n <= zones; ++n) {
+        outputRows[n - 1].zone.Select(n);
+        outputRows[n - 1].controller.Select(1);
+    }
+    // Outputs beyond the zone count serve the first zones of controller 2.
+    for (int n = zones + 1; n <= OutputRowCount; ++n) {
+        outputRows[n - 1].zone.Select(n - zones);
+        outputRows[n - 1].controller.Select(2);
+    }
+
+    // Stand-alone counts as a Kest-8 for the sources, with nothing editable.
+    const bool standAlone = layout.standAlone;
+    const int usedSources = (!standAlone && model == Kest4) ? 4 : 8;
+    const int usedOutputs = standAlone ? 0 : DeviceModels.at(model).outputRows;
+
+    for (int n = 1; n <= OutputRowCount; ++n) {
+        OutputRow& row = outputRows[n - 1];
+        row.controller.SetEnabled(n <= usedOutputs);
+        row.zone.SetEnabled(n <= usedOutputs);
+    }
+    for (int n = 1; n <= SourceRowCount; ++n) {
+        SelectionList& input = sourceRows[n - 1].input;
+        input.Select(n <= usedSources ? n : 0);
+        if (standAlone)
+            input.SetEnabled(false);
+    }
+}
+
+void ConfigurationModel::CouplePairsFromZone()
+{
+    for (OutputRow& row : outputRows) {
+        if (row.zone.Selection() == 0)
+            row.controller.Select(0);
+    }
+}
+
+void ConfigurationModel::CouplePairsFromController()
+{
+    for (OutputRow& row : outputRows) {
+        if (row.controller.Selection() == 0)
+            row.zone.Select(0);
+    }
+}
+
+} // namespace kest

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kest {
+
+struct ControllerLayout {
+    std::wstring_view label;
+    int sourceCount;
+    int zoneCount;
+    bool standAlone;
+};
+
+inline constexpr std::array<ControllerLayout, 5> ControllerLayouts = {{
+    {L"12 Sources, 8 Zones", 12, 8, false},
+    {L"8 Sources, 8 Zones", 8, 8, false},
+    {L"7 Sources, 6 Zones (Halden)", 7, 6, false},
+    {L"6 Sources, 6 Zones", 6, 6, false},
+    {L"Stand-Alone", 8, 8, true},
+}};
+
+inline constexpr int StandAloneLayout = 4;
+
+} // namespace kest

@@ -1,0 +1,108 @@
+#include "SendSequence.h"
+
+#include "ConfigurationModel.h"
+#include "MessagePresenter.h"
+#include "Pause.h"
+#include "ProgressIndicator.h"
+#include "SelectionEncoding.h"
+#include "SerialPortComponent.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace kest {
+namespace {
+
+constexpr auto FramePause = std::chrono::milliseconds(100);
+
+} // namespace
+
+SendSequence::SendSequence(const ConfigurationModel& model, SerialPortComponent& port,
+                           ProgressIndicator& progress, Pause& pause,
+                           MessagePresenter& messages)
+    : model_(model), port_(port), progress_(progress), pause_(pause), messages_(messages)
+{
+}
+
+void SendSequence::SendConfiguration()
+{
+    progress_.SetPosition(0);
+    progress_.Show();
+
+    const int port = model_.portList.Selection();
+    if (port < 0) {
+        messages_.ShowMessage(L"Please select a com port");
+        return;
+    }
+
+    int written = 0;
+    const auto send = [&](const ConfigurationFrame& frame) {
+        if (SendFrame(frame))
+            ++written;
+    };
+
+    send(BuildModeFrame(1));
+    for (int n = 1; n <= SourceRowCount; ++n) {
+        const SourceRow& row = model_.sourceRows[n - 1];
+        send(BuildInputFrame(static_cast<std::uint8_t>(n - 1),
+                             EncodeSelection(row.input.Selection())));
+    }
+    for (int n = 1; n <= OutputRowCount; ++n) {
+        const OutputRow& row = model_.outputRows[n - 1];
+        send(BuildOutputFrame(static_cast<std::uint8_t>(n - 1),
+                              EncodeSelection(row.controller.Selection()),
+                              EncodeSelection(row.zone.Selection())));
+    }
+    send(BuildModeFrame(0));
+
+    progress_.SetPosition(0);
+    progress_.Hide();
+
+    // A port that silently refuses to open must not look like a success.
+    if (written < FrameCount) {
+        const std::wstring portName = model_.portList.Entries().at(port);
+        messages_.ShowMessage(L"The configuration was not sent to Kest: " + portName +
+                              L" did not open, so " +
+                              std::to_wstring(FrameCount - written) + L" of the " +
+                              std::to_wstring(FrameCount) + L" frames were skipped.");
+    }
+}
+
+bool SendSequence::SendFrame(const ConfigurationFrame& frame)
+{
+    // Copied first: the next build of this kind overwrites the frame.
+    const auto end = std::find(frame.begin(), frame.end(), EndOfFrame);
+    std::vector<std::uint8_t> bytes(frame.begin(), end);
+    bytes.push_back(EndOfFrame);
+
+    bool written = false;
+    try {
+        port_.SetPortOpen(true);
+        if (port_.GetPortOpen()) {
+            port_.SetOutput(bytes);
+            written = true;
+            pause_.Wait(FramePause);
+            port_.SetPortOpen(false);
+        }
+    } catch (...) {
+        // Left open, the port would stay held and every later send would fail.
+        CloseAfterError();
+        throw;
+    }
+    progress_.Step();
+    return written;
+}
+
+void SendSequence::CloseAfterError() noexcept
+{
+    try {
+        if (port_.GetPortOpen())
+            port_.SetPortOpen(false);
+    } catch (...) {
+        // The first error is the one worth reporting.
+    }
+}
+
+} // namespace kest

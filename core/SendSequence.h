@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ConfigurationFrame.h"
+
+namespace kest {
+
+class ConfigurationModel;
+class MessagePresenter;
+class Pause;
+class ProgressIndicator;
+class SerialPortComponent;
+
+// Sends the whole configuration as 22 frames, opening the port before and
+// closing it after every frame. Errors of the port propagate to the caller.
+class SendSequence {
+public:
+    static constexpr int FrameCount = 22;
+
+    SendSequence(const ConfigurationModel& model, SerialPortComponent& port,
+                 ProgressIndicator& progress, Pause& pause, MessagePresenter& messages);
+
+    void SendConfiguration();
+
+private:
+    // Returns whether the frame was written.
+    bool SendFrame(const ConfigurationFrame& frame);
+    void CloseAfterError() noexcept;
+
+    const ConfigurationModel& model_;
+    SerialPortComponent& port_;
+    ProgressIndicator& progress_;
+    Pause& pause_;
+    MessagePresenter& messages_;
+};
+
+} // namespace kest

@@ -1,0 +1,205 @@
+#include "ConfigurationModel.h"
+#include "RecordingDevice.h"
+#include "SendSequence.h"
+#include "WorkedExample.h"
+
+#include <QTest>
+
+using namespace kest;
+
+namespace {
+
+struct Rig {
+    RecordingLog log;
+    ConfigurationModel model;
+    RecordingPort port{log};
+    RecordingProgress progress{log};
+    FakeClockPause pause{log};
+    RecordingMessages messages{log};
+    SendSequence sequence{model, port, progress, pause, messages};
+
+    Rig() { model.InitConfigurationModel(); }
+
+    void Apply(int deviceModel, int layout)
+    {
+        model.modelList.Select(deviceModel);
+        model.controllerConfigurationList.Select(layout);
+        model.ApplyControllerLayout();
+    }
+
+    // Offset 16, 17 of the frame for a row; inputs are frames 2 … 13, outputs 14 … 21.
+    int Byte(int frameNumber, int offset) const
+    {
+        return static_cast<unsigned char>(log.writes.at(frameNumber - 1).at(offset));
+    }
+};
+
+QStringList FrameEvents(int frame)
+{
+    return {"open", "write", "wait 100", "close", QString("step %1").arg(frame % 22)};
+}
+
+} // namespace
+
+class SendSequenceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startConfigurationWritesTheWorkedExample()
+    {
+        Rig rig;
+        rig.sequence.SendConfiguration();
+
+        QCOMPARE(rig.log.writes, StartConfigurationFrames());
+        QStringList expected;
+        for (int frame = 1; frame <= 22; ++frame)
+            expected << FrameEvents(frame);
+        QCOMPARE(rig.log.events, expected);
+        QCOMPARE(rig.log.clockMs, 22 * 100);
+        QCOMPARE(rig.progress.counter.Position(), 0);
+        QVERIFY(!rig.progress.visible);
+        QVERIFY(rig.messages.shown.isEmpty());
+        QVERIFY(!rig.port.isOpen);
+
+        // The same configuration again gives the same frames.
+        rig.sequence.SendConfiguration();
+        QCOMPARE(rig.log.writes.mid(22), StartConfigurationFrames());
+    }
+
+    void rowsAreSentAsTheyStand_data()
+    {
+        QTest::addColumn<int>("deviceModel");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("offset16");
+        QTest::addColumn<int>("offset17");
+        // Kest-4 leaves outputs 5 … 8 disabled with their selections; still sent.
+        QTest::newRow("Kest-4, output 5 disabled") << 0 << 1 << 18 << 0x00 << 0x04;
+        QTest::newRow("Kest-4, source 5 on None") << 0 << 1 << 6 << 0xFF << 0x00;
+        // Stand-Alone disables every row; all 20 are sent anyway.
+        QTest::newRow("Stand-Alone, source 8") << 1 << 4 << 9 << 0x07 << 0x00;
+        QTest::newRow("Stand-Alone, output 8") << 1 << 4 << 21 << 0x00 << 0x07;
+        // A 6-zone configuration puts outputs 7 and 8 on controller 2, zones 1 and 2.
+        QTest::newRow("6 zones, output 7") << 1 << 3 << 20 << 0x01 << 0x00;
+        QTest::newRow("6 zones, output 8") << 1 << 3 << 21 << 0x01 << 0x01;
+    }
+
+    void rowsAreSentAsTheyStand()
+    {
+        QFETCH(int, deviceModel);
+        QFETCH(int, layout);
+        QFETCH(int, frame);
+        QFETCH(int, offset16);
+        QFETCH(int, offset17);
+        Rig rig;
+        rig.Apply(deviceModel, layout);
+        rig.sequence.SendConfiguration();
+        QCOMPARE(rig.log.writes.size(), 22);
+        QCOMPARE(rig.Byte(frame, 16), offset16);
+        QCOMPARE(rig.Byte(frame, 17), offset17);
+    }
+
+    void usersPicksAreSent()
+    {
+        Rig rig;
+        rig.Apply(0, 1);
+        rig.model.sourceRows[0].input.Select(8); // input 8, though a Kest-4
+        rig.model.outputRows[2].controller.Select(0);
+        rig.model.outputRows[2].zone.Select(0);
+        rig.model.outputRows[5].controller.Select(1); // same pair as row 1
+        rig.model.outputRows[5].zone.Select(1);
+        rig.sequence.SendConfiguration();
+        QCOMPARE(rig.Byte(2, 16), 0x07);
+        QCOMPARE(rig.Byte(16, 16), 0xFF);
+        QCOMPARE(rig.Byte(16, 17), 0xFF);
+        QCOMPARE(rig.Byte(19, 16), 0x00);
+        QCOMPARE(rig.Byte(19, 17), 0x00);
+        QCOMPARE(rig.log.writes.at(15).at(21), char(0x51)); // 0x51 + 0xFF + 0xFF + 0x02, low 7 bits
+    }
+
+    void noPortSelected()
+    {
+        Rig rig;
+        rig.model.portList.Select(-1);
+        rig.sequence.SendConfiguration();
+        QCOMPARE(rig.messages.shown, QStringList{"Please select a com port"});
+        QCOMPARE(rig.log.events, QStringList{"message"});
+        QVERIFY(rig.progress.visible);
+        QCOMPARE(rig.progress.counter.Position(), 0);
+    }
+
+    // A port that opens without error but reads closed: every frame is skipped
+    // without a write, wait or close, and the send ends with a report instead
+    // of silence.
+    void portThatNeverOpens()
+    {
+        Rig rig;
+        rig.port.opens = false;
+        rig.sequence.SendConfiguration();
+        QCOMPARE(rig.port.openRequests, 22);
+        QCOMPARE(rig.port.writeRequests, 0);
+        QCOMPARE(rig.pause.waits, 0);
+        QVERIFY(!rig.log.events.contains("close"));
+        QCOMPARE(rig.progress.steps, 22);
+        QVERIFY(!rig.progress.visible);
+        QCOMPARE(rig.messages.shown.size(), 1);
+        const QString text = rig.messages.shown.first();
+        QVERIFY2(text.contains("not sent") && text.contains("COM1") &&
+                     text.contains("22 of the 22 frames"),
+                 qPrintable(text));
+    }
+
+    void portThatOpensOnlySometimesReportsTheSkippedFrames()
+    {
+        Rig rig;
+        struct Flaky : RecordingPort {
+            using RecordingPort::RecordingPort;
+            void SetPortOpen(bool open) override
+            {
+                opens = openRequests % 4 != 2; // requests 3, 7, 11, … fail
+                RecordingPort::SetPortOpen(open);
+            }
+        } flaky{rig.log};
+        SendSequence sequence(rig.model, flaky, rig.progress, rig.pause, rig.messages);
+        sequence.SendConfiguration();
+        QCOMPARE(flaky.writeRequests, 17);
+        QCOMPARE(rig.messages.shown.size(), 1);
+        QVERIFY2(rig.messages.shown.first().contains("5 of the 22 frames"),
+                 qPrintable(rig.messages.shown.first()));
+    }
+
+    void errorsEndTheSendAtTheFailingFrame_data()
+    {
+        QTest::addColumn<int>("failOpenAt");
+        QTest::addColumn<int>("failWriteAt");
+        QTest::addColumn<int>("framesWritten");
+        QTest::addColumn<bool>("closedAfterError");
+        QTest::newRow("open of frame 1") << 1 << 0 << 0 << false;
+        QTest::newRow("open of frame 9") << 9 << 0 << 8 << false;
+        QTest::newRow("write of frame 5") << 0 << 5 << 4 << true;
+        QTest::newRow("write of frame 22") << 0 << 22 << 21 << true;
+    }
+
+    void errorsEndTheSendAtTheFailingFrame()
+    {
+        QFETCH(int, failOpenAt);
+        QFETCH(int, failWriteAt);
+        QFETCH(int, framesWritten);
+        QFETCH(bool, closedAfterError);
+        Rig rig;
+        rig.port.failOpenAt = failOpenAt;
+        rig.port.failWriteAt = failWriteAt;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, rig.sequence.SendConfiguration());
+
+        QCOMPARE(rig.log.writes, StartConfigurationFrames().mid(0, framesWritten));
+        QCOMPARE(rig.port.openRequests, framesWritten + 1); // no open after the failure
+        QCOMPARE(rig.progress.counter.Position(), framesWritten);
+        QVERIFY(rig.progress.visible);
+        QVERIFY(!rig.port.isOpen);
+        QCOMPARE(rig.log.events.last(), closedAfterError ? "close" : "open");
+        QVERIFY(rig.messages.shown.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(SendSequenceTest)
+#include "tst_send_sequence.moc"
