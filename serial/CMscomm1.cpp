@@ -1,0 +1,100 @@
+#include "CMscomm1.h"
+
+#include "PortErrorText.h"
+#include "SerialPortError.h"
+
+#include <QDeadlineTimer>
+
+namespace kest {
+
+CMscomm1::CMscomm1(std::shared_ptr<const PortResolver> resolver)
+    : resolver_(std::move(resolver))
+{
+}
+
+CMscomm1::~CMscomm1() = default;
+
+void CMscomm1::SetCommPort(std::int16_t portNumber)
+{
+    portNumber_ = portNumber;
+}
+
+void CMscomm1::SetPortOpen(bool open)
+{
+    if (open == port_.isOpen())
+        return;
+    open ? Open() : Close();
+}
+
+bool CMscomm1::GetPortOpen() const
+{
+    return port_.isOpen();
+}
+
+QString CMscomm1::PortName() const
+{
+    return QStringLiteral("COM%1").arg(portNumber_);
+}
+
+void CMscomm1::Open()
+{
+    device_ = resolver_->DeviceFor(portNumber_);
+    if (device_.isEmpty())
+        throw SerialPortError(NoDeviceText(portNumber_, resolver_->Devices()));
+
+    port_.setPortName(device_);
+    port_.setBaudRate(QSerialPort::Baud19200);
+    port_.setDataBits(QSerialPort::Data8);
+    port_.setParity(QSerialPort::NoParity);
+    port_.setStopBits(QSerialPort::OneStop);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    port_.clearError();
+    if (!port_.open(QIODevice::WriteOnly))
+        Fail(QStringLiteral("open"));
+}
+
+void CMscomm1::Close()
+{
+    port_.clearError();
+    port_.close();
+    if (port_.error() != QSerialPort::NoError)
+        Fail(QStringLiteral("close"));
+}
+
+void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
+{
+    if (!port_.isOpen())
+        throw SerialPortError(QStringLiteral("Could not write to %1: the port is not open.")
+                                  .arg(PortName()));
+    port_.clearError();
+    const auto size = static_cast<qint64>(bytes.size());
+    if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+        Fail(QStringLiteral("write to"));
+
+    // Returns only once the system has every byte, or fails: never hangs.
+    const QDeadlineTimer deadline(WriteTimeout);
+    while (port_.bytesToWrite() > 0) {
+        if (port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            continue;
+        const QSerialPort::SerialPortError error = port_.error();
+        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
+            Fail(QStringLiteral("write to"));
+        if (deadline.hasExpired())
+            throw SerialPortError(PortErrorText(
+                PortName(), device_, QStringLiteral("write to"), QSerialPort::TimeoutError,
+                QStringLiteral("%1 of %2 bytes were still waiting after %3 ms")
+                    .arg(port_.bytesToWrite())
+                    .arg(size)
+                    .arg(WriteTimeout.count())));
+    }
+}
+
+void CMscomm1::Fail(const QString& action)
+{
+    const QSerialPort::SerialPortError error = port_.error();
+    const QString cause = port_.errorString();
+    port_.clearError();
+    throw SerialPortError(PortErrorText(PortName(), device_, action, error, cause));
+}
+
+} // namespace kest

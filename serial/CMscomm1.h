@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PortResolver.h"
+#include "SerialPortComponent.h"
+
+#include <QSerialPort>
+
+#include <chrono>
+#include <memory>
+
+namespace kest {
+
+// The serial port over QSerialPort: 19200 bits per second, 8 data bits, no
+// parity, one stop bit, no flow control, set on every open. Throws
+// SerialPortError on any failure.
+class CMscomm1 : public SerialPortComponent {
+public:
+    static constexpr std::chrono::milliseconds WriteTimeout{2000};
+
+    explicit CMscomm1(std::shared_ptr<const PortResolver> resolver =
+                          std::make_shared<SystemPortResolver>());
+    ~CMscomm1() override;
+
+    void SetCommPort(std::int16_t portNumber) override;
+    void SetPortOpen(bool open) override;
+    [[nodiscard]] bool GetPortOpen() const override;
+    void SetOutput(const std::vector<std::uint8_t>& bytes) override;
+
+    [[nodiscard]] std::int16_t CommPort() const { return portNumber_; }
+    [[nodiscard]] const PortResolver& Resolver() const { return *resolver_; }
+
+private:
+    void Open();
+    void Close();
+    [[noreturn]] void Fail(const QString& action);
+    [[nodiscard]] QString PortName() const;
+
+    std::shared_ptr<const PortResolver> resolver_;
+    std::int16_t portNumber_ = 1;
+    QString device_;
+    QSerialPort port_;
+};
+
+} // namespace kest

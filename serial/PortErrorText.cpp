@@ -1,0 +1,103 @@
+#include "PortErrorText.h"
+
+#include <QFileInfo>
+
+namespace kest {
+namespace {
+
+QString GenericCause(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return QStringLiteral("the device does not exist");
+    case QSerialPort::PermissionError:
+        return QStringLiteral("access was refused");
+    case QSerialPort::OpenError:
+        return QStringLiteral("the port is already open");
+    case QSerialPort::WriteError:
+        return QStringLiteral("the device did not accept the data");
+    case QSerialPort::ResourceError:
+        return QStringLiteral("the device stopped responding");
+    case QSerialPort::UnsupportedOperationError:
+        return QStringLiteral("the device does not support the line settings");
+    case QSerialPort::TimeoutError:
+        return QStringLiteral("the device did not take the data in time");
+    default:
+        return QStringLiteral("the system gave no reason");
+    }
+}
+
+QString Advice(QSerialPort::SerialPortError error, const QString& cause, const QString& device)
+{
+    const bool busy = cause.contains(QLatin1String("lock"), Qt::CaseInsensitive) ||
+                      cause.contains(QLatin1String("busy"), Qt::CaseInsensitive);
+    switch (error) {
+    case QSerialPort::PermissionError:
+        if (busy)
+            return QStringLiteral("The port is in use by another program. Close that program, "
+                                  "then send again.");
+#ifdef Q_OS_LINUX
+        {
+            // A device owned by root or tty says nothing about the usual group.
+            const QString owner = QFileInfo(device).group();
+            const bool telling = !owner.isEmpty() && owner != QLatin1String("root") &&
+                                 owner != QLatin1String("tty");
+            const QString group = telling ? owner : QStringLiteral("dialout");
+            return QStringLiteral("Your user account may not use this device: add it to the "
+                                  "group that owns it (%1'%2'), for example with "
+                                  "\"sudo usermod -aG %2 $USER\", then log out and in again.")
+                .arg(telling ? QString() : QStringLiteral("typically "), group);
+        }
+#else
+        return QStringLiteral("The port may be in use by another program, or your account "
+                              "may not use it.");
+#endif
+    case QSerialPort::OpenError:
+        return QStringLiteral("Close the other program that uses the port, then send again.");
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::ResourceError:
+        return QStringLiteral("The device may have been unplugged: check the cable, plug it "
+                              "in again, choose its port and send again.");
+    case QSerialPort::TimeoutError:
+        return QStringLiteral("Check that the cable is connected and the Kest is switched on.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString PortErrorText(const QString& portName, const QString& device, const QString& action,
+                      QSerialPort::SerialPortError error, const QString& cause)
+{
+    // Qt says "Unknown error" when it has nothing; that helps no one.
+    const bool noCause = cause.isEmpty() || cause == QLatin1String("Unknown error") ||
+                         cause == QLatin1String("No error");
+    const QString reason = noCause ? GenericCause(error) : cause;
+    const QString where =
+        device.isEmpty() || device == portName ? portName : portName + " (" + device + ")";
+    QString text = QStringLiteral("Could not %1 %2: %3.").arg(action, where, reason);
+    const QString advice = Advice(error, reason, device);
+    if (!advice.isEmpty())
+        text += ' ' + advice;
+    return text;
+}
+
+QString NoDeviceText(int portNumber, const QStringList& devices)
+{
+    QString text =
+        QStringLiteral("Could not open COM%1: this computer has no serial port number %1.")
+            .arg(portNumber);
+    if (devices.isEmpty()) {
+        text += QStringLiteral(" It reports no serial ports at all: connect the Kest's serial "
+                               "or USB cable, then choose its port.");
+        return text;
+    }
+    QStringList mapping;
+    for (int i = 0; i < devices.size(); ++i)
+        mapping << QStringLiteral("COM%1 is %2").arg(i + 1).arg(devices.at(i));
+    text += QStringLiteral(" Its serial ports: %1.").arg(mapping.join(QStringLiteral(", ")));
+    return text;
+}
+
+} // namespace kest

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSerialPort>
+#include <QString>
+#include <QStringList>
+
+namespace kest {
+
+// A user's text for a failed port operation: what failed, the system's cause
+// and, for the causes users meet most, what to do about it.
+QString PortErrorText(const QString& portName, const QString& device, const QString& action,
+                      QSerialPort::SerialPortError error, const QString& cause);
+
+// For a port number with no device behind it: says so and names what the
+// system does have.
+QString NoDeviceText(int portNumber, const QStringList& devices);
+
+} // namespace kest

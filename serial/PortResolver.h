@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kest {
+
+// Maps the tool's port numbers ("COM1" is 1) to the devices behind them.
+class PortResolver {
+public:
+    virtual ~PortResolver() = default;
+    // The device to open for port number n, or an empty string when the
+    // system has none.
+    [[nodiscard]] virtual QString DeviceFor(int portNumber) const = 0;
+    // Every device the system reports, in port-number order (the first is
+    // port 1). On Windows the number is part of the name instead.
+    [[nodiscard]] virtual QStringList Devices() const = 0;
+};
+
+// The system's serial ports: "COMn" on Windows; elsewhere the n-th port the
+// system reports, USB and ACM adapters first.
+class SystemPortResolver : public PortResolver {
+public:
+    [[nodiscard]] QString DeviceFor(int portNumber) const override;
+    [[nodiscard]] QStringList Devices() const override;
+};
+
+} // namespace kest

@@ -1,0 +1,59 @@
+#include "PortResolver.h"
+
+#include <QCollator>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+namespace kest {
+namespace {
+
+bool IsAdapter(const QSerialPortInfo& info)
+{
+    const QString name = info.portName();
+    return info.hasVendorIdentifier() || name.contains(QLatin1String("USB")) ||
+           name.contains(QLatin1String("ACM")) || name.contains(QLatin1String("usb"));
+}
+
+} // namespace
+
+QStringList SystemPortResolver::Devices() const
+{
+    QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+#ifdef Q_OS_MACOS
+    // Each port shows up twice; the call-out device is the one to open.
+    ports.removeIf([](const QSerialPortInfo& p) {
+        return p.portName().startsWith(QLatin1String("tty."));
+    });
+#endif
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::stable_sort(ports.begin(), ports.end(),
+                     [&collator](const QSerialPortInfo& a, const QSerialPortInfo& b) {
+                         if (IsAdapter(a) != IsAdapter(b))
+                             return IsAdapter(a);
+                         return collator.compare(a.systemLocation(), b.systemLocation()) < 0;
+                     });
+    QStringList devices;
+    for (const QSerialPortInfo& port : ports) {
+#ifdef Q_OS_WIN
+        devices << port.portName();
+#else
+        devices << port.systemLocation();
+#endif
+    }
+    return devices;
+}
+
+QString SystemPortResolver::DeviceFor(int portNumber) const
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(portNumber);
+#else
+    const QStringList devices = Devices();
+    return (portNumber >= 1 && portNumber <= devices.size()) ? devices.at(portNumber - 1)
+                                                             : QString();
+#endif
+}
+
+} // namespace kest

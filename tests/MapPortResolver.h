@@ -1,0 +1,14 @@
+#pragma once
+
+#include "PortResolver.h"
+
+#include <QMap>
+
+// Port numbers mapped to devices by the test, typically pseudo-terminals.
+class MapPortResolver : public kest::PortResolver {
+public:
+    QMap<int, QString> devices;
+
+    QString DeviceFor(int portNumber) const override { return devices.value(portNumber); }
+    QStringList Devices() const override { return devices.values(); }
+};

@@ -1,0 +1,95 @@
+#include "PtyPeer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+PtyPeer::PtyPeer(int hangUpAfter) : hangUpAfter_(hangUpAfter)
+{
+    termios raw{};
+    cfmakeraw(&raw);
+    cfsetspeed(&raw, B9600); // anything but the tool's speed, so its settings show
+    char name[128] = {};
+    if (openpty(&master_, &holder_, name, &raw, nullptr) != 0)
+        throw std::runtime_error("openpty failed");
+    path_ = QString::fromLocal8Bit(name);
+    reader_ = std::thread([this] { Read(); });
+}
+
+PtyPeer::~PtyPeer()
+{
+    stop_ = true;
+    if (reader_.joinable())
+        reader_.join();
+    HangUp();
+}
+
+void PtyPeer::HangUp()
+{
+    std::lock_guard lock(mutex_);
+    if (master_ >= 0)
+        ::close(master_);
+    if (holder_ >= 0)
+        ::close(holder_);
+    master_ = holder_ = -1;
+}
+
+void PtyPeer::Read()
+{
+    while (!stop_) {
+        int fd;
+        {
+            std::lock_guard lock(mutex_);
+            fd = master_;
+        }
+        if (fd < 0)
+            return;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN))
+            continue;
+        char buffer[512];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        bool hangUp = false;
+        {
+            std::lock_guard lock(mutex_);
+            Arrival arrival{now, int(received_.size()), int(n), {}};
+            tcgetattr(holder_, &arrival.line);
+            arrivals_.push_back(arrival);
+            received_.append(buffer, int(n));
+            hangUp = hangUpAfter_ > 0 && received_.size() >= hangUpAfter_;
+        }
+        if (hangUp) {
+            HangUp();
+            return;
+        }
+    }
+}
+
+QByteArray PtyPeer::Received() const
+{
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::vector<PtyPeer::Arrival> PtyPeer::Arrivals() const
+{
+    std::lock_guard lock(mutex_);
+    return arrivals_;
+}
+
+bool PtyPeer::WaitFor(int bytes, std::chrono::milliseconds timeout) const
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (Received().size() < bytes) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}

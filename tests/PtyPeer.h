@@ -1,0 +1,52 @@
+#pragma once
+
+// A fake device: the master side of a pseudo-terminal, read by a thread that
+// stamps every arrival with the time and the line settings in force.
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <termios.h>
+
+class PtyPeer {
+public:
+    struct Arrival {
+        std::chrono::steady_clock::time_point time;
+        int offset; // of the first byte of this chunk in Received()
+        int size;
+        termios line;
+    };
+
+    // hangUpAfter: close the device once that many bytes have arrived (0: never).
+    explicit PtyPeer(int hangUpAfter = 0);
+    ~PtyPeer();
+    PtyPeer(const PtyPeer&) = delete;
+    PtyPeer& operator=(const PtyPeer&) = delete;
+
+    [[nodiscard]] QString Path() const { return path_; }
+    [[nodiscard]] int HolderFd() const { return holder_; }
+    [[nodiscard]] QByteArray Received() const;
+    [[nodiscard]] std::vector<Arrival> Arrivals() const;
+    // Waits (polling, with a timeout) until `bytes` have arrived.
+    bool WaitFor(int bytes, std::chrono::milliseconds timeout) const;
+    void HangUp();
+
+private:
+    void Read();
+
+    int master_ = -1;
+    int holder_ = -1; // a slave kept open, so reads never see EIO between opens
+    QString path_;
+    int hangUpAfter_;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    QByteArray received_;
+    std::vector<Arrival> arrivals_;
+    std::thread reader_;
+};

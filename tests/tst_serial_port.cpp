@@ -1,0 +1,284 @@
+#include "CMscomm1.h"
+#include "ConfigurationModel.h"
+#include "EventLoopPause.h"
+#include "MapPortResolver.h"
+#include "PtyPeer.h"
+#include "RecordingDevice.h"
+#include "SendSequence.h"
+#include "SerialPortError.h"
+#include "WorkedExample.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Forwards to the real port and counts what the send sequence asks of it.
+class CountingPort : public SerialPortComponent {
+public:
+    explicit CountingPort(SerialPortComponent& port) : port_(port) {}
+    int opens = 0, closes = 0, closedAfterClose = 0;
+    void SetCommPort(std::int16_t n) override { port_.SetCommPort(n); }
+    void SetPortOpen(bool open) override
+    {
+        port_.SetPortOpen(open);
+        open ? ++opens : ++closes;
+        if (!open && !port_.GetPortOpen())
+            ++closedAfterClose;
+    }
+    bool GetPortOpen() const override { return port_.GetPortOpen(); }
+    void SetOutput(const std::vector<std::uint8_t>& b) override { port_.SetOutput(b); }
+
+private:
+    SerialPortComponent& port_;
+};
+
+struct RealSend {
+    std::shared_ptr<MapPortResolver> resolver = std::make_shared<MapPortResolver>();
+    CMscomm1 serial{resolver};
+    CountingPort port{serial};
+    RecordingLog log;
+    ConfigurationModel model;
+    RecordingProgress progress{log};
+    EventLoopPause pause;
+    RecordingMessages messages{log};
+    SendSequence sequence{model, port, progress, pause, messages};
+
+    explicit RealSend(const QString& device)
+    {
+        resolver->devices[1] = device;
+        model.InitConfigurationModel();
+    }
+};
+
+QByteArray Concatenated(const QList<QByteArray>& frames)
+{
+    QByteArray all;
+    for (const QByteArray& f : frames)
+        all += f;
+    return all;
+}
+
+// Whether this process holds a descriptor on the peer's device besides the
+// peer's own.
+bool HoldsOpen(const PtyPeer& peer)
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == peer.Path() && fd.fileName().toInt() != peer.HolderFd())
+            return true;
+    }
+    return false;
+}
+
+QString ProbePath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/serial_probe");
+}
+
+// Runs the probe as an unprivileged user when we are root, since root passes
+// every permission check and exclusive open.
+QProcess* StartProbe(QObject* parent, const QStringList& args)
+{
+    auto* probe = new QProcess(parent);
+    if (::geteuid() == 0)
+        probe->start(QStringLiteral("setpriv"),
+                     QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                 ProbePath()} +
+                         args);
+    else
+        probe->start(ProbePath(), args);
+    return probe;
+}
+
+QString ProbeOutput(QProcess* probe)
+{
+    probe->waitForFinished(10000);
+    return QString::fromLocal8Bit(probe->readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class SerialPortTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeSendReachesTheDevice()
+    {
+        PtyPeer peer;
+        RealSend send(peer.Path());
+        send.sequence.SendConfiguration();
+
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames()));
+        QCOMPARE(send.port.opens, 22);
+        QCOMPARE(send.port.closes, 22);
+        QCOMPARE(send.port.closedAfterClose, 22);
+        QVERIFY(!HoldsOpen(peer));
+        QVERIFY(send.messages.shown.isEmpty());
+
+        // Arrival times of each frame's first byte, and the line while open.
+        std::vector<std::chrono::steady_clock::time_point> frameStart;
+        for (const PtyPeer::Arrival& a : peer.Arrivals()) {
+            QCOMPARE(cfgetospeed(&a.line), speed_t(B19200));
+            QCOMPARE(cfgetispeed(&a.line), speed_t(B19200));
+            QCOMPARE(a.line.c_cflag & CSIZE, tcflag_t(CS8));
+            QCOMPARE(a.line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
+            QCOMPARE(a.line.c_iflag & (IXON | IXOFF), tcflag_t(0));
+            for (int at = a.offset; at < a.offset + a.size; ++at) {
+                if (at % 23 == 0)
+                    frameStart.push_back(a.time);
+            }
+        }
+        QCOMPARE(int(frameStart.size()), 22);
+        for (size_t i = 1; i < frameStart.size(); ++i) {
+            const auto gap = frameStart[i] - frameStart[i - 1];
+            QVERIFY2(gap >= 100ms, qPrintable(QString("frame %1 came %2 us after the one before")
+                                                  .arg(i + 1)
+                                                  .arg(gap / 1us)));
+        }
+    }
+
+    void portNumberWithoutDevice()
+    {
+        auto resolver = std::make_shared<MapPortResolver>();
+        resolver->devices[1] = QStringLiteral("/dev/ttyUSB7");
+        resolver->devices[2] = QStringLiteral("/dev/ttyACM0");
+        CMscomm1 port(resolver);
+        port.SetCommPort(5);
+        try {
+            port.SetPortOpen(true);
+            QFAIL("opened a port with no device");
+        } catch (const SerialPortError& e) {
+            QVERIFY2(e.text().contains("COM5") && e.text().contains("no serial port number 5") &&
+                         e.text().contains("COM1 is /dev/ttyUSB7") &&
+                         e.text().contains("COM2 is /dev/ttyACM0"),
+                     qPrintable(e.text()));
+        }
+        QVERIFY(!port.GetPortOpen());
+    }
+
+    void vanishedDevice()
+    {
+        auto resolver = std::make_shared<MapPortResolver>();
+        resolver->devices[1] = QStringLiteral("/dev/pts/kest-missing");
+        CMscomm1 port(resolver);
+        QVERIFY_THROWS_EXCEPTION(SerialPortError, port.SetPortOpen(true));
+        try {
+            port.SetPortOpen(true);
+        } catch (const SerialPortError& e) {
+            QVERIFY2(e.text().startsWith("Could not open COM1 (/dev/pts/kest-missing)") &&
+                         e.text().contains("unplugged") && !e.text().contains("Unknown error"),
+                     qPrintable(e.text()));
+        }
+    }
+
+    void refusedDevices_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no permission") << "permission" << "Permission denied";
+        QTest::newRow("locked by another program") << "locked" << "in use by another program";
+        QTest::newRow("exclusive open") << "exclusive" << "in use by another program";
+    }
+
+    void refusedDevices()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        PtyPeer peer;
+        const QByteArray path = peer.Path().toLocal8Bit();
+        QScopedPointer<QProcess> holder;
+        QString text;
+        if (how == "permission") {
+            if (::geteuid() != 0)
+                QVERIFY(::chmod(path.constData(), 0) == 0);
+            QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
+            text = ProbeOutput(probe.data());
+            QVERIFY2(text.contains("dialout"), qPrintable(text));
+        } else if (how == "locked") {
+            // Another program holds the port; this one tries it.
+            holder.reset(new QProcess);
+            holder->start(ProbePath(), {peer.Path(), "hold"});
+            QVERIFY(holder->waitForReadyRead(10000));
+            QCOMPARE(holder->readLine().trimmed(), QByteArray("opened"));
+            auto resolver = std::make_shared<MapPortResolver>();
+            resolver->devices[1] = peer.Path();
+            CMscomm1 port(resolver);
+            try {
+                port.SetPortOpen(true);
+            } catch (const SerialPortError& e) {
+                text = e.text();
+            }
+            QVERIFY(!port.GetPortOpen());
+            holder->closeWriteChannel();
+            QVERIFY(holder->waitForFinished(10000));
+            QCOMPARE(holder->exitCode(), 0);
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("an exclusive open binds only users without root's bypass; needs root "
+                      "to run the opener as another user");
+            QVERIFY(::chmod(path.constData(), 0666) == 0);
+            QVERIFY(::ioctl(peer.HolderFd(), TIOCEXCL) == 0);
+            QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
+            text = ProbeOutput(probe.data());
+        }
+        QVERIFY2(text.startsWith("Could not open COM1 (" + peer.Path() + ")"), qPrintable(text));
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY2(!text.contains("Unknown error"), qPrintable(text));
+        QVERIFY(!HoldsOpen(peer));
+    }
+
+    // The device goes away in mid-send, then comes back behind the same port
+    // number: the next send works without a restart.
+    void unplugAndReplug()
+    {
+        QString firstPath;
+        std::shared_ptr<MapPortResolver> resolver;
+        {
+            PtyPeer peer(4 * 23);
+            firstPath = peer.Path();
+            RealSend send(peer.Path());
+            resolver = send.resolver;
+            try {
+                send.sequence.SendConfiguration();
+                QFAIL("the send went on after the device hung up");
+            } catch (const SerialPortError& e) {
+                QVERIFY2(e.text().contains("COM1") && e.text().contains("unplugged") &&
+                             !e.text().contains("Unknown error"),
+                         qPrintable(e.text()));
+            }
+            QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames().mid(0, 4)));
+            QVERIFY(send.progress.visible);
+            QCOMPARE(send.progress.counter.Position(), 4);
+            QVERIFY(!send.serial.GetPortOpen());
+            QVERIFY(!HoldsOpen(peer));
+
+            PtyPeer replugged;
+            send.resolver->devices[1] = replugged.Path();
+            send.sequence.SendConfiguration();
+            QVERIFY(replugged.WaitFor(22 * 23, 2s));
+            QCOMPARE(replugged.Received(), Concatenated(StartConfigurationFrames()));
+            QVERIFY(!send.progress.visible);
+        }
+    }
+
+    void writeAfterCloseIsAnError()
+    {
+        CMscomm1 port(std::make_shared<MapPortResolver>());
+        QVERIFY_THROWS_EXCEPTION(SerialPortError, port.SetOutput({1, 2, 3}));
+    }
+};
+
+QTEST_GUILESS_MAIN(SerialPortTest)
+#include "tst_serial_port.moc"
