@@ -1,0 +1,90 @@
+#include "ControlIds.h"
+#include "DialogLayout.h"
+
+#include <array>
+
+namespace kest::layout {
+namespace {
+
+// Layout 102, in declaration order.
+constexpr std::array<Control, 66> MainControls = {{
+    {ids::Ok, Kind::DefaultPushButton, L"Close", 245, 352, 50, 16},
+    {ids::SerialControl, Kind::SerialControl, L"", 257, 39, 25, 23},
+    {ids::Send, Kind::PushButton, L"Send Confiuration to Kest", 86, 352, 130, 16},
+    {ids::Static, Kind::GroupBox, L"Configuration Settings", 7, 61, 288, 272},
+    {ids::Static, Kind::GroupBox, L"Communication Setting", 7, 7, 102, 47},
+    {ids::ComPort, Kind::DropDownList, L"", 21, 29, 59, 30},
+    {ids::Model, Kind::DropDownList, L"", 21, 83, 59, 30},
+    {ids::Static, Kind::Label, L"Com Port", 21, 19, 30, 8},
+    {ids::Static, Kind::Label, L"Kest Model:", 21, 73, 38, 8},
+    {1009, Kind::DropDownList, L"", 183, 117, 45, 30},
+    {1019, Kind::DropDownList, L"", 183, 143, 45, 30},
+    {1020, Kind::DropDownList, L"", 183, 169, 45, 30},
+    {1021, Kind::DropDownList, L"", 183, 195, 45, 30},
+    {1022, Kind::DropDownList, L"", 183, 221, 45, 30},
+    {1023, Kind::DropDownList, L"", 183, 247, 45, 30},
+    {1024, Kind::DropDownList, L"", 183, 273, 45, 30},
+    {1025, Kind::DropDownList, L"", 183, 299, 45, 30},
+    {1026, Kind::DropDownList, L"", 238, 117, 45, 30},
+    {1027, Kind::DropDownList, L"", 238, 143, 45, 30},
+    {1028, Kind::DropDownList, L"", 238, 169, 45, 30},
+    {1029, Kind::DropDownList, L"", 238, 195, 45, 30},
+    {1030, Kind::DropDownList, L"", 238, 221, 45, 30},
+    {1031, Kind::DropDownList, L"", 238, 247, 45, 30},
+    {1032, Kind::DropDownList, L"", 238, 273, 45, 30},
+    {1033, Kind::DropDownList, L"", 238, 299, 45, 30},
+    {1008, Kind::Label, L"Kest Output 1:", 130, 119, 48, 8},
+    {1010, Kind::Label, L"Kest Output 2:", 130, 145, 48, 8},
+    {1011, Kind::Label, L"Kest Output 3:", 130, 171, 48, 8},
+    {1012, Kind::Label, L"Kest Output 4:", 130, 197, 48, 8},
+    {1013, Kind::Label, L"Kest Output 5:", 130, 223, 48, 8},
+    {1014, Kind::Label, L"Kest Output 6:", 130, 249, 48, 8},
+    {1015, Kind::Label, L"Kest Output 7:", 130, 275, 48, 8},
+    {1016, Kind::Label, L"Kest Output 8:", 130, 301, 48, 8},
+    {ids::Static, Kind::Label, L"Controller:", 188, 106, 35, 8},
+    {ids::Static, Kind::Label, L"Zone:", 248, 106, 20, 8},
+    {1034, Kind::DropDownList, L"", 62, 117, 45, 30},
+    {1036, Kind::Label, L"Source 1:", 23, 119, 32, 8},
+    {ids::Static, Kind::Label, L"Kest Input:", 66, 106, 36, 8},
+    {1038, Kind::Label, L"Source 2:", 23, 136, 32, 8},
+    {1040, Kind::Label, L"Source 3:", 23, 153, 32, 8},
+    {1042, Kind::Label, L"Source 4:", 23, 170, 32, 8},
+    {1044, Kind::Label, L"Source 5:", 23, 187, 32, 8},
+    {1046, Kind::Label, L"Source 6:", 23, 204, 32, 8},
+    {1048, Kind::Label, L"Source 7:", 23, 221, 32, 8},
+    {1050, Kind::Label, L"Source 8:", 23, 238, 32, 8},
+    {1063, Kind::DropDownList, L"", 62, 134, 45, 30},
+    {1064, Kind::DropDownList, L"", 62, 151, 45, 30},
+    {1065, Kind::DropDownList, L"", 62, 168, 45, 30},
+    {1066, Kind::DropDownList, L"", 62, 185, 45, 30},
+    {1067, Kind::DropDownList, L"", 62, 202, 45, 30},
+    {1068, Kind::DropDownList, L"", 62, 219, 45, 30},
+    {1069, Kind::DropDownList, L"", 62, 236, 45, 30},
+    {ids::Static, Kind::Label, L"NOTE: Connect to Kest's Rear serial or USB port\n\nThis configuration tool requires Kest firmware 2.00.00 or greater.", 119, 16, 165, 36},
+    {1051, Kind::Label, L"Source 9:", 23, 255, 32, 8},
+    {1070, Kind::DropDownList, L"", 62, 253, 45, 30},
+    {1052, Kind::Label, L"Source 10:", 23, 272, 36, 8},
+    {1071, Kind::DropDownList, L"", 62, 270, 45, 30},
+    {1053, Kind::Label, L"Source 11:", 23, 289, 36, 8},
+    {1072, Kind::DropDownList, L"", 62, 287, 45, 30},
+    {1054, Kind::Label, L"Source 12:", 23, 306, 36, 8},
+    {1073, Kind::DropDownList, L"", 62, 304, 45, 30},
+    {ids::Static, Kind::GroupBox, L"", 15, 100, 103, 224},
+    {ids::Static, Kind::GroupBox, L"", 125, 101, 163, 224},
+    {ids::ControllerConfiguration, Kind::DropDownList, L"", 183, 83, 100, 30},
+    {ids::Static, Kind::Label, L"Controller Configuration:", 184, 73, 80, 8},
+    {ids::Progress, Kind::ProgressBar, L"", 7, 337, 288, 11},
+}};
+
+constexpr std::array<Control, 3> AboutControls = {{
+    {ids::Static, Kind::Icon, L"", 11, 17, 20, 20},
+    {ids::Static, Kind::Label, AboutText, 37, 10, 139, 8},
+    {ids::Ok, Kind::DefaultPushButton, L"OK", 178, 7, 50, 16},
+}};
+
+} // namespace
+
+const Dialog MainDialog{L"Kest Configuration Tool", 302, 374, MainControls};
+const Dialog AboutDialog{L"About Kest Configuration Tool", 235, 55, AboutControls};
+
+} // namespace kest::layout

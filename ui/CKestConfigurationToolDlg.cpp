@@ -1,0 +1,307 @@
+#include "CKestConfigurationToolDlg.h"
+
+#include "CAboutDlg.h"
+#include "ComboBoxBinding.h"
+#include "ControlIds.h"
+#include "DialogLayout.h"
+#include "LayoutBuilder.h"
+#include "MinimisedIcon.h"
+#include "ProgressBarAdapter.h"
+#include "SerialPortError.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QWindow>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace kest {
+
+using Dlg = CKestConfigurationToolDlg;
+
+// Which handler a user's pick in each control runs. Source lists run nothing.
+const std::array<Dlg::EventEntry, 20> Dlg::EventTable = {{
+    {ids::Send, &Dlg::OnBnClickedSend},
+    {ids::ComPort, &Dlg::OnCbnSelchangeComPort},
+    {ids::Model, &Dlg::OnCbnSelchangeModel},
+    {ids::OutputControllerLists[0], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputControllerLists[1], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputControllerLists[2], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputControllerLists[3], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputControllerLists[4], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputControllerLists[5], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputControllerLists[6], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputControllerLists[7], &Dlg::OnCbnSelchangeOutputController},
+    {ids::OutputZoneLists[0], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::OutputZoneLists[1], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::OutputZoneLists[2], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::OutputZoneLists[3], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::OutputZoneLists[4], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::OutputZoneLists[5], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::OutputZoneLists[6], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::OutputZoneLists[7], &Dlg::OnCbnSelchangeOutputZone},
+    {ids::ControllerConfiguration, &Dlg::OnCbnSelchangeControllerConfiguration},
+}};
+
+Dlg::Handler Dlg::HandlerFor(int control)
+{
+    for (const EventEntry& entry : EventTable) {
+        if (entry.control == control)
+            return entry.handler;
+    }
+    return nullptr;
+}
+
+Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolver> ports)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      SerialPort(std::move(ports))
+{
+    WindowIcon = QApplication::windowIcon();
+    OnInitDialog();
+}
+
+Dlg::~CKestConfigurationToolDlg() = default;
+
+void Dlg::OnInitDialog()
+{
+    const BuiltLayout built = BuildLayout(*this, layout::MainDialog);
+    const auto combo = [&built](int id) { return qobject_cast<QComboBox*>(built.byId.value(id)); };
+    PortList = combo(ids::ComPort);
+    ModelList = combo(ids::Model);
+    ControllerConfigurationList = combo(ids::ControllerConfiguration);
+    for (int i = 0; i < SourceRowCount; ++i)
+        SourceLists[i] = combo(ids::SourceLists[i]);
+    for (int i = 0; i < OutputRowCount; ++i) {
+        OutputControllerLists[i] = combo(ids::OutputControllerLists[i]);
+        OutputZoneLists[i] = combo(ids::OutputZoneLists[i]);
+    }
+    SendButton = qobject_cast<QPushButton*>(built.byId.value(ids::Send));
+    ProgressBar = qobject_cast<QProgressBar*>(built.byId.value(ids::Progress));
+    auto* closeButton = qobject_cast<QPushButton*>(built.byId.value(ids::Ok));
+
+    // Each row label introduces its list, for keyboard users and screen readers.
+    const auto buddy = [&built](int label, QWidget* list) {
+        if (auto* l = qobject_cast<QLabel*>(built.byId.value(label)))
+            l->setBuddy(list);
+    };
+    for (int i = 0; i < SourceRowCount; ++i)
+        buddy(ids::SourceLabels[i], SourceLists[i]);
+    for (int i = 0; i < OutputRowCount; ++i)
+        buddy(ids::OutputLabels[i], OutputControllerLists[i]);
+
+    for (auto it = built.byId.cbegin(); it != built.byId.cend(); ++it) {
+        auto* box = qobject_cast<QComboBox*>(it.value());
+        if (!box)
+            continue;
+        const Handler handler = HandlerFor(it.key());
+        new ComboBoxBinding(ListFor(it.key()), *box, [this, handler] {
+            if (handler)
+                (this->*handler)();
+        });
+    }
+    connect(SendButton, &QPushButton::clicked, this, [this] { (this->*HandlerFor(ids::Send))(); });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    AddAboutItem();
+    setWindowIcon(WindowIcon);
+
+    configuration_.InitConfigurationModel();
+
+    progress_ = std::make_unique<ProgressBarAdapter>(*ProgressBar);
+    progress_->SetRange(0, SendSequence::FrameCount - 1);
+    progress_->SetStep(1);
+    progress_->Hide();
+    sequence_ = std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_,
+                                               messages_);
+    closeButton->setFocus();
+}
+
+SelectionList& Dlg::ListFor(int control)
+{
+    if (control == ids::ComPort)
+        return configuration_.portList;
+    if (control == ids::Model)
+        return configuration_.modelList;
+    if (control == ids::ControllerConfiguration)
+        return configuration_.controllerConfigurationList;
+    for (int i = 0; i < SourceRowCount; ++i) {
+        if (control == ids::SourceLists[i])
+            return configuration_.sourceRows[i].input;
+    }
+    for (int i = 0; i < OutputRowCount; ++i) {
+        if (control == ids::OutputControllerLists[i])
+            return configuration_.outputRows[i].controller;
+        if (control == ids::OutputZoneLists[i])
+            return configuration_.outputRows[i].zone;
+    }
+    throw std::out_of_range("no list for control " + std::to_string(control));
+}
+
+void Dlg::AddAboutItem()
+{
+    const QString text = ToQString(layout::AboutItemText);
+    if (text.isEmpty())
+        return;
+#ifdef Q_OS_WIN
+    if (HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE)) {
+        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuW(menu, MF_STRING, ids::AboutCommand,
+                      reinterpret_cast<LPCWSTR>(text.utf16()));
+    }
+#else
+    // No system menu to extend here: the window's context menu and the Help
+    // key stand in for it.
+    auto* about = new QAction(text, this);
+    about->setShortcut(QKeySequence::HelpContents);
+    about->setShortcutContext(Qt::WindowShortcut);
+    connect(about, &QAction::triggered, this, [this] { OnSysCommand(ids::AboutCommand); });
+    addAction(about);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+#endif
+}
+
+#ifdef Q_OS_WIN
+bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (eventType == "windows_generic_MSG") {
+        const MSG* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_SYSCOMMAND &&
+            (static_cast<unsigned>(msg->wParam) & 0xFFF0) == ids::AboutCommand) {
+            OnSysCommand(static_cast<unsigned>(msg->wParam));
+            *result = 0;
+            return true;
+        }
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#endif
+
+void Dlg::OnSysCommand(unsigned command)
+{
+    if ((command & 0xFFF0) != ids::AboutCommand)
+        return;
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void Dlg::OnBnClickedSend()
+{
+    // Input stays out while the send runs, painting goes on (the pause keeps
+    // the event loop turning); what the user did meanwhile is dropped below.
+    sending_ = true;
+    qApp->installEventFilter(this);
+    QString error;
+    try {
+        sequence_->SendConfiguration();
+    } catch (const SerialPortError& e) {
+        error = e.text();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    QCoreApplication::processEvents(); // delivers the held-back input, to the filter
+    qApp->removeEventFilter(this);
+    sending_ = false;
+
+    if (!error.isEmpty())
+        messages_.ShowError(error);
+    if (closeRequested_) {
+        closeRequested_ = false;
+        reject();
+    }
+}
+
+void Dlg::OnCbnSelchangeComPort()
+{
+    SerialPort.SetCommPort(static_cast<std::int16_t>(configuration_.portList.Selection() + 1));
+}
+
+void Dlg::OnCbnSelchangeModel()
+{
+    configuration_.ApplyControllerLayout();
+}
+
+void Dlg::OnCbnSelchangeOutputController()
+{
+    configuration_.CouplePairsFromController();
+}
+
+void Dlg::OnCbnSelchangeOutputZone()
+{
+    configuration_.CouplePairsFromZone();
+}
+
+void Dlg::OnCbnSelchangeControllerConfiguration()
+{
+    configuration_.ApplyControllerLayout();
+}
+
+bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        break;
+    default:
+        return false;
+    }
+    // Message boxes shown during the send are other windows and take input.
+    if (auto* widget = qobject_cast<QWidget*>(watched))
+        return widget->window() == this;
+    if (auto* window = qobject_cast<QWindow*>(watched))
+        return window == windowHandle();
+    return false;
+}
+
+bool Dlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (sending_ && IsOwnInput(watched, event))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void Dlg::closeEvent(QCloseEvent* event)
+{
+    if (sending_) {
+        closeRequested_ = true; // honoured once the send is over
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void Dlg::paintEvent(QPaintEvent* event)
+{
+    if (!isMinimized()) {
+        QDialog::paintEvent(event);
+        return;
+    }
+    // Only where the platform paints minimised windows at all.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const int extent = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    const QSize icon(extent, extent);
+    painter.drawPixmap(MinimisedIconPosition(size(), icon), WindowIcon.pixmap(icon));
+}
+
+} // namespace kest

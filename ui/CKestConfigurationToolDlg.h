@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CMscomm1.h"
+#include "ConfigurationModel.h"
+#include "EventLoopPause.h"
+#include "MessageBoxPresenter.h"
+#include "SendSequence.h"
+
+#include <QDialog>
+#include <QIcon>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+
+namespace kest {
+
+class ProgressBarAdapter;
+
+// The main window: shows the configuration's lists, routes each user pick to
+// the configuration core and sends the configuration.
+class CKestConfigurationToolDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CKestConfigurationToolDlg(
+        QWidget* parent = nullptr,
+        std::shared_ptr<const PortResolver> ports = std::make_shared<SystemPortResolver>());
+    ~CKestConfigurationToolDlg() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+#ifdef Q_OS_WIN
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+private:
+    using Handler = void (CKestConfigurationToolDlg::*)();
+    struct EventEntry {
+        int control;
+        Handler handler;
+    };
+    static const std::array<EventEntry, 20> EventTable;
+    [[nodiscard]] static Handler HandlerFor(int control);
+
+    void OnInitDialog();
+    void AddAboutItem();
+    void OnSysCommand(unsigned command);
+    void OnBnClickedSend();
+    void OnCbnSelchangeComPort();
+    void OnCbnSelchangeModel();
+    void OnCbnSelchangeOutputController();
+    void OnCbnSelchangeOutputZone();
+    void OnCbnSelchangeControllerConfiguration();
+
+    [[nodiscard]] SelectionList& ListFor(int control);
+    [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
+
+    QIcon WindowIcon;
+    CMscomm1 SerialPort;
+    ConfigurationModel configuration_;
+
+    QComboBox* PortList = nullptr;
+    QComboBox* ModelList = nullptr;
+    std::array<QComboBox*, SourceRowCount> SourceLists{};
+    std::array<QComboBox*, OutputRowCount> OutputControllerLists{};
+    std::array<QComboBox*, OutputRowCount> OutputZoneLists{};
+    QPushButton* SendButton = nullptr;
+    QComboBox* ControllerConfigurationList = nullptr;
+    QProgressBar* ProgressBar = nullptr;
+
+    std::unique_ptr<ProgressBarAdapter> progress_;
+    EventLoopPause pause_;
+    MessageBoxPresenter messages_{this};
+    std::unique_ptr<SendSequence> sequence_;
+    bool sending_ = false;
+    bool closeRequested_ = false;
+};
+
+} // namespace kest

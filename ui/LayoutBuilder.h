@@ -1,0 +1,24 @@
+#pragma once
+
+#include "DialogLayout.h"
+
+#include <QHash>
+#include <QList>
+
+class QWidget;
+
+namespace kest {
+
+struct BuiltLayout {
+    QHash<int, QWidget*> byId;        // controls with an id of their own
+    QList<QWidget*> inOrder;          // every visible control, in declaration order
+};
+
+// Creates the controls of a layout as children of `dialog`, sized from the
+// dialog's font, and fixes the dialog's size. Creation in declaration order
+// gives the tab order; the stacking is set so earlier controls lie on top.
+BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& spec);
+
+QString ToQString(std::wstring_view text);
+
+} // namespace kest

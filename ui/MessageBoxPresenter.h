@@ -1,0 +1,22 @@
+#pragma once
+
+#include "MessagePresenter.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kest {
+
+// Modal message boxes over a window, captioned with the application's name.
+class MessageBoxPresenter : public MessagePresenter {
+public:
+    explicit MessageBoxPresenter(QWidget* parent) : parent_(parent) {}
+    void ShowMessage(const std::wstring& text) override;
+    void ShowError(const QString& text);
+
+private:
+    QWidget* parent_;
+};
+
+} // namespace kest
