@@ -40,7 +40,7 @@ void CMscomm1::Open()
 {
     device_ = resolver_->DeviceFor(portNumber_);
     if (device_.isEmpty())
-        throw SerialPortError(NoDeviceText(portNumber_, resolver_->Devices()));
+        throw SerialPortError(NoDeviceText(portNumber_, resolver_->Ports()));
 
     port_.setPortName(device_);
     port_.setBaudRate(QSerialPort::Baud19200);

@@ -83,19 +83,21 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
     return text;
 }
 
-QString NoDeviceText(int portNumber, const QStringList& devices)
+QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
 {
     QString text =
         QStringLiteral("Could not open COM%1: this computer has no serial port number %1.")
             .arg(portNumber);
-    if (devices.isEmpty()) {
+    if (ports.isEmpty()) {
         text += QStringLiteral(" It reports no serial ports at all: connect the Kest's serial "
                                "or USB cable, then choose its port.");
         return text;
     }
     QStringList mapping;
-    for (int i = 0; i < devices.size(); ++i)
-        mapping << QStringLiteral("COM%1 is %2").arg(i + 1).arg(devices.at(i));
+    for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
+        const QString name = QStringLiteral("COM%1").arg(it.key());
+        mapping << (it.value() == name ? name : name + QStringLiteral(" is ") + it.value());
+    }
     text += QStringLiteral(" Its serial ports: %1.").arg(mapping.join(QStringLiteral(", ")));
     return text;
 }

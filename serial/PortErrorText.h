@@ -2,7 +2,7 @@
 
 #include <QSerialPort>
 #include <QString>
-#include <QStringList>
+#include <QMap>
 
 namespace kest {
 
@@ -13,6 +13,6 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
 
 // For a port number with no device behind it: says so and names what the
 // system does have.
-QString NoDeviceText(int portNumber, const QStringList& devices);
+QString NoDeviceText(int portNumber, const QMap<int, QString>& ports);
 
 } // namespace kest

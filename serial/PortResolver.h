@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QMap>
 #include <QStringList>
 
 namespace kest {
@@ -12,9 +13,8 @@ public:
     // The device to open for port number n, or an empty string when the
     // system has none.
     [[nodiscard]] virtual QString DeviceFor(int portNumber) const = 0;
-    // Every device the system reports, in port-number order (the first is
-    // port 1). On Windows the number is part of the name instead.
-    [[nodiscard]] virtual QStringList Devices() const = 0;
+    // Every port number the system has, with the device behind it.
+    [[nodiscard]] virtual QMap<int, QString> Ports() const = 0;
 };
 
 // The system's serial ports: "COMn" on Windows; elsewhere the n-th port the
@@ -22,7 +22,10 @@ public:
 class SystemPortResolver : public PortResolver {
 public:
     [[nodiscard]] QString DeviceFor(int portNumber) const override;
-    [[nodiscard]] QStringList Devices() const override;
+    [[nodiscard]] QMap<int, QString> Ports() const override;
+
+private:
+    [[nodiscard]] static QStringList Devices();
 };
 
 } // namespace kest

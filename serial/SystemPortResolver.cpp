@@ -17,7 +17,7 @@ bool IsAdapter(const QSerialPortInfo& info)
 
 } // namespace
 
-QStringList SystemPortResolver::Devices() const
+QStringList SystemPortResolver::Devices()
 {
     QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
 #ifdef Q_OS_MACOS
@@ -43,6 +43,24 @@ QStringList SystemPortResolver::Devices() const
 #endif
     }
     return devices;
+}
+
+QMap<int, QString> SystemPortResolver::Ports() const
+{
+    QMap<int, QString> ports;
+    const QStringList devices = Devices();
+    for (int i = 0; i < devices.size(); ++i) {
+#ifdef Q_OS_WIN
+        // The number is part of the name: "COM3" is port 3.
+        bool ok = false;
+        const int number = devices.at(i).mid(3).toInt(&ok);
+        if (devices.at(i).startsWith(QLatin1String("COM")) && ok)
+            ports.insert(number, devices.at(i));
+#else
+        ports.insert(i + 1, devices.at(i));
+#endif
+    }
+    return ports;
 }
 
 QString SystemPortResolver::DeviceFor(int portNumber) const

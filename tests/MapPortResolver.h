@@ -10,5 +10,5 @@ public:
     QMap<int, QString> devices;
 
     QString DeviceFor(int portNumber) const override { return devices.value(portNumber); }
-    QStringList Devices() const override { return devices.values(); }
+    QMap<int, QString> Ports() const override { return devices; }
 };

@@ -1,5 +1,6 @@
 #include "CAboutDlg.h"
 
+#include "AppIcon.h"
 #include "ControlIds.h"
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
@@ -12,6 +13,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
+    setWindowIcon(AppIcon());
     const BuiltLayout built = BuildLayout(*this, layout::AboutDialog);
     auto* ok = qobject_cast<QPushButton*>(built.byId.value(ids::Ok));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

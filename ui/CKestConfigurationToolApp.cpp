@@ -2,17 +2,14 @@
 
 #include "CKestConfigurationToolDlg.h"
 
-#include <QIcon>
+#include "AppIcon.h"
 
 namespace kest {
 
 CKestConfigurationToolApp::CKestConfigurationToolApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/kest-%1.png").arg(size));
-    setWindowIcon(icon);
+    setWindowIcon(AppIcon());
     setDesktopFileName(QStringLiteral("KestConfigurationTool"));
 }
 

@@ -1,5 +1,6 @@
 #include "CKestConfigurationToolDlg.h"
 
+#include "AppIcon.h"
 #include "CAboutDlg.h"
 #include "ComboBoxBinding.h"
 #include "ControlIds.h"
@@ -66,7 +67,7 @@ Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolv
                           Qt::WindowCloseButtonHint),
       SerialPort(std::move(ports))
 {
-    WindowIcon = QApplication::windowIcon();
+    WindowIcon = AppIcon();
     OnInitDialog();
 }
 

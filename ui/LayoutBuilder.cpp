@@ -110,8 +110,10 @@ BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& spec)
         QWidget* widget = Create(dialog, control, units);
         if (!widget)
             continue;
-        if (control.id != -1)
+        if (control.id != -1) {
+            widget->setObjectName(QStringLiteral("control%1").arg(control.id));
             built.byId.insert(control.id, widget);
+        }
         built.inOrder.append(widget);
     }
     WidenLabelsToFit(built.inOrder, units.X(spec.width), units.X(2));

@@ -1,0 +1,532 @@
+#include "CAboutDlg.h"
+#include "CKestConfigurationToolDlg.h"
+#include "ControlIds.h"
+#include "DialogUnits.h"
+#include "MapPortResolver.h"
+#include "MinimisedIcon.h"
+#include "PtyPeer.h"
+#include "UiDriver.h"
+#include "WorkedExample.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+using namespace kest;
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringList Numbers(int last)
+{
+    QStringList out{"None"};
+    for (int i = 1; i <= last; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+QByteArray AllFrames()
+{
+    QByteArray all;
+    for (const QByteArray& f : StartConfigurationFrames())
+        all += f;
+    return all;
+}
+
+// The window under test, with its port numbers mapped to test devices.
+struct Window {
+    std::shared_ptr<MapPortResolver> ports = std::make_shared<MapPortResolver>();
+    CKestConfigurationToolDlg dialog{nullptr, ports};
+
+    Window()
+    {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    QComboBox* Combo(int id) const
+    {
+        return dialog.findChild<QComboBox*>(QStringLiteral("control%1").arg(id));
+    }
+    QComboBox* Source(int row) const { return Combo(ids::SourceLists[row - 1]); }
+    QComboBox* Controller(int row) const { return Combo(ids::OutputControllerLists[row - 1]); }
+    QComboBox* Zone(int row) const { return Combo(ids::OutputZoneLists[row - 1]); }
+    QPushButton* Button(int id) const
+    {
+        return dialog.findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
+    }
+    QProgressBar* Progress() const { return dialog.findChild<QProgressBar*>(); }
+
+    QList<QComboBox*> AllLists() const
+    {
+        QList<QComboBox*> all{Combo(ids::ComPort), Combo(ids::Model),
+                              Combo(ids::ControllerConfiguration)};
+        for (int r = 1; r <= 12; ++r)
+            all << Source(r);
+        for (int r = 1; r <= 8; ++r)
+            all << Controller(r) << Zone(r);
+        return all;
+    }
+
+    // What a user sees of every list.
+    QStringList Snapshot() const
+    {
+        QStringList out;
+        for (QComboBox* box : AllLists())
+            out << QString("%1 %2 %3 %4")
+                       .arg(box->objectName(), box->currentText(),
+                            box->isEnabled() ? "on" : "off", Items(box).join(','));
+        return out;
+    }
+
+    // Clicks Send and waits until the send has ended.
+    void Send()
+    {
+        QTest::mouseClick(Button(ids::Send), Qt::LeftButton);
+    }
+};
+
+// Closes the next message box and hands back its caption and text.
+struct MessageCatcher {
+    QString caption, text;
+    bool seen = false;
+    MessageCatcher()
+    {
+        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+             [this] {
+                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                 caption = box->windowTitle();
+                 text = box->text();
+                 seen = true;
+                 QTest::keyClick(box, Qt::Key_Enter);
+             });
+    }
+};
+
+} // namespace
+
+class MainDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState()
+    {
+        Window w;
+        QCOMPARE(w.dialog.windowTitle(), "Kest Configuration Tool");
+        const Qt::WindowFlags flags = w.dialog.windowFlags();
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(w.dialog.minimumSize(), w.dialog.maximumSize());
+
+        QStringList ports;
+        for (int i = 1; i <= 12; ++i)
+            ports << QString("COM%1").arg(i);
+        QCOMPARE(Items(w.Combo(ids::ComPort)), ports);
+        QCOMPARE(w.Combo(ids::ComPort)->currentText(), "COM1");
+        QCOMPARE(Items(w.Combo(ids::Model)), QStringList({"Kest-4", "Kest-8"}));
+        QCOMPARE(w.Combo(ids::Model)->currentText(), "Kest-8");
+        QCOMPARE(w.Combo(ids::ControllerConfiguration)->count(), 5);
+        QCOMPARE(w.Combo(ids::ControllerConfiguration)->currentText(), "8 Sources, 8 Zones");
+        for (int r = 1; r <= 12; ++r) {
+            QCOMPARE(Items(w.Source(r)), Numbers(8));
+            QCOMPARE(w.Source(r)->currentText(), r <= 8 ? QString::number(r) : "None");
+            QCOMPARE(w.Source(r)->isEnabled(), r <= 8);
+        }
+        for (int r = 1; r <= 8; ++r) {
+            QCOMPARE(Items(w.Controller(r)), Numbers(6));
+            QCOMPARE(Items(w.Zone(r)), Numbers(8));
+            QCOMPARE(w.Controller(r)->currentText(), "1");
+            QCOMPARE(w.Zone(r)->currentText(), QString::number(r));
+            QVERIFY(w.Controller(r)->isEnabled() && w.Zone(r)->isEnabled());
+        }
+        QVERIFY(!w.Progress()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.Button(ids::Ok));
+        QVERIFY(w.Button(ids::Ok)->isDefault());
+        QCOMPARE(w.Button(ids::Send)->text(), "Send Confiuration to Kest");
+
+        // Each row label is its list's buddy, so the list is announced by it.
+        const auto buddyText = [&w](QWidget* list) {
+            for (QLabel* label : w.dialog.findChildren<QLabel*>()) {
+                if (label->buddy() == list)
+                    return label->text();
+            }
+            return QString();
+        };
+        QCOMPARE(buddyText(w.Source(3)), "Source 3:");
+        QCOMPARE(buddyText(w.Controller(5)), "Kest Output 5:");
+    }
+
+    void layoutChangesResetEveryRow_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("model to Kest-4") << ids::Model << 0;
+        QTest::newRow("configuration to 6 Sources") << ids::ControllerConfiguration << 3;
+        QTest::newRow("configuration to Stand-Alone") << ids::ControllerConfiguration << 4;
+        // Same source and zone counts: the edits still go.
+        QTest::newRow("configuration picked again") << ids::ControllerConfiguration << 1;
+    }
+
+    void layoutChangesResetEveryRow()
+    {
+        QFETCH(int, list);
+        QFETCH(int, entry);
+        Window reference;
+        QVERIFY(PickWithMouse(reference.Combo(list), entry));
+
+        Window w;
+        QVERIFY(PickWithMouse(w.Source(2), 7));
+        QVERIFY(PickWithMouse(w.Zone(4), 0));
+        QVERIFY(PickWithMouse(w.Controller(6), 3));
+        QVERIFY(w.Snapshot() != reference.Snapshot());
+        QVERIFY(PickWithMouse(w.Combo(list), entry));
+        QCOMPARE(w.Snapshot(), reference.Snapshot());
+    }
+
+    void sixZoneConfigurationRebuildsZoneLists()
+    {
+        Window w;
+        QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), 2));
+        for (int r = 1; r <= 8; ++r)
+            QCOMPARE(Items(w.Zone(r)), Numbers(6));
+        QCOMPARE(w.Controller(7)->currentText(), "2");
+        QCOMPARE(w.Zone(8)->currentText(), "2");
+        QVERIFY(!w.Source(8)->isEnabled());
+        QCOMPARE(w.Source(8)->currentText(), "8");
+        QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), 0));
+        QCOMPARE(Items(w.Zone(1)), Numbers(8));
+    }
+
+    void noneCouplesControllerAndZone_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("zone");
+        for (int r = 1; r <= 8; ++r) {
+            QTest::addRow("zone of row %d", r) << r << true;
+            QTest::addRow("controller of row %d", r) << r << false;
+        }
+    }
+
+    void noneCouplesControllerAndZone()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, zone);
+        Window w;
+        QComboBox* picked = zone ? w.Zone(row) : w.Controller(row);
+        QComboBox* other = zone ? w.Controller(row) : w.Zone(row);
+        // Another entry than "None" changes nothing else.
+        QStringList before = w.Snapshot();
+        QVERIFY(PickWithMouse(picked, 3));
+        before[w.AllLists().indexOf(picked)] = w.Snapshot()[w.AllLists().indexOf(picked)];
+        QCOMPARE(w.Snapshot(), before);
+
+        QVERIFY(PickWithMouse(picked, 0));
+        QCOMPARE(other->currentText(), "None");
+        QCOMPARE(picked->currentText(), "None");
+    }
+
+    void couplingSweepsEveryRowOnTheNextPick()
+    {
+        Window w;
+        QVERIFY(PickWithMouse(w.Zone(2), 0)); // row 2: None / None
+        QVERIFY(PickWithMouse(w.Controller(2), 4)); // controller back, zone stays None
+        QCOMPARE(w.Zone(2)->currentText(), "None");
+        QVERIFY(PickWithMouse(w.Zone(7), 2)); // any zone pick sweeps all rows
+        QCOMPARE(w.Controller(2)->currentText(), "None");
+        QCOMPARE(w.Controller(7)->currentText(), "1");
+    }
+
+    void sourcePickChangesNothingElse()
+    {
+        Window w;
+        QStringList expected = w.Snapshot();
+        QVERIFY(PickWithMouse(w.Source(3), 0));
+        const int at = w.AllLists().indexOf(w.Source(3));
+        QVERIFY(expected[at] != w.Snapshot()[at]);
+        expected[at] = w.Snapshot()[at];
+        QCOMPARE(w.Snapshot(), expected);
+        QCOMPARE(w.Source(3)->currentText(), "None");
+    }
+
+    void keyboardPickIsAPickToo()
+    {
+        Window w;
+        w.Zone(5)->setFocus();
+        QTest::keyClick(w.Zone(5), Qt::Key_Home); // "None"
+        QCOMPARE(w.Zone(5)->currentText(), "None");
+        QCOMPARE(w.Controller(5)->currentText(), "None");
+    }
+
+    void tabOrder()
+    {
+        Window w;
+        QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), 0)); // all rows enabled
+        w.Button(ids::Ok)->setFocus();
+        QList<QWidget*> expected{w.Button(ids::Ok), w.Button(ids::Send), w.Combo(ids::ComPort),
+                                 w.Combo(ids::Model)};
+        for (int r = 1; r <= 8; ++r)
+            expected << w.Controller(r);
+        for (int r = 1; r <= 8; ++r)
+            expected << w.Zone(r);
+        for (int r = 1; r <= 12; ++r)
+            expected << w.Source(r);
+        expected << w.Combo(ids::ControllerConfiguration) << w.Button(ids::Ok);
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void enterAndEscapeEndTheWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Enter on a closed list") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+
+    void enterAndEscapeEndTheWindow()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        Window w;
+        w.Combo(ids::Model)->setFocus();
+        QTest::keyClick(w.Combo(ids::Model), Qt::Key(key));
+        QVERIFY(!w.dialog.isVisible());
+        QCOMPARE(w.dialog.result(), result);
+    }
+
+    void closeButtonEndsTheWindow()
+    {
+        Window w;
+        QTest::mouseClick(w.Button(ids::Ok), Qt::LeftButton);
+        QVERIFY(!w.dialog.isVisible());
+        QCOMPARE(w.dialog.result(), int(QDialog::Accepted));
+    }
+
+    void aboutBox_data()
+    {
+        QTest::addColumn<QString>("openBy");
+        QTest::addColumn<QString>("closeBy");
+        QTest::newRow("F1, OK") << "F1" << "OK";
+        QTest::newRow("F1, Enter") << "F1" << "Enter";
+        QTest::newRow("F1, Escape") << "F1" << "Escape";
+        QTest::newRow("context menu, close box") << "menu" << "close";
+    }
+
+    void aboutBox()
+    {
+        QFETCH(QString, openBy);
+        QFETCH(QString, closeBy);
+        Window w;
+        QVERIFY(PickWithMouse(w.Source(1), 5));
+        const QStringList before = w.Snapshot();
+
+        QString title, text;
+        bool okIsDefault = false, hadIcon = false;
+        When([] { return qobject_cast<CAboutDlg*>(QApplication::activeModalWidget()); },
+             [&] {
+                 auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+                 title = about->windowTitle();
+                 for (QLabel* label : about->findChildren<QLabel*>()) {
+                     if (!label->text().isEmpty())
+                         text = label->text();
+                     hadIcon = hadIcon || !label->pixmap().isNull();
+                 }
+                 auto* ok = about->findChild<QPushButton*>();
+                 okIsDefault = ok->isDefault() && ok->text() == "OK";
+                 if (closeBy == "OK")
+                     QTest::mouseClick(ok, Qt::LeftButton);
+                 else if (closeBy == "Enter")
+                     QTest::keyClick(about, Qt::Key_Return);
+                 else if (closeBy == "Escape")
+                     QTest::keyClick(about, Qt::Key_Escape);
+                 else
+                     about->close();
+             });
+        if (openBy == "F1") {
+            QTest::keyClick(&w.dialog, Qt::Key_F1);
+        } else {
+            When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                 [] {
+                     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                     QAction* about = menu->actions().value(0);
+                     QVERIFY(about && about->text() == "&About KestConfigurationTool...");
+                     QTest::mouseClick(menu, Qt::LeftButton, {},
+                                       menu->actionGeometry(about).center());
+                 });
+            // Through the window, as the platform delivers a right-click.
+            QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+        }
+        QTRY_COMPARE(title, QString("About Kest Configuration Tool"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(text, "Kest Configuration Tool Version 2.00.00");
+        QVERIFY(okIsDefault);
+        QVERIFY(hadIcon);
+        QVERIFY(w.dialog.isVisible());
+        QCOMPARE(w.Snapshot(), before);
+    }
+
+    void sendReachesTheDeviceWithProgressAtEachFrame()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+
+        // Progress as the window shows it while the send runs.
+        QList<int> seen;
+        QTimer watch;
+        watch.setTimerType(Qt::PreciseTimer);
+        connect(&watch, &QTimer::timeout, [&] {
+            const int value = w.Progress()->isVisible() ? w.Progress()->value() : -1;
+            if (seen.isEmpty() || seen.last() != value)
+                seen << value;
+        });
+        watch.start(5);
+        w.Send();
+        watch.stop();
+
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received(), AllFrames());
+        QList<int> expected;
+        for (int k = 0; k <= 21; ++k)
+            expected << k;
+        QCOMPARE(seen, expected);
+        QVERIFY(!w.Progress()->isVisible());
+        QCOMPARE(w.Progress()->value(), 0);
+    }
+
+    void enterOnTheSendButtonSends()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        w.Button(ids::Send)->setFocus();
+        QTest::keyClick(w.Button(ids::Send), Qt::Key_Return);
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QVERIFY(w.dialog.isVisible());
+    }
+
+    void portPickChoosesTheDevice()
+    {
+        PtyPeer com1, com7;
+        Window w;
+        w.ports->devices[1] = com1.Path();
+        w.ports->devices[7] = com7.Path();
+        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 6));
+        QCOMPARE(w.Combo(ids::ComPort)->currentText(), "COM7");
+        w.Send();
+        QVERIFY(com7.WaitFor(22 * 23, 2s));
+        QCOMPARE(com7.Received(), AllFrames());
+        QVERIFY(com1.Received().isEmpty());
+    }
+
+    void serialErrorIsShownAndTheWindowGoesOn()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[2] = peer.Path(); // nothing behind COM1
+        QVERIFY(PickWithMouse(w.Source(4), 0));
+        const QStringList before = w.Snapshot();
+
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QCOMPARE(message.caption, QCoreApplication::applicationName());
+        QVERIFY2(message.text.contains("COM1") && message.text.contains("COM2 is " + peer.Path()),
+                 qPrintable(message.text));
+        QCOMPARE(w.Snapshot(), before);
+        QVERIFY(w.Progress()->isVisible()); // stopped where the send stopped
+
+        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 1));
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received().at(9 * 23 + 16), char(0xFF)); // source 4 on "None"
+        QVERIFY(!w.Progress()->isVisible());
+    }
+
+    void inputDuringASendIsDropped()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const QStringList before = w.Snapshot();
+        bool tried = false;
+        QTimer::singleShot(300, [&] {
+            QTest::mouseClick(w.Button(ids::Send), Qt::LeftButton);
+            QTest::keyClick(w.Combo(ids::Model), Qt::Key_Home);
+            QTest::keyClick(&w.dialog, Qt::Key_Escape);
+            QCoreApplication::postEvent(
+                w.Button(ids::Send),
+                new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            tried = true;
+        });
+        w.Send();
+        QVERIFY(tried);
+        QTest::qWait(300);
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received().size(), 22 * 23); // one send, not two
+        QVERIFY(w.dialog.isVisible());
+        QCOMPARE(w.Snapshot(), before);
+    }
+
+    void closeDuringASendEndsTheWindowAfterIt()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QTimer::singleShot(300, [&] { w.dialog.close(); });
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received(), AllFrames());
+        QVERIFY(!w.dialog.isVisible());
+    }
+
+    void minimisedIconPosition_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("100 x 60") << QSize(100, 60) << QPoint(34, 14);
+        QTest::newRow("narrower than the icon") << QSize(20, 60) << QPoint(-5, 14);
+        QTest::newRow("odd sizes") << QSize(33, 33) << QPoint(1, 1);
+    }
+
+    void minimisedIconPosition()
+    {
+        QFETCH(QSize, client);
+        QFETCH(QPoint, position);
+        QCOMPARE(MinimisedIconPosition(client, QSize(32, 32)), position);
+    }
+
+    // Sizes come from the font's dialog units, so the window keeps its
+    // proportions at any font size.
+    void layoutFollowsTheFont_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("12 px") << 12;
+        QTest::newRow("24 px") << 24;
+    }
+
+    void layoutFollowsTheFont()
+    {
+        QFETCH(int, pixelSize);
+        QFont font = QApplication::font();
+        font.setPixelSize(pixelSize);
+        QApplication::setFont(font);
+        CKestConfigurationToolDlg dialog(nullptr, std::make_shared<MapPortResolver>());
+        QApplication::setFont(QFont());
+        const DialogUnits units{QFontMetrics(font)};
+        QVERIFY(units.BaseWidth() >= pixelSize / 3);
+        QCOMPARE(dialog.size(), units.ToPixels(302, 374));
+        QCOMPARE(dialog.findChild<QPushButton*>("control1001")->geometry(),
+                 units.ToPixels(86, 352, 130, 16));
+        QCOMPARE(dialog.findChild<QProgressBar*>()->geometry(), units.ToPixels(7, 337, 288, 11));
+    }
+};
+
+QTEST_MAIN(MainDialogTest)
+#include "tst_main_dialog.moc"
