@@ -1,6 +1,6 @@
 #include "CMscomm1.h"
 
-#include "PortErrorText.h"
+#include "PortMessages.h"
 #include "SerialPortError.h"
 
 #include <QDeadlineTimer>

@@ -71,6 +71,13 @@ void PtyPeer::Read()
     }
 }
 
+void PtyPeer::Reserve(int bytes, int arrivals)
+{
+    std::lock_guard lock(mutex_);
+    received_.reserve(bytes);
+    arrivals_.reserve(std::size_t(arrivals));
+}
+
 QByteArray PtyPeer::Received() const
 {
     std::lock_guard lock(mutex_);

@@ -36,6 +36,9 @@ public:
     // Waits (polling, with a timeout) until `bytes` have arrived.
     bool WaitFor(int bytes, std::chrono::milliseconds timeout) const;
     void HangUp();
+    // Room for what is to come, so that measuring the process's memory does
+    // not measure the peer.
+    void Reserve(int bytes, int arrivals);
 
 private:
     void Read();

@@ -486,6 +486,26 @@ private slots:
         QVERIFY(!w.dialog.isVisible());
     }
 
+    void portTooltipNamesTheDevicesAsTheyAreNow()
+    {
+        Window w;
+        QComboBox* ports = w.Combo(ids::ComPort);
+        const auto tooltip = [ports] {
+            QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), ports->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(ports, &hover);
+            return ports->toolTip();
+        };
+        w.ports->devices[1] = "/dev/ttyUSB0";
+        QString text = tooltip();
+        QVERIFY2(text.contains("COM1 is /dev/ttyUSB0") && text.contains("COM2: no device") &&
+                     text.contains("COM12: no device"),
+                 qPrintable(text));
+        w.ports->devices[2] = "/dev/ttyACM0"; // plugged in while the window is open
+        text = tooltip();
+        QVERIFY2(text.contains("COM2 is /dev/ttyACM0"), qPrintable(text));
+        QCOMPARE(ports->itemText(1), "COM2");
+    }
+
     void minimisedIconPosition_data()
     {
         QTest::addColumn<QSize>("client");

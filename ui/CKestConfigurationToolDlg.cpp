@@ -7,6 +7,7 @@
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
 #include "MinimisedIcon.h"
+#include "PortMessages.h"
 #include "ProgressBarAdapter.h"
 #include "SerialPortError.h"
 
@@ -124,6 +125,8 @@ void Dlg::OnInitDialog()
     progress_->Hide();
     sequence_ = std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_,
                                                messages_);
+    // The tooltip names the device behind each port as it is when asked.
+    PortList->installEventFilter(this);
     closeButton->setFocus();
 }
 
@@ -278,6 +281,8 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (sending_ && IsOwnInput(watched, event))
         return true;
+    if (watched == PortList && event->type() == QEvent::ToolTip)
+        PortList->setToolTip(PortMappingText(SerialPort.Resolver().Ports(), PortCount));
     return QDialog::eventFilter(watched, event);
 }
 

@@ -11,6 +11,10 @@ namespace kest {
 QString PortErrorText(const QString& portName, const QString& device, const QString& action,
                       QSerialPort::SerialPortError error, const QString& cause);
 
+// Which device stands behind each of the port numbers 1 … count, as the
+// system reports them now.
+QString PortMappingText(const QMap<int, QString>& ports, int count);
+
 // For a port number with no device behind it: says so and names what the
 // system does have.
 QString NoDeviceText(int portNumber, const QMap<int, QString>& ports);

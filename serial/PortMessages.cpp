@@ -1,4 +1,4 @@
-#include "PortErrorText.h"
+#include "PortMessages.h"
 
 #include <QFileInfo>
 
@@ -83,6 +83,25 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
     return text;
 }
 
+namespace {
+
+QString PortAndDevice(int number, const QString& device)
+{
+    const QString name = QStringLiteral("COM%1").arg(number);
+    return device == name ? name : name + QStringLiteral(" is ") + device;
+}
+
+} // namespace
+
+QString PortMappingText(const QMap<int, QString>& ports, int count)
+{
+    QStringList lines{QStringLiteral("Serial ports on this computer now:")};
+    for (int n = 1; n <= count; ++n)
+        lines << (ports.contains(n) ? PortAndDevice(n, ports.value(n))
+                                    : QStringLiteral("COM%1: no device").arg(n));
+    return lines.join('\n');
+}
+
 QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
 {
     QString text =
@@ -94,10 +113,8 @@ QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
         return text;
     }
     QStringList mapping;
-    for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
-        const QString name = QStringLiteral("COM%1").arg(it.key());
-        mapping << (it.value() == name ? name : name + QStringLiteral(" is ") + it.value());
-    }
+    for (auto it = ports.cbegin(); it != ports.cend(); ++it)
+        mapping << PortAndDevice(it.key(), it.value());
     text += QStringLiteral(" Its serial ports: %1.").arg(mapping.join(QStringLiteral(", ")));
     return text;
 }

@@ -1,0 +1,34 @@
+# A front door to the CMake presets; every target first installs what is missing.
+PRESET ?= default
+BUILD := build/$(PRESET)
+
+.PHONY: all deps build run test bench package screenshots clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET)
+
+run: build
+	$(BUILD)/ui/KestConfigurationTool
+
+test: deps
+	cmake --workflow --preset default
+	cmake --workflow --preset sanitize
+	scripts/check-package.sh
+
+bench: build
+	$(BUILD)/bench/send_bench
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+screenshots: build
+	scripts/screenshots.sh $(BUILD)/ui/KestConfigurationTool
+
+clean:
+	rm -rf build

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing need; only
+# what is missing. Every entry point of the Makefile runs it first.
+set -eu
+
+PACKAGES="
+cmake
+ninja-build
+g++
+dpkg-dev
+file
+qt6-base-dev
+qt6-serialport-dev
+libgl-dev
+fonts-dejavu-core
+xvfb
+xauth
+x11-utils
+xdotool
+imagemagick
+binutils-mingw-w64-x86-64
+desktop-file-utils
+appstream
+util-linux
+"
+
+missing=""
+for p in $PACKAGES; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    run=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    run="sudo"
+else
+    echo "These Debian packages are missing:$missing" >&2
+    echo "Install them as root, for example:" >&2
+    echo "  sudo apt-get install$missing" >&2
+    echo "or run this command again as root." >&2
+    exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+$run apt-get update -q
+# shellcheck disable=SC2086
+$run apt-get install -y -q --no-install-recommends $missing
