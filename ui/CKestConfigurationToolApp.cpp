@@ -10,7 +10,7 @@ CKestConfigurationToolApp::CKestConfigurationToolApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setWindowIcon(AppIcon());
-    setDesktopFileName(QStringLiteral("KestConfigurationTool"));
+    setDesktopFileName(QStringLiteral("org.kest.ConfigurationTool"));
 }
 
 bool CKestConfigurationToolApp::InitInstance()

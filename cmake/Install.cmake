@@ -1,0 +1,36 @@
+# Where the program, its desktop entry, icons and metainfo go, and the Debian
+# package built from them.
+include(GNUInstallDirs)
+
+set(KEST_APP_ID org.kest.ConfigurationTool)
+
+install(TARGETS KestConfigurationTool
+    BUNDLE DESTINATION .
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(UNIX AND NOT APPLE)
+    install(FILES resources/linux/${KEST_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES resources/linux/${KEST_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size 16 24 32 48 64 128 256)
+        install(FILES resources/icon/kest-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${KEST_APP_ID}.png)
+    endforeach()
+    install(FILES resources/icon/kest.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${KEST_APP_ID}.svg)
+endif()
+
+set(CPACK_PACKAGE_NAME kest-configuration-tool)
+set(CPACK_PACKAGE_VENDOR "Kest")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Writes a routing configuration into a Kest device")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kest Configuration Tool developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# Dependencies come from the linked libraries, not from a list kept by hand.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,44 @@
+#!/bin/sh
+# Builds the Debian package, installs it into this machine, validates what it
+# installed and starts the installed program under Xvfb until its window shows.
+set -eu
+cd "$(dirname "$0")/.."
+build=build/default
+
+cmake --build --preset default
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$build"/kest-configuration-tool_*.deb | head -n 1)
+echo "package: $deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "depends: $depends"
+for lib in libqt6widgets6 libqt6serialport6; do
+    case "$depends" in *"$lib"*) ;; *) echo "the package does not depend on $lib" >&2; exit 1 ;; esac
+done
+
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo="sudo"
+else
+    echo "NOT CHECKED: installing the package needs root or sudo." >&2
+    exit 1
+fi
+
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >/dev/null
+trap '$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q kest-configuration-tool >/dev/null' EXIT
+
+desktop-file-validate /usr/share/applications/org.kest.ConfigurationTool.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.kest.ConfigurationTool.metainfo.xml
+test -f /usr/share/icons/hicolor/48x48/apps/org.kest.ConfigurationTool.png
+
+# The installed program, started as a desktop would, must show its window.
+xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+    /usr/bin/KestConfigurationTool & pid=$!
+    for _ in $(seq 1 100); do
+        if xwininfo -root -tree | grep -q "\"Kest Configuration Tool\""; then
+            kill $pid; wait $pid 2>/dev/null; echo "window: shown"; exit 0
+        fi
+        sleep 0.1
+    done
+    kill $pid 2>/dev/null; echo "the installed program showed no window" >&2; exit 1
+'

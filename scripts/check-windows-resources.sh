@@ -1,0 +1,24 @@
+#!/bin/sh
+# Compiles the Windows resource script with the MinGW resource compiler and
+# checks what the compiled resources hold.
+set -eu
+resources="$(cd "$(dirname "$0")/../resources" && pwd)"
+out="${1:-${TMPDIR:-/tmp}}/KestConfigurationTool.res"
+windres=x86_64-w64-mingw32-windres
+command -v "$windres" >/dev/null || { echo "$windres not found (binutils-mingw-w64-x86-64)" >&2; exit 1; }
+
+(cd "$resources" && "$windres" --preprocessor=cpp KestConfigurationTool.rc -O res -o "$out")
+listing=$("$windres" -i "$out" -O rc)
+
+fail() { echo "KestConfigurationTool.rc: $1" >&2; exit 1; }
+[ "$(printf '%s\n' "$listing" | grep -c 'RT_ICON \*/')" -eq 8 ] || fail "icon 128 should hold 8 images"
+printf '%s\n' "$listing" | grep -q '^128 14 /\* RT_GROUP_ICON \*/' || fail "no icon group 128"
+printf '%s\n' "$listing" | grep -q '^1 24 /\* RT_MANIFEST \*/' || fail "no manifest"
+printf '%s\n' "$listing" | grep -q '101, "&About KestConfigurationTool..."' || fail "no string 101"
+for text in 'FILEVERSION 1, 0, 0, 1' 'PRODUCTVERSION 1, 0, 0, 1' \
+    'VALUE "InternalName", "KestConfigurationTool.exe"' \
+    'VALUE "OriginalFilename", "KestConfigurationTool.exe"' \
+    'VALUE "Translation", 0x409, 1252' 'BLOCK "040904e4"'; do
+    printf '%s\n' "$listing" | grep -qF "$text" || fail "version block lacks: $text"
+done
+echo "Windows resources compile: $out"
