@@ -71,6 +71,18 @@ void PtyPeer::Read()
     }
 }
 
+void PtyPeer::StopTakingData()
+{
+    stop_ = true;
+    if (reader_.joinable())
+        reader_.join();
+    const int flags = fcntl(holder_, F_GETFL);
+    fcntl(holder_, F_SETFL, flags | O_NONBLOCK);
+    const char fill[256] = {};
+    while (::write(holder_, fill, sizeof fill) > 0) {
+    }
+}
+
 void PtyPeer::Reserve(int bytes, int arrivals)
 {
     std::lock_guard lock(mutex_);

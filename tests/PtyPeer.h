@@ -36,6 +36,9 @@ public:
     // Waits (polling, with a timeout) until `bytes` have arrived.
     bool WaitFor(int bytes, std::chrono::milliseconds timeout) const;
     void HangUp();
+    // Stops draining the device and fills its buffer, so that it takes no
+    // more data, like a device stalled by flow control.
+    void StopTakingData();
     // Room for what is to come, so that measuring the process's memory does
     // not measure the peer.
     void Reserve(int bytes, int arrivals);

@@ -9,6 +9,7 @@
 #include "WorkedExample.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -243,13 +244,9 @@ private slots:
     // number: the next send works without a restart.
     void unplugAndReplug()
     {
-        QString firstPath;
-        std::shared_ptr<MapPortResolver> resolver;
         {
             PtyPeer peer(4 * 23);
-            firstPath = peer.Path();
             RealSend send(peer.Path());
-            resolver = send.resolver;
             try {
                 send.sequence.SendConfiguration();
                 QFAIL("the send went on after the device hung up");
@@ -271,6 +268,30 @@ private slots:
             QCOMPARE(replugged.Received(), Concatenated(StartConfigurationFrames()));
             QVERIFY(!send.progress.visible);
         }
+    }
+
+    // A write the device does not take in time is an error, never a hang.
+    void stalledDeviceGivesAWriteError()
+    {
+        PtyPeer peer;
+        peer.StopTakingData();
+        auto resolver = std::make_shared<MapPortResolver>();
+        resolver->devices[1] = peer.Path();
+        CMscomm1 port(resolver);
+        port.SetPortOpen(true);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            port.SetOutput(std::vector<std::uint8_t>(23, 0x55));
+            QFAIL("the write returned without the device taking the data");
+        } catch (const SerialPortError& e) {
+            QVERIFY2(e.text().startsWith("Could not write to COM1 (" + peer.Path() + ")") &&
+                         e.text().contains("still waiting after 2000 ms"),
+                     qPrintable(e.text()));
+        }
+        QVERIFY(timer.elapsed() < 10000);
+        port.SetPortOpen(false);
+        QVERIFY(!HoldsOpen(peer));
     }
 
     void writeAfterCloseIsAnError()
