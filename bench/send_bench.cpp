@@ -75,8 +75,8 @@ int main(int argc, char** argv)
 
     const int expected = sends * kest::SendSequence::FrameCount * int(kest::FrameLength);
     if (!peer.WaitFor(expected, std::chrono::seconds(2)) || messages.shown != 0) {
-        std::fprintf(stderr, "the device received %d of %d bytes\n",
-                     int(peer.Received().size()), expected);
+        std::fprintf(stderr, "the device received %d of %d bytes\n", int(peer.Received().size()),
+                     expected);
         return 1;
     }
     std::sort(walls.begin(), walls.end());

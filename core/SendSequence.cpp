@@ -20,8 +20,7 @@ constexpr auto FramePause = std::chrono::milliseconds(100);
 } // namespace
 
 SendSequence::SendSequence(const ConfigurationModel& model, SerialPortComponent& port,
-                           ProgressIndicator& progress, Pause& pause,
-                           MessagePresenter& messages)
+                           ProgressIndicator& progress, Pause& pause, MessagePresenter& messages)
     : model_(model), port_(port), progress_(progress), pause_(pause), messages_(messages)
 {
 }
@@ -64,9 +63,8 @@ void SendSequence::SendConfiguration()
     if (written < FrameCount) {
         const std::wstring portName = model_.portList.Entries().at(port);
         messages_.ShowMessage(L"The configuration was not sent to Kest: " + portName +
-                              L" did not open, so " +
-                              std::to_wstring(FrameCount - written) + L" of the " +
-                              std::to_wstring(FrameCount) + L" frames were skipped.");
+                              L" did not open, so " + std::to_wstring(FrameCount - written) +
+                              L" of the " + std::to_wstring(FrameCount) + L" frames were skipped.");
     }
 }
 

@@ -31,7 +31,7 @@ struct Dialog {
     std::span<const Control> controls;
 };
 
-extern const Dialog MainDialog; // layout 102
+extern const Dialog MainDialog;  // layout 102
 extern const Dialog AboutDialog; // layout 100
 
 // String 101: the About item of the window's menu.

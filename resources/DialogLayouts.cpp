@@ -60,7 +60,10 @@ constexpr std::array<Control, 66> MainControls = {{
     {1067, Kind::DropDownList, L"", 62, 202, 45, 30},
     {1068, Kind::DropDownList, L"", 62, 219, 45, 30},
     {1069, Kind::DropDownList, L"", 62, 236, 45, 30},
-    {ids::Static, Kind::Label, L"NOTE: Connect to Kest's Rear serial or USB port\n\nThis configuration tool requires Kest firmware 2.00.00 or greater.", 119, 16, 165, 36},
+    {ids::Static, Kind::Label,
+     L"NOTE: Connect to Kest's Rear serial or USB port\n\nThis configuration tool requires Kest "
+     L"firmware 2.00.00 or greater.",
+     119, 16, 165, 36},
     {1051, Kind::Label, L"Source 9:", 23, 255, 32, 8},
     {1070, Kind::DropDownList, L"", 62, 253, 45, 30},
     {1052, Kind::Label, L"Source 10:", 23, 272, 36, 8},

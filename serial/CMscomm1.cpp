@@ -7,10 +7,7 @@
 
 namespace kest {
 
-CMscomm1::CMscomm1(std::shared_ptr<const PortResolver> resolver)
-    : resolver_(std::move(resolver))
-{
-}
+CMscomm1::CMscomm1(std::shared_ptr<const PortResolver> resolver) : resolver_(std::move(resolver)) {}
 
 CMscomm1::~CMscomm1() = default;
 
@@ -64,8 +61,8 @@ void CMscomm1::Close()
 void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
 {
     if (!port_.isOpen())
-        throw SerialPortError(QStringLiteral("Could not write to %1: the port is not open.")
-                                  .arg(PortName()));
+        throw SerialPortError(
+            QStringLiteral("Could not write to %1: the port is not open.").arg(PortName()));
     port_.clearError();
     const auto size = static_cast<qint64>(bytes.size());
     if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)

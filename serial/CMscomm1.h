@@ -17,8 +17,8 @@ class CMscomm1 : public SerialPortComponent {
 public:
     static constexpr std::chrono::milliseconds WriteTimeout{2000};
 
-    explicit CMscomm1(std::shared_ptr<const PortResolver> resolver =
-                          std::make_shared<SystemPortResolver>());
+    explicit CMscomm1(
+        std::shared_ptr<const PortResolver> resolver = std::make_shared<SystemPortResolver>());
     ~CMscomm1() override;
 
     void SetCommPort(std::int16_t portNumber) override;

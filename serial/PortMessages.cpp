@@ -40,8 +40,8 @@ QString Advice(QSerialPort::SerialPortError error, const QString& cause, const Q
         {
             // A device owned by root or tty says nothing about the usual group.
             const QString owner = QFileInfo(device).group();
-            const bool telling = !owner.isEmpty() && owner != QLatin1String("root") &&
-                                 owner != QLatin1String("tty");
+            const bool telling =
+                !owner.isEmpty() && owner != QLatin1String("root") && owner != QLatin1String("tty");
             const QString group = telling ? owner : QStringLiteral("dialout");
             return QStringLiteral("Your user account may not use this device: add it to the "
                                   "group that owns it (%1'%2'), for example with "

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QSerialPort>
 #include <QString>
-#include <QMap>
 
 namespace kest {
 

@@ -22,9 +22,8 @@ QStringList SystemPortResolver::Devices()
     QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
 #ifdef Q_OS_MACOS
     // Each port shows up twice; the call-out device is the one to open.
-    ports.removeIf([](const QSerialPortInfo& p) {
-        return p.portName().startsWith(QLatin1String("tty."));
-    });
+    ports.removeIf(
+        [](const QSerialPortInfo& p) { return p.portName().startsWith(QLatin1String("tty.")); });
 #endif
     QCollator collator;
     collator.setNumericMode(true);

@@ -26,9 +26,9 @@ class RecordingPort : public kest::SerialPortComponent {
 public:
     explicit RecordingPort(RecordingLog& log) : log_(log) {}
 
-    bool opens = true;         // whether an open request succeeds
-    int failOpenAt = 0;        // throw on this open request (1-based), 0 = never
-    int failWriteAt = 0;       // throw on this write request (1-based), 0 = never
+    bool opens = true;   // whether an open request succeeds
+    int failOpenAt = 0;  // throw on this open request (1-based), 0 = never
+    int failWriteAt = 0; // throw on this write request (1-based), 0 = never
     int openRequests = 0;
     int writeRequests = 0;
     bool isOpen = false;

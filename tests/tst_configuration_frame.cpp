@@ -92,8 +92,7 @@ private slots:
         const ConfigurationFrame& input = BuildInputFrame(0x04, 0x07);
         const ConfigurationFrame& output = BuildOutputFrame(0x07, 0x05, 0x07);
         const ConfigurationFrame& mode = BuildModeFrame(1);
-        const ConfigurationFrame inputBefore = input, outputBefore = output,
-                                 modeBefore = mode;
+        const ConfigurationFrame inputBefore = input, outputBefore = output, modeBefore = mode;
 
         // The builders hand out their buffer, not a copy.
         QCOMPARE(&BuildInputFrame(0x00, Unassigned), &input);

@@ -104,8 +104,7 @@ private slots:
         QCOMPARE(model.portList.Selection(), 0);
         QCOMPARE(Entries(model.controllerConfigurationList),
                  QStringList({"12 Sources, 8 Zones", "8 Sources, 8 Zones",
-                              "7 Sources, 6 Zones (Halden)", "6 Sources, 6 Zones",
-                              "Stand-Alone"}));
+                              "7 Sources, 6 Zones (Halden)", "6 Sources, 6 Zones", "Stand-Alone"}));
         QCOMPARE(model.controllerConfigurationList.Selection(), 1);
         for (int n = 1; n <= 12; ++n) {
             const SelectionList& input = model.sourceRows[n - 1].input;

@@ -76,16 +76,13 @@ struct Window {
         QStringList out;
         for (QComboBox* box : AllLists())
             out << QString("%1 %2 %3 %4")
-                       .arg(box->objectName(), box->currentText(),
-                            box->isEnabled() ? "on" : "off", Items(box).join(','));
+                       .arg(box->objectName(), box->currentText(), box->isEnabled() ? "on" : "off",
+                            Items(box).join(','));
         return out;
     }
 
     // Clicks Send and waits until the send has ended.
-    void Send()
-    {
-        QTest::mouseClick(Button(ids::Send), Qt::LeftButton);
-    }
+    void Send() { QTest::mouseClick(Button(ids::Send), Qt::LeftButton); }
 };
 
 // Closes the next message box and hands back its caption and text.
@@ -229,7 +226,7 @@ private slots:
     void couplingSweepsEveryRowOnTheNextPick()
     {
         Window w;
-        QVERIFY(PickWithMouse(w.Zone(2), 0)); // row 2: None / None
+        QVERIFY(PickWithMouse(w.Zone(2), 0));       // row 2: None / None
         QVERIFY(PickWithMouse(w.Controller(2), 4)); // controller back, zone stays None
         QCOMPARE(w.Zone(2)->currentText(), "None");
         QVERIFY(PickWithMouse(w.Zone(7), 2)); // any zone pick sweeps all rows
@@ -311,10 +308,14 @@ private slots:
     {
         QTest::addColumn<QString>("openBy");
         QTest::addColumn<QString>("closeBy");
-        QTest::newRow("F1, OK") << "F1" << "OK";
-        QTest::newRow("F1, Enter") << "F1" << "Enter";
-        QTest::newRow("F1, Escape") << "F1" << "Escape";
-        QTest::newRow("context menu, close box") << "menu" << "close";
+        QTest::newRow("F1, OK") << "F1"
+                                << "OK";
+        QTest::newRow("F1, Enter") << "F1"
+                                   << "Enter";
+        QTest::newRow("F1, Escape") << "F1"
+                                    << "Escape";
+        QTest::newRow("context menu, close box") << "menu"
+                                                 << "close";
     }
 
     void aboutBox()
@@ -459,10 +460,10 @@ private slots:
             QTest::mouseClick(w.Button(ids::Send), Qt::LeftButton);
             QTest::keyClick(w.Combo(ids::Model), Qt::Key_Home);
             QTest::keyClick(&w.dialog, Qt::Key_Escape);
-            QCoreApplication::postEvent(
-                w.Button(ids::Send),
-                new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
-                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(w.Button(ids::Send),
+                                        new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
+                                                        QPointF(5, 5), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
             tried = true;
         });
         w.Send();

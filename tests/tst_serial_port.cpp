@@ -94,8 +94,7 @@ QProcess* StartProbe(QObject* parent, const QStringList& args)
     auto* probe = new QProcess(parent);
     if (::geteuid() == 0)
         probe->start(QStringLiteral("setpriv"),
-                     QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                 ProbePath()} +
+                     QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", ProbePath()} +
                          args);
     else
         probe->start(ProbePath(), args);
@@ -144,9 +143,10 @@ private slots:
         QCOMPARE(int(frameStart.size()), 22);
         for (size_t i = 1; i < frameStart.size(); ++i) {
             const auto gap = frameStart[i] - frameStart[i - 1];
-            QVERIFY2(gap >= 100ms, qPrintable(QString("frame %1 came %2 us after the one before")
-                                                  .arg(i + 1)
-                                                  .arg(gap / 1us)));
+            QVERIFY2(
+                gap >= 100ms,
+                qPrintable(
+                    QString("frame %1 came %2 us after the one before").arg(i + 1).arg(gap / 1us)));
         }
     }
 
@@ -188,9 +188,12 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no permission") << "permission" << "Permission denied";
-        QTest::newRow("locked by another program") << "locked" << "in use by another program";
-        QTest::newRow("exclusive open") << "exclusive" << "in use by another program";
+        QTest::newRow("no permission") << "permission"
+                                       << "Permission denied";
+        QTest::newRow("locked by another program") << "locked"
+                                                   << "in use by another program";
+        QTest::newRow("exclusive open") << "exclusive"
+                                        << "in use by another program";
     }
 
     void refusedDevices()

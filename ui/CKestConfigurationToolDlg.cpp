@@ -123,8 +123,8 @@ void Dlg::OnInitDialog()
     progress_->SetRange(0, SendSequence::FrameCount - 1);
     progress_->SetStep(1);
     progress_->Hide();
-    sequence_ = std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_,
-                                               messages_);
+    sequence_ =
+        std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_, messages_);
     // The tooltip names the device behind each port as it is when asked.
     PortList->installEventFilter(this);
     closeButton->setFocus();
@@ -159,8 +159,7 @@ void Dlg::AddAboutItem()
 #ifdef Q_OS_WIN
     if (HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE)) {
         ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuW(menu, MF_STRING, ids::AboutCommand,
-                      reinterpret_cast<LPCWSTR>(text.utf16()));
+        ::AppendMenuW(menu, MF_STRING, ids::AboutCommand, reinterpret_cast<LPCWSTR>(text.utf16()));
     }
 #else
     // No system menu to extend here: the window's context menu and the Help

@@ -19,8 +19,8 @@ int Scale(int value, int numerator, int denominator)
 DialogUnits::DialogUnits(const QFontMetrics& metrics)
 {
     // The average over the Latin letters, rounded: the classic dialog base unit.
-    const int letters =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     baseWidth_ = (letters / 26 + 1) / 2;
     baseHeight_ = metrics.height();
 }

@@ -10,8 +10,8 @@ class QWidget;
 namespace kest {
 
 struct BuiltLayout {
-    QHash<int, QWidget*> byId;        // controls with an id of their own
-    QList<QWidget*> inOrder;          // every visible control, in declaration order
+    QHash<int, QWidget*> byId; // controls with an id of their own
+    QList<QWidget*> inOrder;   // every visible control, in declaration order
 };
 
 // Creates the controls of a layout as children of `dialog`, sized from the
