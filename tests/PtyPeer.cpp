@@ -78,8 +78,16 @@ void PtyPeer::StopTakingData()
         reader_.join();
     const int flags = fcntl(holder_, F_GETFL);
     fcntl(holder_, F_SETFL, flags | O_NONBLOCK);
+    // The kernel moves buffered data on in the background, freeing room:
+    // fill until the device has stayed full for a while.
     const char fill[256] = {};
-    while (::write(holder_, fill, sizeof fill) > 0) {
+    for (int quiet = 0; quiet < 20;) {
+        if (::write(holder_, fill, sizeof fill) > 0) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 }
 

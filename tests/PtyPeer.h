@@ -37,7 +37,8 @@ public:
     bool WaitFor(int bytes, std::chrono::milliseconds timeout) const;
     void HangUp();
     // Stops draining the device and fills its buffer, so that it takes no
-    // more data, like a device stalled by flow control.
+    // more data, like a device stalled by flow control. Call it once the port
+    // is open: opening may flush what is buffered.
     void StopTakingData();
     // Room for what is to come, so that measuring the process's memory does
     // not measure the peer.

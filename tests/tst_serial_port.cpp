@@ -277,11 +277,11 @@ private slots:
     void stalledDeviceGivesAWriteError()
     {
         PtyPeer peer;
-        peer.StopTakingData();
         auto resolver = std::make_shared<MapPortResolver>();
         resolver->devices[1] = peer.Path();
         CMscomm1 port(resolver);
         port.SetPortOpen(true);
+        peer.StopTakingData();
         QElapsedTimer timer;
         timer.start();
         try {
