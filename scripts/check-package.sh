@@ -15,11 +15,9 @@ for lib in libqt6widgets6 libqt6serialport6; do
     case "$depends" in *"$lib"*) ;; *) echo "the package does not depend on $lib" >&2; exit 1 ;; esac
 done
 
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=""
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    sudo="sudo"
-else
+. scripts/as-root.sh
+sudo=$as_root
+if [ "$sudo" = none ]; then
     echo "NOT CHECKED: installing the package needs root or sudo." >&2
     exit 1
 fi

@@ -32,11 +32,8 @@ done
 [ -z "$missing" ] && exit 0
 
 echo "Installing:$missing"
-if [ "$(id -u)" -eq 0 ]; then
-    run=""
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    run="sudo"
-else
+. "$(dirname "$0")/as-root.sh"
+if [ "$as_root" = none ]; then
     echo "These Debian packages are missing:$missing" >&2
     echo "Install them as root, for example:" >&2
     echo "  sudo apt-get install$missing" >&2
@@ -44,6 +41,6 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-$run apt-get update -q
+$as_root apt-get update -q
 # shellcheck disable=SC2086
-$run apt-get install -y -q --no-install-recommends $missing
+$as_root apt-get install -y -q --no-install-recommends $missing

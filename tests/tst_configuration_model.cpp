@@ -1,6 +1,7 @@
 #include "ConfigurationModel.h"
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "NumberEntries.h"
 
 #include <QTest>
 
@@ -13,14 +14,6 @@ QStringList Entries(const SelectionList& list)
     QStringList out;
     for (const std::wstring& e : list.Entries())
         out << QString::fromStdWString(e);
-    return out;
-}
-
-QStringList NumberEntries(int last)
-{
-    QStringList out{"None"};
-    for (int i = 1; i <= last; ++i)
-        out << QString::number(i);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "DialogUnits.h"
 #include "MapPortResolver.h"
 #include "MinimisedIcon.h"
+#include "NumberEntries.h"
 #include "PtyPeer.h"
 #include "UiDriver.h"
 #include "WorkedExample.h"
@@ -18,14 +19,6 @@ using namespace kest;
 using namespace std::chrono_literals;
 
 namespace {
-
-QStringList Numbers(int last)
-{
-    QStringList out{"None"};
-    for (int i = 1; i <= last; ++i)
-        out << QString::number(i);
-    return out;
-}
 
 QByteArray AllFrames()
 {
@@ -126,13 +119,13 @@ private slots:
         QCOMPARE(w.Combo(ids::ControllerConfiguration)->count(), 5);
         QCOMPARE(w.Combo(ids::ControllerConfiguration)->currentText(), "8 Sources, 8 Zones");
         for (int r = 1; r <= 12; ++r) {
-            QCOMPARE(Items(w.Source(r)), Numbers(8));
+            QCOMPARE(Items(w.Source(r)), NumberEntries(8));
             QCOMPARE(w.Source(r)->currentText(), r <= 8 ? QString::number(r) : "None");
             QCOMPARE(w.Source(r)->isEnabled(), r <= 8);
         }
         for (int r = 1; r <= 8; ++r) {
-            QCOMPARE(Items(w.Controller(r)), Numbers(6));
-            QCOMPARE(Items(w.Zone(r)), Numbers(8));
+            QCOMPARE(Items(w.Controller(r)), NumberEntries(6));
+            QCOMPARE(Items(w.Zone(r)), NumberEntries(8));
             QCOMPARE(w.Controller(r)->currentText(), "1");
             QCOMPARE(w.Zone(r)->currentText(), QString::number(r));
             QVERIFY(w.Controller(r)->isEnabled() && w.Zone(r)->isEnabled());
@@ -186,13 +179,13 @@ private slots:
         Window w;
         QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), 2));
         for (int r = 1; r <= 8; ++r)
-            QCOMPARE(Items(w.Zone(r)), Numbers(6));
+            QCOMPARE(Items(w.Zone(r)), NumberEntries(6));
         QCOMPARE(w.Controller(7)->currentText(), "2");
         QCOMPARE(w.Zone(8)->currentText(), "2");
         QVERIFY(!w.Source(8)->isEnabled());
         QCOMPARE(w.Source(8)->currentText(), "8");
         QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), 0));
-        QCOMPARE(Items(w.Zone(1)), Numbers(8));
+        QCOMPARE(Items(w.Zone(1)), NumberEntries(8));
     }
 
     void noneCouplesControllerAndZone_data()
@@ -382,8 +375,8 @@ private slots:
         QTimer watch;
         watch.setTimerType(Qt::PreciseTimer);
         connect(&watch, &QTimer::timeout, [&] {
-            const int value = w.Progress()->isVisible() ? w.Progress()->value() : -1;
-            if (seen.isEmpty() || seen.last() != value)
+            const int value = w.Progress()->value();
+            if (w.Progress()->isVisible() && (seen.isEmpty() || seen.last() != value))
                 seen << value;
         });
         watch.start(5);
@@ -392,10 +385,12 @@ private slots:
 
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QCOMPARE(peer.Received(), AllFrames());
-        QList<int> expected;
+        QStringList shown, expected;
+        for (int value : seen)
+            shown << QString::number(value);
         for (int k = 0; k <= 21; ++k)
-            expected << k;
-        QCOMPARE(seen, expected);
+            expected << QString::number(k);
+        QCOMPARE(shown.join(' '), expected.join(' '));
         QVERIFY(!w.Progress()->isVisible());
         QCOMPARE(w.Progress()->value(), 0);
     }

@@ -106,10 +106,11 @@ void Dlg::OnInitDialog()
         if (!box)
             continue;
         const Handler handler = HandlerFor(it.key());
-        new ComboBoxBinding(ListFor(it.key()), *box, [this, handler] {
-            if (handler)
-                (this->*handler)();
-        });
+        bindings_.push_back(
+            std::make_unique<ComboBoxBinding>(ListFor(it.key()), *box, [this, handler] {
+                if (handler)
+                    (this->*handler)();
+            }));
     }
     connect(SendButton, &QPushButton::clicked, this, [this] { (this->*HandlerFor(ids::Send))(); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);

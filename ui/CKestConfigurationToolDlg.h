@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QProgressBar;
@@ -18,6 +19,7 @@ class QPushButton;
 
 namespace kest {
 
+class ComboBoxBinding;
 class ProgressBarAdapter;
 
 // The main window: shows the configuration's lists, routes each user pick to
@@ -64,6 +66,8 @@ private:
     QIcon WindowIcon;
     CMscomm1 SerialPort;
     ConfigurationModel configuration_;
+    // Declared after the model, so they let go of its lists before it goes.
+    std::vector<std::unique_ptr<ComboBoxBinding>> bindings_;
 
     QComboBox* PortList = nullptr;
     QComboBox* ModelList = nullptr;

@@ -6,7 +6,7 @@
 namespace kest {
 
 ComboBoxBinding::ComboBoxBinding(SelectionList& list, QComboBox& box, std::function<void()> onPick)
-    : QObject(&box), list_(list), box_(box), onPick_(std::move(onPick))
+    : list_(list), box_(box), onPick_(std::move(onPick))
 {
     list_.SetObserver(this);
     EntriesChanged();
