@@ -102,11 +102,11 @@ QString ToQString(std::wstring_view text)
     return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& spec)
+BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form)
 {
     const DialogUnits units(QFontMetrics(dialog.font()));
     BuiltLayout built;
-    for (const layout::Control& control : spec.controls) {
+    for (const layout::Control& control : form.controls) {
         QWidget* widget = Create(dialog, control, units);
         if (!widget)
             continue;
@@ -116,11 +116,11 @@ BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& spec)
         }
         built.inOrder.append(widget);
     }
-    WidenLabelsToFit(built.inOrder, units.X(spec.width), units.X(2));
+    WidenLabelsToFit(built.inOrder, units.X(form.width), units.X(2));
     for (QWidget* widget : built.inOrder)
         widget->lower();
-    dialog.setWindowTitle(ToQString(spec.caption));
-    dialog.setFixedSize(units.ToPixels(spec.width, spec.height));
+    dialog.setWindowTitle(ToQString(form.caption));
+    dialog.setFixedSize(units.ToPixels(form.width, form.height));
     return built;
 }
 

@@ -17,7 +17,7 @@ struct BuiltLayout {
 // Creates the controls of a layout as children of `dialog`, sized from the
 // dialog's font, and fixes the dialog's size. Creation in declaration order
 // gives the tab order; the stacking is set so earlier controls lie on top.
-BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& spec);
+BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form);
 
 QString ToQString(std::wstring_view text);
 
