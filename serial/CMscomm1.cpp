@@ -14,6 +14,7 @@ CMscomm1::~CMscomm1() = default;
 void CMscomm1::SetCommPort(std::int16_t portNumber)
 {
     portNumber_ = portNumber;
+    ForgetDevice();
 }
 
 void CMscomm1::SetPortOpen(bool open)
@@ -35,9 +36,12 @@ QString CMscomm1::PortName() const
 
 void CMscomm1::Open()
 {
-    device_ = resolver_->DeviceFor(portNumber_);
-    if (device_.isEmpty())
-        throw SerialPortError(NoDeviceText(portNumber_, resolver_->Ports()));
+    if (!resolved_) {
+        device_ = resolver_->DeviceFor(portNumber_);
+        if (device_.isEmpty())
+            throw SerialPortError(NoDeviceText(portNumber_, resolver_->Ports()));
+        resolved_ = true;
+    }
 
     port_.setPortName(device_);
     port_.setBaudRate(QSerialPort::Baud19200);
@@ -91,6 +95,7 @@ void CMscomm1::Fail(const QString& action)
     const QSerialPort::SerialPortError error = port_.error();
     const QString cause = port_.errorString();
     port_.clearError();
+    ForgetDevice(); // the device may be gone, or another stand behind the number now
     throw SerialPortError(PortErrorText(PortName(), device_, action, error, cause));
 }
 

@@ -26,6 +26,11 @@ public:
     [[nodiscard]] bool GetPortOpen() const override;
     void SetOutput(const std::vector<std::uint8_t>& bytes) override;
 
+    // Looks the device up again at the next open. Between two calls the port
+    // number keeps its device, so that a send never switches devices midway
+    // when adapters come and go and the system renumbers them.
+    void ForgetDevice() { resolved_ = false; }
+
     [[nodiscard]] std::int16_t CommPort() const { return portNumber_; }
     [[nodiscard]] const PortResolver& Resolver() const { return *resolver_; }
 
@@ -38,6 +43,7 @@ private:
     std::shared_ptr<const PortResolver> resolver_;
     std::int16_t portNumber_ = 1;
     QString device_;
+    bool resolved_ = false;
     QSerialPort port_;
 };
 

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -148,6 +149,25 @@ private slots:
                 qPrintable(
                     QString("frame %1 came %2 us after the one before").arg(i + 1).arg(gap / 1us)));
         }
+    }
+
+    // The device behind a port number is looked up once for a send: when the
+    // system renumbers its ports midway, the rest of the send still goes to
+    // the device it began on.
+    void renumberingInMidSendDoesNotSwitchDevices()
+    {
+        PtyPeer first, second;
+        RealSend send(first.Path());
+        QTimer::singleShot(350, [&] { send.resolver->devices[1] = second.Path(); });
+        send.sequence.SendConfiguration();
+        QVERIFY(first.WaitFor(22 * 23, 2s));
+        QCOMPARE(first.Received(), Concatenated(StartConfigurationFrames()));
+        QVERIFY(second.Received().isEmpty());
+
+        send.serial.ForgetDevice(); // as the window does before every send
+        send.sequence.SendConfiguration();
+        QVERIFY(second.WaitFor(22 * 23, 2s));
+        QCOMPARE(first.Received().size(), 22 * 23);
     }
 
     void portNumberWithoutDevice()

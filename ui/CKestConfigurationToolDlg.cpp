@@ -204,6 +204,7 @@ void Dlg::OnBnClickedSend()
     // the event loop turning); what the user did meanwhile is dropped below.
     sending_ = true;
     qApp->installEventFilter(this);
+    SerialPort.ForgetDevice(); // each send goes to the device behind the number now
     QString error;
     try {
         sequence_->SendConfiguration();
