@@ -267,30 +267,28 @@ private slots:
     // number: the next send works without a restart.
     void unplugAndReplug()
     {
-        {
-            PtyPeer peer(4 * 23);
-            RealSend send(peer.Path());
-            try {
-                send.sequence.SendConfiguration();
-                QFAIL("the send went on after the device hung up");
-            } catch (const SerialPortError& e) {
-                QVERIFY2(e.text().contains("COM1") && e.text().contains("unplugged") &&
-                             !e.text().contains("Unknown error"),
-                         qPrintable(e.text()));
-            }
-            QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames().mid(0, 4)));
-            QVERIFY(send.progress.visible);
-            QCOMPARE(send.progress.counter.Position(), 4);
-            QVERIFY(!send.serial.GetPortOpen());
-            QVERIFY(!HoldsOpen(peer));
-
-            PtyPeer replugged;
-            send.resolver->devices[1] = replugged.Path();
+        PtyPeer peer(4 * 23);
+        RealSend send(peer.Path());
+        try {
             send.sequence.SendConfiguration();
-            QVERIFY(replugged.WaitFor(22 * 23, 2s));
-            QCOMPARE(replugged.Received(), Concatenated(StartConfigurationFrames()));
-            QVERIFY(!send.progress.visible);
+            QFAIL("the send went on after the device hung up");
+        } catch (const SerialPortError& e) {
+            QVERIFY2(e.text().contains("COM1") && e.text().contains("unplugged") &&
+                         !e.text().contains("Unknown error"),
+                     qPrintable(e.text()));
         }
+        QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames().mid(0, 4)));
+        QVERIFY(send.progress.visible);
+        QCOMPARE(send.progress.counter.Position(), 4);
+        QVERIFY(!send.serial.GetPortOpen());
+        QVERIFY(!HoldsOpen(peer));
+
+        PtyPeer replugged;
+        send.resolver->devices[1] = replugged.Path();
+        send.sequence.SendConfiguration();
+        QVERIFY(replugged.WaitFor(22 * 23, 2s));
+        QCOMPARE(replugged.Received(), Concatenated(StartConfigurationFrames()));
+        QVERIFY(!send.progress.visible);
     }
 
     // A write the device does not take in time is an error, never a hang.
