@@ -13,7 +13,7 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES resources/linux/${KEST_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-    foreach(size 16 24 32 48 64 128 256)
+    foreach(size ${KEST_ICON_SIZES})
         install(FILES resources/icon/kest-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${KEST_APP_ID}.png)

@@ -31,7 +31,6 @@ public:
     // when adapters come and go and the system renumbers them.
     void ForgetDevice() { resolved_ = false; }
 
-    [[nodiscard]] std::int16_t CommPort() const { return portNumber_; }
     [[nodiscard]] const PortResolver& Resolver() const { return *resolver_; }
 
 private:

@@ -1,12 +1,16 @@
 #include "AppIcon.h"
 
+#include <QDir>
+
 namespace kest {
 
 QIcon AppIcon()
 {
+    // Every size the build put into the resources.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/kest-%1.png").arg(size), QSize(size, size));
+    const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("kest-*.png"));
+    for (const QString& file : sizes.entryList())
+        icon.addFile(sizes.filePath(file));
     return icon;
 }
 
