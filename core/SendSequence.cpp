@@ -36,10 +36,10 @@ void SendSequence::SendConfiguration()
         return;
     }
 
-    int written = 0;
+    written_ = 0;
     const auto send = [&](const ConfigurationFrame& frame) {
         if (SendFrame(frame))
-            ++written;
+            ++written_;
     };
 
     send(BuildModeFrame(1));
@@ -60,12 +60,22 @@ void SendSequence::SendConfiguration()
     progress_.Hide();
 
     // A port that silently refuses to open must not look like a success.
-    if (written < FrameCount) {
+    if (written_ < FrameCount) {
         const std::wstring portName = model_.portList.Entries().at(port);
         messages_.ShowMessage(L"The configuration was not sent to Kest: " + portName +
-                              L" did not open, so " + std::to_wstring(FrameCount - written) +
+                              L" did not open, so " + std::to_wstring(FrameCount - written_) +
                               L" of the " + std::to_wstring(FrameCount) + L" frames were skipped.");
     }
+}
+
+std::wstring SendSequence::StoppedMidwayNote() const
+{
+    // Without the closing mode frame the device is left between two states.
+    if (written_ == 0)
+        return {};
+    return L"The Kest received " + std::to_wstring(written_) + L" of the " +
+           std::to_wstring(FrameCount) +
+           L" frames: send the whole configuration again to leave it in a known state.";
 }
 
 bool SendSequence::SendFrame(const ConfigurationFrame& frame)

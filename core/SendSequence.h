@@ -2,6 +2,8 @@
 
 #include "ConfigurationFrame.h"
 
+#include <string>
+
 namespace kest {
 
 class ConfigurationModel;
@@ -21,6 +23,10 @@ public:
 
     void SendConfiguration();
 
+    // For a send that a port error stopped midway: how much of the
+    // configuration the device holds now. Empty when nothing was written.
+    [[nodiscard]] std::wstring StoppedMidwayNote() const;
+
 private:
     // Returns whether the frame was written.
     bool SendFrame(const ConfigurationFrame& frame);
@@ -31,6 +37,7 @@ private:
     ProgressIndicator& progress_;
     Pause& pause_;
     MessagePresenter& messages_;
+    int written_ = 0; // frames written by the current or last send
 };
 
 } // namespace kest

@@ -4,6 +4,8 @@
 #include "SerialPortError.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace kest {
 
@@ -73,21 +75,36 @@ void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
         Fail(QStringLiteral("write to"));
 
     // Returns only once the system has every byte, or fails: never hangs.
+    // The wait turns the event loop, so the window goes on painting, but
+    // holds back user input, as the pause between frames does.
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&port_, &QSerialPort::bytesWritten, &loop, [this, &loop] {
+        if (port_.bytesToWrite() == 0)
+            loop.quit();
+    });
+    QObject::connect(&port_, &QSerialPort::errorOccurred, &loop,
+                     [&loop](QSerialPort::SerialPortError error) {
+                         if (error != QSerialPort::NoError)
+                             loop.quit();
+                     });
     const QDeadlineTimer deadline(WriteTimeout);
-    while (port_.bytesToWrite() > 0) {
-        if (port_.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-            continue;
-        const QSerialPort::SerialPortError error = port_.error();
-        if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
-            Fail(QStringLiteral("write to"));
-        if (deadline.hasExpired())
-            throw SerialPortError(PortErrorText(
-                PortName(), device_, QStringLiteral("write to"), QSerialPort::TimeoutError,
-                QStringLiteral("%1 of %2 bytes were still waiting after %3 ms")
-                    .arg(port_.bytesToWrite())
-                    .arg(size)
-                    .arg(WriteTimeout.count())));
+    while (port_.bytesToWrite() > 0 && port_.error() == QSerialPort::NoError &&
+           !deadline.hasExpired()) {
+        timeout.start(std::chrono::milliseconds(deadline.remainingTime()));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    if (port_.error() != QSerialPort::NoError)
+        Fail(QStringLiteral("write to"));
+    if (port_.bytesToWrite() > 0)
+        throw SerialPortError(PortErrorText(
+            PortName(), device_, QStringLiteral("write to"), QSerialPort::TimeoutError,
+            QStringLiteral("%1 of %2 bytes were still waiting after %3 ms")
+                .arg(port_.bytesToWrite())
+                .arg(size)
+                .arg(WriteTimeout.count())));
 }
 
 void CMscomm1::Fail(const QString& action)

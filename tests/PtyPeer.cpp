@@ -1,5 +1,8 @@
 #include "PtyPeer.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -119,4 +122,14 @@ bool PtyPeer::WaitFor(int bytes, std::chrono::milliseconds timeout) const
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool PtyPeer::HeldOpenByThisProcess() const
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == path_ && fd.fileName().toInt() != holder_)
+            return true;
+    }
+    return false;
 }

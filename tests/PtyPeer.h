@@ -35,6 +35,8 @@ public:
     [[nodiscard]] std::vector<Arrival> Arrivals() const;
     // Waits (polling, with a timeout) until `bytes` have arrived.
     bool WaitFor(int bytes, std::chrono::milliseconds timeout) const;
+    // Whether this process has the device open besides the peer's own hold.
+    [[nodiscard]] bool HeldOpenByThisProcess() const;
     void HangUp();
     // Stops draining the device and fills its buffer, so that it takes no
     // more data, like a device stalled by flow control. Call it once the port

@@ -1,13 +1,15 @@
 #pragma once
 
-// Drives the real widgets as a user does: clicks, keys and picks in the
-// opened list of a combo box.
+// Drives the real widgets as a user does: clicks and keys go to the top-level
+// window at the place a user would aim, so the window's own hit-testing,
+// stacking and focus decide which control gets them.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -27,20 +29,53 @@ inline void When(std::function<bool()> ready, std::function<void()> action)
     timer->start();
 }
 
+// Where `at` (the target's centre by default) lies in the target's window.
+inline QPoint InWindow(const QWidget* target, QPoint at = {})
+{
+    return target->mapTo(target->window(), at.isNull() ? target->rect().center() : at);
+}
+
+inline QWindow* WindowOf(const QWidget* target)
+{
+    return target->window()->windowHandle();
+}
+
+// A click where `target` shows on screen, delivered to its window.
+inline void ClickAt(const QWidget* target, Qt::MouseButton button = Qt::LeftButton, QPoint at = {})
+{
+    QTest::mouseClick(WindowOf(target), button, {}, InWindow(target, at));
+}
+
+// A key pressed while `target` has the focus, delivered to its window.
+inline void KeyAt(QWidget* target, Qt::Key key)
+{
+    target->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(WindowOf(target), key);
+}
+
+// Clicks where the list shows and waits for it to open.
+inline bool OpenWithMouse(QComboBox* box)
+{
+    ClickAt(box);
+    QAbstractItemView* view = box->view();
+    return QTest::qWaitFor([view] { return view->isVisible(); }, 2000);
+}
+
 // Opens the list with a click and clicks the entry, as a user picks.
 inline bool PickWithMouse(QComboBox* box, int index)
 {
-    QTest::mouseClick(box, Qt::LeftButton);
-    QAbstractItemView* view = box->view();
-    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000))
+    if (!OpenWithMouse(box))
         return false;
+    QAbstractItemView* view = box->view();
     // The list ignores a release that comes right after it opened (that is
     // the press-drag-release way of picking), as a user's hand would.
     QTest::qWait(QApplication::doubleClickInterval() + 20);
-    const QRect item = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseMove(view->viewport(), item.center());
-    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, item.center());
-    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, item.center(), 30);
+    QWidget* viewport = view->viewport();
+    const QPoint item =
+        InWindow(viewport, view->visualRect(view->model()->index(index, 0)).center());
+    QTest::mouseMove(WindowOf(viewport), item);
+    QTest::mousePress(WindowOf(viewport), Qt::LeftButton, {}, item);
+    QTest::mouseRelease(WindowOf(viewport), Qt::LeftButton, {}, item, 30);
     return QTest::qWaitFor([view] { return !view->isVisible(); }, 2000);
 }
 

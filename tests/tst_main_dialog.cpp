@@ -9,11 +9,13 @@
 #include "UiDriver.h"
 #include "WorkedExample.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 
 using namespace kest;
 using namespace std::chrono_literals;
@@ -75,7 +77,7 @@ struct Window {
     }
 
     // Clicks Send and waits until the send has ended.
-    void Send() { QTest::mouseClick(Button(ids::Send), Qt::LeftButton); }
+    void Send() { ClickAt(Button(ids::Send)); }
 };
 
 // Closes the next message box and hands back its caption and text.
@@ -90,7 +92,7 @@ struct MessageCatcher {
                  caption = box->windowTitle();
                  text = box->text();
                  seen = true;
-                 QTest::keyClick(box, Qt::Key_Enter);
+                 QTest::keyClick(box->windowHandle(), Qt::Key_Enter);
              });
     }
 };
@@ -242,8 +244,7 @@ private slots:
     void keyboardPickIsAPickToo()
     {
         Window w;
-        w.Zone(5)->setFocus();
-        QTest::keyClick(w.Zone(5), Qt::Key_Home); // "None"
+        KeyAt(w.Zone(5), Qt::Key_Home); // "None"
         QCOMPARE(w.Zone(5)->currentText(), "None");
         QCOMPARE(w.Controller(5)->currentText(), "None");
     }
@@ -264,7 +265,7 @@ private slots:
         expected << w.Combo(ids::ControllerConfiguration) << w.Button(ids::Ok);
         QList<QWidget*> visited{QApplication::focusWidget()};
         for (int i = 1; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
         QCOMPARE(visited, expected);
@@ -283,8 +284,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, result);
         Window w;
-        w.Combo(ids::Model)->setFocus();
-        QTest::keyClick(w.Combo(ids::Model), Qt::Key(key));
+        KeyAt(w.Combo(ids::Model), Qt::Key(key));
         QVERIFY(!w.dialog.isVisible());
         QCOMPARE(w.dialog.result(), result);
     }
@@ -292,7 +292,7 @@ private slots:
     void closeButtonEndsTheWindow()
     {
         Window w;
-        QTest::mouseClick(w.Button(ids::Ok), Qt::LeftButton);
+        ClickAt(w.Button(ids::Ok));
         QVERIFY(!w.dialog.isVisible());
         QCOMPARE(w.dialog.result(), int(QDialog::Accepted));
     }
@@ -333,24 +333,23 @@ private slots:
                  auto* ok = about->findChild<QPushButton*>();
                  okIsDefault = ok->isDefault() && ok->text() == "OK";
                  if (closeBy == "OK")
-                     QTest::mouseClick(ok, Qt::LeftButton);
+                     ClickAt(ok);
                  else if (closeBy == "Enter")
-                     QTest::keyClick(about, Qt::Key_Return);
+                     QTest::keyClick(about->windowHandle(), Qt::Key_Return);
                  else if (closeBy == "Escape")
-                     QTest::keyClick(about, Qt::Key_Escape);
+                     QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
                  else
                      about->close();
              });
         if (openBy == "F1") {
-            QTest::keyClick(&w.dialog, Qt::Key_F1);
+            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_F1);
         } else {
             When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
                  [] {
                      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                      QAction* about = menu->actions().value(0);
                      QVERIFY(about && about->text() == "&About KestConfigurationTool...");
-                     QTest::mouseClick(menu, Qt::LeftButton, {},
-                                       menu->actionGeometry(about).center());
+                     ClickAt(menu, Qt::LeftButton, menu->actionGeometry(about).center());
                  });
             // Through the window, as the platform delivers a right-click.
             QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
@@ -400,8 +399,7 @@ private slots:
         PtyPeer peer;
         Window w;
         w.ports->devices[1] = peer.Path();
-        w.Button(ids::Send)->setFocus();
-        QTest::keyClick(w.Button(ids::Send), Qt::Key_Return);
+        KeyAt(w.Button(ids::Send), Qt::Key_Return);
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QVERIFY(w.dialog.isVisible());
     }
@@ -452,9 +450,10 @@ private slots:
         const QStringList before = w.Snapshot();
         bool tried = false;
         QTimer::singleShot(300, [&] {
-            QTest::mouseClick(w.Button(ids::Send), Qt::LeftButton);
-            QTest::keyClick(w.Combo(ids::Model), Qt::Key_Home);
-            QTest::keyClick(&w.dialog, Qt::Key_Escape);
+            ClickAt(w.Button(ids::Send));
+            ClickAt(w.Combo(ids::Model));
+            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Home);
+            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Escape);
             QCoreApplication::postEvent(w.Button(ids::Send),
                                         new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
                                                         QPointF(5, 5), Qt::LeftButton,
@@ -500,6 +499,227 @@ private slots:
         text = tooltip();
         QVERIFY2(text.contains("COM2 is /dev/ttyACM0"), qPrintable(text));
         QCOMPARE(ports->itemText(1), "COM2");
+    }
+
+    // Every control a user can click takes the click at its place in the
+    // window, whatever frames are stacked above it.
+    void clickReachesEveryControl_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<bool>("takesIt");
+        QTest::newRow("Com Port") << ids::ComPort << true;
+        QTest::newRow("Kest Model") << ids::Model << true;
+        QTest::newRow("Controller Configuration") << ids::ControllerConfiguration << true;
+        for (int r = 1; r <= 12; ++r) // 9 to 12 are disabled by the start configuration
+            QTest::addRow("Source %d", r) << ids::SourceLists[r - 1] << (r <= 8);
+        for (int r = 1; r <= 8; ++r) {
+            QTest::addRow("Output %d controller", r) << ids::OutputControllerLists[r - 1] << true;
+            QTest::addRow("Output %d zone", r) << ids::OutputZoneLists[r - 1] << true;
+        }
+        QTest::newRow("Send button") << ids::Send << true;
+        QTest::newRow("Close button") << ids::Ok << true;
+    }
+
+    void clickReachesEveryControl()
+    {
+        QFETCH(int, control);
+        QFETCH(bool, takesIt);
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        if (control == ids::Send) {
+            w.Send();
+            QVERIFY(peer.WaitFor(22 * 23, 2s));
+            QCOMPARE(peer.Received(), AllFrames());
+            return;
+        }
+        if (control == ids::Ok) {
+            ClickAt(w.Button(ids::Ok));
+            QVERIFY(!w.dialog.isVisible());
+            QCOMPARE(w.dialog.result(), int(QDialog::Accepted));
+            return;
+        }
+        QComboBox* box = w.Combo(control);
+        const int entry = (box->currentIndex() + 1) % box->count();
+        if (!takesIt) {
+            const QStringList before = w.Snapshot();
+            ClickAt(box);
+            QVERIFY(!box->view()->isVisible());
+            QVERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(w.Snapshot(), before);
+            return;
+        }
+        QVERIFY2(PickWithMouse(box, entry), "the click did not open the list");
+        QCOMPARE(box->currentIndex(), entry);
+        QVERIFY(w.dialog.isVisible());
+    }
+
+    // The closed controller-configuration list shows its longest entry whole,
+    // growing to the left within its frame.
+    void widestEntryShowsWhole_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("default font") << 0;
+        QTest::newRow("8 pt at 144 dpi") << 16;
+        QTest::newRow("24 px") << 24;
+    }
+
+    void widestEntryShowsWhole()
+    {
+        QFETCH(int, pixelSize);
+        QFont font = QApplication::font();
+        if (pixelSize > 0)
+            font.setPixelSize(pixelSize);
+        QApplication::setFont(font);
+        CKestConfigurationToolDlg dialog(nullptr, std::make_shared<MapPortResolver>());
+        QApplication::setFont(QFont());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const auto control = [&dialog](int id) {
+            return dialog.findChild<QWidget*>(QStringLiteral("control%1").arg(id));
+        };
+        const DialogUnits units{QFontMetrics(font)};
+        for (QComboBox* box : dialog.findChildren<QComboBox*>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = false;
+            option.frame = true;
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            for (const QString& item : Items(box)) {
+                QVERIFY2(box->fontMetrics().horizontalAdvance(item) <= field.width(),
+                         qPrintable(QString("%1 shows \"%2\" in %3 px")
+                                        .arg(box->objectName(), item)
+                                        .arg(field.width())));
+            }
+        }
+        const QWidget* configuration = control(ids::ControllerConfiguration);
+        const QRect zone = control(ids::OutputZoneLists[0])->geometry();
+        QCOMPARE(configuration->geometry().right(), zone.right());
+        QVERIFY(configuration->geometry().left() > control(ids::Model)->geometry().right());
+        // Inside "Configuration Settings", over nothing else.
+        QVERIFY(units.ToPixels(7, 61, 288, 272).contains(configuration->geometry()));
+        for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != configuration && !qobject_cast<QGroupBox*>(other) && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(configuration->geometry()),
+                         qPrintable(other->objectName()));
+        }
+    }
+
+    // While a write waits for a device that takes no data, the window goes
+    // on painting and timers go on firing.
+    void windowPaintsWhileAWriteWaits()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        bool stalled = false;
+        bool asked = false; // a repaint was asked for while the write waited
+        int paintsWhileWaiting = 0;
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, [&] {
+            if (!stalled && peer.Received().size() >= 23) {
+                peer.StopTakingData(); // the first frame is in; the port is open
+                stalled = true;
+            }
+            // Frame 1 is done, so frame 2's write is the one waiting.
+            if (stalled && w.Progress()->value() == 1 && peer.HeldOpenByThisProcess()) {
+                asked = true;
+                w.dialog.update();
+            }
+        });
+        struct PaintCounter : QObject {
+            std::function<void()> onPaint;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    onPaint();
+                return false;
+            }
+        } counter;
+        counter.onPaint = [&] {
+            if (asked)
+                ++paintsWhileWaiting;
+            asked = false;
+        };
+        w.dialog.installEventFilter(&counter);
+        tick.start();
+        MessageCatcher message;
+        w.Send();
+        tick.stop();
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(message.text.contains("still waiting after 2000 ms"), qPrintable(message.text));
+        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while the write waited");
+    }
+
+    // After an error in mid-send the user learns that the Kest holds only
+    // part of the configuration.
+    void sendStoppedMidwaySaysHowFarItGot()
+    {
+        PtyPeer peer(4 * 23); // unplugged once four frames are in
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QCOMPARE(w.Progress()->minimum(), 0);
+        QCOMPARE(w.Progress()->maximum(), 21);
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.endsWith(" The Kest received 4 of the 22 frames: send the whole "
+                                       "configuration again to leave it in a known state."),
+                 qPrintable(message.text));
+        QCOMPARE(w.Progress()->value(), 4);
+
+        // The next send runs the bar from the start again.
+        PtyPeer replugged;
+        w.ports->devices[1] = replugged.Path();
+        QList<int> seen;
+        QTimer watch;
+        watch.setTimerType(Qt::PreciseTimer);
+        connect(&watch, &QTimer::timeout, [&] {
+            const int value = w.Progress()->value();
+            if (w.Progress()->isVisible() && (seen.isEmpty() || seen.last() != value))
+                seen << value;
+        });
+        watch.start(5);
+        w.Send();
+        watch.stop();
+        QVERIFY(replugged.WaitFor(22 * 23, 2s));
+        QCOMPARE(replugged.Received(), AllFrames());
+        QList<int> expected;
+        for (int k = 0; k <= 21; ++k)
+            expected << k;
+        QCOMPARE(seen, expected);
+    }
+
+    void sendThatFailsAtTheFirstOpenGivesOnlyThePortsError()
+    {
+        Window w;
+        w.ports->devices[1] = "/dev/pts/kest-missing";
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(message.text.startsWith("Could not open COM1 (/dev/pts/kest-missing)") &&
+                     !message.text.contains("frames"),
+                 qPrintable(message.text));
+    }
+
+    // Each send looks the device up afresh: what stands behind the port
+    // number now is what the send reaches.
+    void eachSendReachesTheDeviceBehindThePortNow()
+    {
+        PtyPeer first, second;
+        Window w;
+        w.ports->devices[1] = first.Path();
+        w.Send();
+        QVERIFY(first.WaitFor(22 * 23, 2s));
+        w.ports->devices[1] = second.Path();
+        w.Send();
+        QVERIFY(second.WaitFor(22 * 23, 2s));
+        QCOMPARE(second.Received(), AllFrames());
+        QCOMPARE(first.Received().size(), 22 * 23);
     }
 
     void minimisedIconPosition_data()

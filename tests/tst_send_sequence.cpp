@@ -198,6 +198,13 @@ private slots:
         QVERIFY(!rig.port.isOpen);
         QCOMPARE(rig.log.events.last(), closedAfterError ? "close" : "open");
         QVERIFY(rig.messages.shown.isEmpty());
+        const QString note = QString::fromStdWString(rig.sequence.StoppedMidwayNote());
+        const QString expected =
+            framesWritten == 0 ? QString()
+                               : QString("The Kest received %1 of the 22 frames: send the whole "
+                                         "configuration again to leave it in a known state.")
+                                     .arg(framesWritten);
+        QCOMPARE(note, expected);
     }
 };
 

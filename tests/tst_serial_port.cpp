@@ -70,18 +70,6 @@ QByteArray Concatenated(const QList<QByteArray>& frames)
     return all;
 }
 
-// Whether this process holds a descriptor on the peer's device besides the
-// peer's own.
-bool HoldsOpen(const PtyPeer& peer)
-{
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
-        if (fd.symLinkTarget() == peer.Path() && fd.fileName().toInt() != peer.HolderFd())
-            return true;
-    }
-    return false;
-}
-
 QString ProbePath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/serial_probe");
@@ -124,7 +112,7 @@ private slots:
         QCOMPARE(send.port.opens, 22);
         QCOMPARE(send.port.closes, 22);
         QCOMPARE(send.port.closedAfterClose, 22);
-        QVERIFY(!HoldsOpen(peer));
+        QVERIFY(!peer.HeldOpenByThisProcess());
         QVERIFY(send.messages.shown.isEmpty());
 
         // Arrival times of each frame's first byte, and the line while open.
@@ -259,7 +247,7 @@ private slots:
         QVERIFY2(text.startsWith("Could not open COM1 (" + peer.Path() + ")"), qPrintable(text));
         QVERIFY2(text.contains(expected), qPrintable(text));
         QVERIFY2(!text.contains("Unknown error"), qPrintable(text));
-        QVERIFY(!HoldsOpen(peer));
+        QVERIFY(!peer.HeldOpenByThisProcess());
     }
 
     // The device goes away in mid-send, then comes back behind the same port
@@ -280,7 +268,7 @@ private slots:
         QVERIFY(send.progress.visible);
         QCOMPARE(send.progress.counter.Position(), 4);
         QVERIFY(!send.serial.GetPortOpen());
-        QVERIFY(!HoldsOpen(peer));
+        QVERIFY(!peer.HeldOpenByThisProcess());
 
         PtyPeer replugged;
         send.resolver->devices[1] = replugged.Path();
@@ -311,7 +299,7 @@ private slots:
         }
         QVERIFY(timer.elapsed() < 10000);
         port.SetPortOpen(false);
-        QVERIFY(!HoldsOpen(peer));
+        QVERIFY(!peer.HeldOpenByThisProcess());
     }
 
     void writeAfterCloseIsAnError()

@@ -119,6 +119,7 @@ void Dlg::OnInitDialog()
     setWindowIcon(WindowIcon);
 
     configuration_.InitConfigurationModel();
+    WidenListsToFit(built, *this);
 
     progress_ = std::make_unique<ProgressBarAdapter>(*ProgressBar);
     progress_->SetRange(0, SendSequence::FrameCount - 1);
@@ -217,8 +218,12 @@ void Dlg::OnBnClickedSend()
     qApp->removeEventFilter(this);
     sending_ = false;
 
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
+        const std::wstring note = sequence_->StoppedMidwayNote();
+        if (!note.empty())
+            error += ' ' + QString::fromStdWString(note);
         messages_.ShowError(error);
+    }
     if (closeRequested_) {
         closeRequested_ = false;
         reject();

@@ -37,7 +37,9 @@ int DialogUnits::Y(int units) const
 
 QRect DialogUnits::ToPixels(int x, int y, int width, int height) const
 {
-    return {X(x), Y(y), X(width), Y(height)};
+    // Edges, not sizes, are rounded, so controls that line up in dialog
+    // units line up in pixels.
+    return QRect(QPoint(X(x), Y(y)), QPoint(X(x + width) - 1, Y(y + height) - 1));
 }
 
 QSize DialogUnits::ToPixels(int width, int height) const

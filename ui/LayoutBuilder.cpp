@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -64,6 +66,10 @@ QWidget* Create(QWidget& dialog, const layout::Control& control, const DialogUni
         break;
     }
     }
+    // Frames and labels lie above the lists they surround; like the dialogs
+    // this layout was drawn for, they let the mouse through to what is below.
+    if (control.kind == Kind::GroupBox || control.kind == Kind::Label)
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setGeometry(geometry);
     return widget;
 }
@@ -95,7 +101,50 @@ void WidenLabelsToFit(const QList<QWidget*>& controls, int width, int gap)
     }
 }
 
+// The width a closed list needs to show `text` whole, with its frame and arrow.
+int ListWidthFor(const QComboBox& list, int textWidth)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = false;
+    option.frame = true;
+    const QSize contents(textWidth, list.fontMetrics().height());
+    return list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &list).width();
+}
+
 } // namespace
+
+void WidenListsToFit(const BuiltLayout& built, const QWidget& dialog)
+{
+    const DialogUnits units(QFontMetrics(dialog.font()));
+    const int gap = units.X(2);
+    for (QWidget* widget : built.inOrder) {
+        auto* list = qobject_cast<QComboBox*>(widget);
+        if (!list)
+            continue;
+        int widest = 0;
+        for (int i = 0; i < list->count(); ++i)
+            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        QRect box = list->geometry();
+        const int needed = ListWidthFor(*list, widest);
+        if (needed <= box.width())
+            continue;
+        // Lists stand right-aligned in their columns, so they grow to the left:
+        // up to the neighbour there, or the frame around them.
+        int limit = gap;
+        for (QWidget* other : built.inOrder) {
+            const QRect o = other->geometry();
+            if (other == list || o.top() > box.bottom() || o.bottom() < box.top())
+                continue;
+            if (qobject_cast<QGroupBox*>(other) && o.contains(box.topRight()))
+                limit = std::max(limit, o.left() + gap);
+            else if (o.right() < box.left())
+                limit = std::max(limit, o.right() + 1 + gap);
+        }
+        box.setLeft(std::max(box.right() + 1 - needed, std::min(limit, box.left())));
+        list->setGeometry(box);
+    }
+}
 
 QString ToQString(std::wstring_view text)
 {

@@ -19,6 +19,10 @@ struct BuiltLayout {
 // gives the tab order; the stacking is set so earlier controls lie on top.
 BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form);
 
+// Widens each list whose longest entry would not show whole when closed;
+// called once the lists have their entries.
+void WidenListsToFit(const BuiltLayout& built, const QWidget& dialog);
+
 QString ToQString(std::wstring_view text);
 
 } // namespace kest
