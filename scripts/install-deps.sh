@@ -12,6 +12,7 @@ file
 qt6-base-dev
 qt6-serialport-dev
 libgl-dev
+libxcb1-dev
 fonts-dejavu-core
 xvfb
 xauth

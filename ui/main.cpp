@@ -1,33 +1,17 @@
 #include "CKestConfigurationToolApp.h"
 
+#include "DisplayCheck.h"
+
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Without a display Qt would abort with a message few users can act on.
-bool HasDisplay()
-{
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
 
 int main(int /*argc*/, char** argv)
 {
-    if (!HasDisplay()) {
-        std::fputs("KestConfigurationTool: no graphical display found (neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set).\nStart it from a desktop session, or through "
-                   "an X server such as Xvfb.\n",
-                   stderr);
+    // Without a usable display Qt would abort with advice few users can act on.
+    if (const std::string problem = kest::DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr,
+                     "KestConfigurationTool: no graphical display found (%s).\nStart it from a "
+                     "desktop session, or through an X server such as Xvfb.\n",
+                     problem.c_str());
         return 1;
     }
     // The command line changes nothing, not even Qt's own options.
