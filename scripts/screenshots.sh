@@ -1,6 +1,7 @@
 #!/bin/sh
 # Starts the real program under Xvfb and saves pictures of the main window at
-# scale 1 and 2 and of the About box into docs/.
+# scale 1 and 2, at start and with the Halden configuration picked, and of the
+# About box into docs/.
 #   scripts/screenshots.sh path/to/KestConfigurationTool
 set -eu
 bin=$(realpath "$1")
@@ -9,13 +10,16 @@ mkdir -p "$docs"
 
 xvfb-run -a -s "-screen 0 1600x1400x24" sh -eu -c '
     bin=$1; docs=$2
-    wait_for() { xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
     for scale in 1 2; do
         QT_SCALE_FACTOR=$scale "$bin" & pid=$!
         id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
         sleep 0.5
         suffix=""; [ "$scale" = 1 ] || suffix="@${scale}x"
         import -window "$id" "$docs/main-window$suffix.png"
+        # From "Close", back to the controller-configuration list, one entry down.
+        xdotool windowfocus --sync "$id" key shift+Tab Down
+        sleep 0.5
+        import -window "$id" "$docs/main-window-halden$suffix.png"
         if [ "$scale" = 1 ]; then
             xdotool windowfocus --sync "$id" key F1
             about=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^About Kest Configuration Tool\\\$\" | head -n 1")
