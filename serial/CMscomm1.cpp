@@ -1,5 +1,6 @@
 #include "CMscomm1.h"
 
+#include "PortHold.h"
 #include "PortMessages.h"
 #include "SerialPortError.h"
 
@@ -44,6 +45,11 @@ void CMscomm1::Open()
             throw SerialPortError(NoDeviceText(portNumber_, resolver_->Ports()));
         resolved_ = true;
     }
+
+    // Qt would take over a lock it cannot read, and root passes an exclusive
+    // open: never write into a port that another program holds.
+    if (const std::optional<PortHold> hold = FindPortHold(device_))
+        throw SerialPortError(InUseText(PortName(), device_, hold->pid));
 
     port_.setPortName(device_);
     port_.setBaudRate(QSerialPort::Baud19200);

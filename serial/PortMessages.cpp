@@ -1,5 +1,7 @@
 #include "PortMessages.h"
 
+#include "PortHold.h"
+
 #include <QFileInfo>
 
 namespace kest {
@@ -27,13 +29,13 @@ QString GenericCause(QSerialPort::SerialPortError error)
     }
 }
 
-QString Advice(QSerialPort::SerialPortError error, const QString& cause, const QString& device)
+QString Advice(QSerialPort::SerialPortError error, const QString& device)
 {
-    const bool busy = cause.contains(QLatin1String("lock"), Qt::CaseInsensitive) ||
-                      cause.contains(QLatin1String("busy"), Qt::CaseInsensitive);
     switch (error) {
     case QSerialPort::PermissionError:
-        if (busy)
+        // The system says "refused" both for a port in use and for a user who
+        // may not use it; the file's permissions tell which, in any language.
+        if (MayOpen(device))
             return QStringLiteral("The port is in use by another program. Close that program, "
                                   "then send again.");
 #ifdef Q_OS_LINUX
@@ -49,8 +51,7 @@ QString Advice(QSerialPort::SerialPortError error, const QString& cause, const Q
                 .arg(telling ? QString() : QStringLiteral("typically "), group);
         }
 #else
-        return QStringLiteral("The port may be in use by another program, or your account "
-                              "may not use it.");
+        return QStringLiteral("Your user account may not use this port.");
 #endif
     case QSerialPort::OpenError:
         return QStringLiteral("Close the other program that uses the port, then send again.");
@@ -77,10 +78,18 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
     const QString where =
         device.isEmpty() || device == portName ? portName : portName + " (" + device + ")";
     QString text = QStringLiteral("Could not %1 %2: %3.").arg(action, where, reason);
-    const QString advice = Advice(error, reason, device);
+    const QString advice = Advice(error, device);
     if (!advice.isEmpty())
         text += ' ' + advice;
     return text;
+}
+
+QString InUseText(const QString& portName, const QString& device, long long pid)
+{
+    const QString holder = pid > 0 ? QStringLiteral(" (process %1)").arg(pid) : QString();
+    return QStringLiteral("Could not open %1 (%2): the port is in use by another program%3. "
+                          "Close that program, then send again.")
+        .arg(portName, device, holder);
 }
 
 namespace {

@@ -11,6 +11,9 @@ namespace kest {
 QString PortErrorText(const QString& portName, const QString& device, const QString& action,
                       QSerialPort::SerialPortError error, const QString& cause);
 
+// For a port that another program holds; pid 0 when it is not known.
+QString InUseText(const QString& portName, const QString& device, long long pid);
+
 // Which device stands behind each of the port numbers 1 … count, as the
 // system reports them now.
 QString PortMappingText(const QMap<int, QString>& ports, int count);

@@ -15,12 +15,54 @@
 #include <QTest>
 #include <QTimer>
 
+#include <mutex>
+
+#include <dlfcn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kest;
 using namespace std::chrono_literals;
+
+// Pseudo-terminals force 8 data bits and no parity whatever they are asked,
+// so here they keep every setting they are given, as a real UART does: what
+// the component asks for is what the peer reads back while the frames arrive.
+namespace {
+std::mutex keptLock;
+QMap<QString, termios> keptSettings;
+
+QString DeviceOf(int fd)
+{
+    return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+}
+} // namespace
+
+extern "C" int tcsetattr(int fd, int actions, const termios* settings)
+{
+    using Real = int (*)(int, int, const termios*);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "tcsetattr"));
+    const int result = real(fd, actions, settings);
+    if (result == 0) {
+        const std::lock_guard lock(keptLock);
+        keptSettings.insert(DeviceOf(fd), *settings);
+    }
+    return result;
+}
+
+extern "C" int tcgetattr(int fd, termios* settings)
+{
+    using Real = int (*)(int, termios*);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "tcgetattr"));
+    const int result = real(fd, settings);
+    if (result == 0) {
+        const std::lock_guard lock(keptLock);
+        const auto kept = keptSettings.constFind(DeviceOf(fd));
+        if (kept != keptSettings.cend())
+            *settings = *kept;
+    }
+    return result;
+}
 
 namespace {
 
@@ -115,27 +157,26 @@ private slots:
         QVERIFY(!peer.HeldOpenByThisProcess());
         QVERIFY(send.messages.shown.isEmpty());
 
-        // Arrival times of each frame's first byte, and the line while open.
-        std::vector<std::chrono::steady_clock::time_point> frameStart;
+        // The line while the frames arrive.
         for (const PtyPeer::Arrival& a : peer.Arrivals()) {
             QCOMPARE(cfgetospeed(&a.line), speed_t(B19200));
             QCOMPARE(cfgetispeed(&a.line), speed_t(B19200));
             QCOMPARE(a.line.c_cflag & CSIZE, tcflag_t(CS8));
             QCOMPARE(a.line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
             QCOMPARE(a.line.c_iflag & (IXON | IXOFF), tcflag_t(0));
-            for (int at = a.offset; at < a.offset + a.size; ++at) {
-                if (at % 23 == 0)
-                    frameStart.push_back(a.time);
-            }
         }
-        QCOMPARE(int(frameStart.size()), 22);
-        for (size_t i = 1; i < frameStart.size(); ++i) {
-            const auto gap = frameStart[i] - frameStart[i - 1];
-            QVERIFY2(
-                gap >= 100ms,
-                qPrintable(
-                    QString("frame %1 came %2 us after the one before").arg(i + 1).arg(gap / 1us)));
-        }
+    }
+
+    // The pause between frames really waits (what the fake clock of the
+    // sequence tests cannot show); how long it takes beyond that is measured
+    // by the benchmark, not here.
+    void pauseWaitsAtLeastItsDuration()
+    {
+        EventLoopPause pause;
+        QElapsedTimer timer;
+        timer.start();
+        pause.Wait(100ms);
+        QVERIFY2(timer.elapsed() >= 100, qPrintable(QString::number(timer.elapsed())));
     }
 
     // The device behind a port number is looked up once for a send: when the
