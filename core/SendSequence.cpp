@@ -37,24 +37,20 @@ void SendSequence::SendConfiguration()
     }
 
     written_ = 0;
-    const auto send = [&](const ConfigurationFrame& frame) {
-        if (SendFrame(frame))
-            ++written_;
-    };
 
-    send(BuildModeFrame(1));
+    SendFrame(BuildModeFrame(1));
     for (int n = 1; n <= SourceRowCount; ++n) {
         const SourceRow& row = model_.sourceRows[n - 1];
-        send(BuildInputFrame(static_cast<std::uint8_t>(n - 1),
-                             EncodeSelection(row.input.Selection())));
+        SendFrame(BuildInputFrame(static_cast<std::uint8_t>(n - 1),
+                                  EncodeSelection(row.input.Selection())));
     }
     for (int n = 1; n <= OutputRowCount; ++n) {
         const OutputRow& row = model_.outputRows[n - 1];
-        send(BuildOutputFrame(static_cast<std::uint8_t>(n - 1),
-                              EncodeSelection(row.controller.Selection()),
-                              EncodeSelection(row.zone.Selection())));
+        SendFrame(BuildOutputFrame(static_cast<std::uint8_t>(n - 1),
+                                   EncodeSelection(row.controller.Selection()),
+                                   EncodeSelection(row.zone.Selection())));
     }
-    send(BuildModeFrame(0));
+    SendFrame(BuildModeFrame(0));
 
     progress_.SetPosition(0);
     progress_.Hide();
@@ -71,26 +67,25 @@ void SendSequence::SendConfiguration()
 std::wstring SendSequence::StoppedMidwayNote() const
 {
     // Without the closing mode frame the device is left between two states.
-    if (written_ == 0)
+    if (written_ == 0 || written_ == FrameCount)
         return {};
     return L"The Kest received " + std::to_wstring(written_) + L" of the " +
            std::to_wstring(FrameCount) +
            L" frames: send the whole configuration again to leave it in a known state.";
 }
 
-bool SendSequence::SendFrame(const ConfigurationFrame& frame)
+void SendSequence::SendFrame(const ConfigurationFrame& frame)
 {
     // Copied first: the next build of this kind overwrites the frame.
     const auto end = std::find(frame.begin(), frame.end(), EndOfFrame);
     std::vector<std::uint8_t> bytes(frame.begin(), end);
     bytes.push_back(EndOfFrame);
 
-    bool written = false;
     try {
         port_.SetPortOpen(true);
         if (port_.GetPortOpen()) {
             port_.SetOutput(bytes);
-            written = true;
+            ++written_; // the device has it, whatever the close does
             pause_.Wait(FramePause);
             port_.SetPortOpen(false);
         }
@@ -100,7 +95,6 @@ bool SendSequence::SendFrame(const ConfigurationFrame& frame)
         throw;
     }
     progress_.Step();
-    return written;
 }
 
 void SendSequence::CloseAfterError() noexcept

@@ -24,12 +24,11 @@ public:
     void SendConfiguration();
 
     // For a send that a port error stopped midway: how much of the
-    // configuration the device holds now. Empty when nothing was written.
+    // configuration the device holds now. Empty when it has none or all of it.
     [[nodiscard]] std::wstring StoppedMidwayNote() const;
 
 private:
-    // Returns whether the frame was written.
-    bool SendFrame(const ConfigurationFrame& frame);
+    void SendFrame(const ConfigurationFrame& frame);
     void CloseAfterError() noexcept;
 
     const ConfigurationModel& model_;

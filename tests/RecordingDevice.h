@@ -26,11 +26,16 @@ class RecordingPort : public kest::SerialPortComponent {
 public:
     explicit RecordingPort(RecordingLog& log) : log_(log) {}
 
-    bool opens = true;   // whether an open request succeeds
-    int failOpenAt = 0;  // throw on this open request (1-based), 0 = never
-    int failWriteAt = 0; // throw on this write request (1-based), 0 = never
+    bool opens = true; // whether an open request succeeds
+    // Throw on this request (1-based) of each operation; 0 = never.
+    int failOpenAt = 0;
+    int failIsOpenAt = 0;
+    int failWriteAt = 0;
+    int failCloseAt = 0;
     int openRequests = 0;
+    mutable int isOpenRequests = 0;
     int writeRequests = 0;
+    int closeRequests = 0;
     bool isOpen = false;
 
     void SetCommPort(std::int16_t n) override { log_.events << QString("port %1").arg(n); }
@@ -43,11 +48,19 @@ public:
                 throw std::runtime_error("open failed");
             isOpen = opens;
         } else {
+            ++closeRequests;
             log_.events << "close";
+            if (closeRequests == failCloseAt)
+                throw std::runtime_error("close failed"); // and still open
             isOpen = false;
         }
     }
-    bool GetPortOpen() const override { return isOpen; }
+    bool GetPortOpen() const override
+    {
+        if (++isOpenRequests == failIsOpenAt)
+            throw std::runtime_error("is-open failed");
+        return isOpen;
+    }
     void SetOutput(const std::vector<std::uint8_t>& bytes) override
     {
         ++writeRequests;

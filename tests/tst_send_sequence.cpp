@@ -168,42 +168,51 @@ private slots:
                  qPrintable(rig.messages.shown.first()));
     }
 
+    // An error of any of the port's four operations ends the send at that
+    // frame, reaches the caller (the window shows it) and leaves the port
+    // closed.
     void errorsEndTheSendAtTheFailingFrame_data()
     {
-        QTest::addColumn<int>("failOpenAt");
-        QTest::addColumn<int>("failWriteAt");
-        QTest::addColumn<int>("framesWritten");
-        QTest::addColumn<bool>("closedAfterError");
-        QTest::newRow("open of frame 1") << 1 << 0 << 0 << false;
-        QTest::newRow("open of frame 9") << 9 << 0 << 8 << false;
-        QTest::newRow("write of frame 5") << 0 << 5 << 4 << true;
-        QTest::newRow("write of frame 22") << 0 << 22 << 21 << true;
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("open of frame 1") << "open" << 1;
+        QTest::newRow("open of frame 9") << "open" << 9;
+        QTest::newRow("is-open of frame 1") << "is-open" << 1;
+        QTest::newRow("is-open of frame 14") << "is-open" << 14;
+        QTest::newRow("write of frame 5") << "write" << 5;
+        QTest::newRow("write of frame 22") << "write" << 22;
+        QTest::newRow("close of frame 1") << "close" << 1;
+        QTest::newRow("close of frame 22") << "close" << 22;
     }
 
     void errorsEndTheSendAtTheFailingFrame()
     {
-        QFETCH(int, failOpenAt);
-        QFETCH(int, failWriteAt);
-        QFETCH(int, framesWritten);
-        QFETCH(bool, closedAfterError);
+        QFETCH(QString, operation);
+        QFETCH(int, frame);
         Rig rig;
-        rig.port.failOpenAt = failOpenAt;
-        rig.port.failWriteAt = failWriteAt;
+        int& failAt = operation == "open"      ? rig.port.failOpenAt
+                      : operation == "is-open" ? rig.port.failIsOpenAt
+                      : operation == "write"   ? rig.port.failWriteAt
+                                               : rig.port.failCloseAt;
+        failAt = frame; // each operation is asked once per frame until the failure
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, rig.sequence.SendConfiguration());
 
+        // A frame counts as received once its write went through.
+        const int framesWritten = operation == "close" ? frame : frame - 1;
         QCOMPARE(rig.log.writes, StartConfigurationFrames().mid(0, framesWritten));
-        QCOMPARE(rig.port.openRequests, framesWritten + 1); // no open after the failure
-        QCOMPARE(rig.progress.counter.Position(), framesWritten);
+        QCOMPARE(rig.port.openRequests, frame); // no open after the failure
+        QCOMPARE(rig.progress.counter.Position(), frame - 1);
         QVERIFY(rig.progress.visible);
         QVERIFY(!rig.port.isOpen);
-        QCOMPARE(rig.log.events.last(), closedAfterError ? "close" : "open");
+        QCOMPARE(rig.log.events.last(), operation == "open" ? "open" : "close");
         QVERIFY(rig.messages.shown.isEmpty());
         const QString note = QString::fromStdWString(rig.sequence.StoppedMidwayNote());
         const QString expected =
-            framesWritten == 0 ? QString()
-                               : QString("The Kest received %1 of the 22 frames: send the whole "
-                                         "configuration again to leave it in a known state.")
-                                     .arg(framesWritten);
+            framesWritten == 0 || framesWritten == 22
+                ? QString()
+                : QString("The Kest received %1 of the 22 frames: send the whole "
+                          "configuration again to leave it in a known state.")
+                      .arg(framesWritten);
         QCOMPARE(note, expected);
     }
 };

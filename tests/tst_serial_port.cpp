@@ -2,6 +2,7 @@
 #include "ConfigurationModel.h"
 #include "EventLoopPause.h"
 #include "MapPortResolver.h"
+#include "PortMessages.h"
 #include "PtyPeer.h"
 #include "RecordingDevice.h"
 #include "SendSequence.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -20,6 +22,7 @@
 #include <dlfcn.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kest;
@@ -289,6 +292,129 @@ private slots:
         QVERIFY2(text.contains(expected), qPrintable(text));
         QVERIFY2(!text.contains("Unknown error"), qPrintable(text));
         QVERIFY(!peer.HeldOpenByThisProcess());
+    }
+
+    // Another program's hold on the port, by lock file (either format) or by
+    // an exclusive open: refused for an ordinary user and for root alike, and
+    // the hold is left exactly as it was. A lock whose process is gone is
+    // taken over.
+    void holdsOfAnotherProgram_data()
+    {
+        QTest::addColumn<QString>("hold");
+        QTest::addColumn<bool>("asRoot");
+        for (const char* hold : {"ascii-lock", "binary-lock", "stale-lock", "exclusive"}) {
+            QTest::addRow("%s, ordinary user", hold) << QString(hold) << false;
+            QTest::addRow("%s, root", hold) << QString(hold) << true;
+        }
+    }
+
+    void holdsOfAnotherProgram()
+    {
+        QFETCH(QString, hold);
+        QFETCH(bool, asRoot);
+        const bool root = ::geteuid() == 0;
+        if (asRoot && !root)
+            QSKIP("needs the test to run as root");
+        PtyPeer peer;
+        QVERIFY(::chmod(peer.Path().toLocal8Bit().constData(), 0666) == 0);
+        // Lock files by the device's own name ("LCK..3"), as terminal programs
+        // write them, and by its path below /dev ("LCK..pts_3"), as Qt does.
+        const QString lockDir = QStringLiteral("/var/lock/");
+        const QString lockFile = lockDir + "LCK.." +
+                                 (hold == "ascii-lock" ? QFileInfo(peer.Path()).fileName()
+                                                       : peer.Path().mid(5).replace('/', '_'));
+        QFile::remove(lockFile);
+
+        QProcess holder;
+        long long holderPid = 0;
+        if (hold == "stale-lock") {
+            const pid_t gone = ::fork();
+            if (gone == 0)
+                ::_exit(0);
+            ::waitpid(gone, nullptr, 0);
+            QFile stale(lockFile);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+            stale.write(QByteArray::number(gone).rightJustified(10, ' ') + '\n');
+            stale.close();
+            if (root) // left by the same user's earlier program
+                QVERIFY(::chown(lockFile.toLocal8Bit().constData(), 65534, 65534) == 0);
+        } else {
+            holder.start(QCoreApplication::applicationDirPath() + "/port_holder",
+                         {hold, hold == "exclusive" ? peer.Path() : lockFile});
+            QVERIFY(holder.waitForReadyRead(10000));
+            QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
+            holderPid = holder.processId();
+        }
+        const auto release = qScopeGuard([&] {
+            holder.closeWriteChannel();
+            holder.waitForFinished(10000);
+            QFile::remove(lockFile);
+        });
+        QFile lock(lockFile);
+        const QByteArray lockBefore =
+            lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray();
+        lock.close();
+
+        QString text;
+        bool sent = false;
+        if (asRoot || !root) {
+            RealSend send(peer.Path());
+            try {
+                send.sequence.SendConfiguration();
+                sent = peer.WaitFor(22 * 23, 2s) &&
+                       peer.Received() == Concatenated(StartConfigurationFrames());
+            } catch (const SerialPortError& e) {
+                text = e.text();
+            }
+        } else {
+            QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
+            text = ProbeOutput(probe.data());
+            sent = text == "opened";
+        }
+
+        if (hold == "stale-lock") {
+            QVERIFY2(sent, qPrintable(text));
+            return;
+        }
+        const QString start =
+            "Could not open COM1 (" + peer.Path() + "): the port is in use by another program";
+        const QString end = ". Close that program, then send again.";
+        QVERIFY2(!sent && text.startsWith(start) && text.endsWith(end), qPrintable(text));
+        if (hold != "exclusive" || asRoot) // an ordinary user may not see who has it open
+            QCOMPARE(text, start + QString(" (process %1)").arg(holderPid) + end);
+        QVERIFY(peer.Received().isEmpty());
+        QVERIFY(!peer.HeldOpenByThisProcess());
+
+        // The other program's hold is untouched.
+        int exclusive = 0;
+        QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
+        QCOMPARE(exclusive != 0, hold == "exclusive");
+        if (hold != "exclusive") {
+            QVERIFY(lock.open(QIODevice::ReadOnly));
+            QCOMPARE(lock.readAll(), lockBefore);
+        }
+    }
+
+    // Busy and refused are told apart by what the system reports, so a
+    // system that words its errors in another language gets the same advice.
+    void adviceDoesNotDependOnTheErrorsWording_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("English") << "Device or resource busy";
+        QTest::newRow("German") << "Das Gerät oder die Ressource ist belegt";
+        QTest::newRow("French") << "Périphérique ou ressource occupé";
+    }
+
+    void adviceDoesNotDependOnTheErrorsWording()
+    {
+        QFETCH(QString, cause);
+        PtyPeer peer;
+        QVERIFY(::chmod(peer.Path().toLocal8Bit().constData(), 0666) == 0);
+        const QString text =
+            PortErrorText("COM1", peer.Path(), "open", QSerialPort::PermissionError, cause);
+        QCOMPARE(text, "Could not open COM1 (" + peer.Path() + "): " + cause +
+                           ". The port is in use by another program. Close that program, then "
+                           "send again.");
     }
 
     // The device goes away in mid-send, then comes back behind the same port
