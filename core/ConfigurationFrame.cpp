@@ -5,7 +5,6 @@
 namespace kest {
 namespace {
 
-constexpr std::size_t CommandOffset = 14;
 constexpr std::size_t FirstParameterOffset = 16;
 constexpr std::size_t SecondParameterOffset = 17;
 constexpr std::size_t RowOffset = 18;

@@ -20,6 +20,4 @@ inline constexpr std::array<ControllerLayout, 5> ControllerLayouts = {{
     {L"Stand-Alone", 8, 8, true},
 }};
 
-inline constexpr int StandAloneLayout = 4;
-
 } // namespace kest

@@ -25,8 +25,7 @@ inline constexpr std::array<int, 8> OutputZoneLists = {1026, 1027, 1028, 1029,
                                                        1030, 1031, 1032, 1033};
 inline constexpr std::array<int, 8> OutputLabels = {1008, 1010, 1011, 1012, 1013, 1014, 1015, 1016};
 
-// System menu command of the About item, and the string that names it.
+// System menu command of the About item.
 inline constexpr unsigned AboutCommand = 0x0010;
-inline constexpr int AboutBoxString = 101;
 
 } // namespace kest::ids

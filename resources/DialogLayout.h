@@ -31,10 +31,10 @@ struct Dialog {
     std::span<const Control> controls;
 };
 
-extern const Dialog MainDialog;  // layout 102
-extern const Dialog AboutDialog; // layout 100
+extern const Dialog MainDialog;  // the main window
+extern const Dialog AboutDialog; // the About box
 
-// String 101: the About item of the window's menu.
+// The About item of the window's menu.
 inline constexpr std::wstring_view AboutItemText = L"&About KestConfigurationTool...";
 
 inline constexpr std::wstring_view AboutText = L"Kest Configuration Tool Version 2.00.00";

@@ -6,7 +6,7 @@
 namespace kest::layout {
 namespace {
 
-// Layout 102, in declaration order.
+// The main window's controls, in declaration order.
 constexpr std::array<Control, 66> MainControls = {{
     {ids::Ok, Kind::DefaultPushButton, L"Close", 245, 352, 50, 16},
     {ids::SerialControl, Kind::SerialControl, L"", 257, 39, 25, 23},
@@ -78,6 +78,50 @@ constexpr std::array<Control, 66> MainControls = {{
     {ids::Static, Kind::Label, L"Controller Configuration:", 184, 73, 80, 8},
     {ids::Progress, Kind::ProgressBar, L"", 7, 337, 288, 11},
 }};
+
+// The named ids of ControlIds.h and the numbers of the table above must agree:
+// each named control appears exactly once, with the kind the window expects.
+constexpr int Count(int id, Kind kind)
+{
+    int n = 0;
+    for (const Control& control : MainControls)
+        n += control.id == id && control.kind == kind;
+    return n;
+}
+
+template <std::size_t N> constexpr bool EachOnce(const std::array<int, N>& named, Kind kind)
+{
+    for (int id : named) {
+        if (Count(id, kind) != 1)
+            return false;
+    }
+    return true;
+}
+
+constexpr int CountOfKind(Kind kind)
+{
+    int n = 0;
+    for (const Control& control : MainControls)
+        n += control.kind == kind;
+    return n;
+}
+
+static_assert(Count(ids::Ok, Kind::DefaultPushButton) == 1);
+static_assert(Count(ids::Send, Kind::PushButton) == 1);
+static_assert(Count(ids::SerialControl, Kind::SerialControl) == 1);
+static_assert(Count(ids::ComPort, Kind::DropDownList) == 1);
+static_assert(Count(ids::Model, Kind::DropDownList) == 1);
+static_assert(Count(ids::ControllerConfiguration, Kind::DropDownList) == 1);
+static_assert(Count(ids::Progress, Kind::ProgressBar) == 1);
+static_assert(EachOnce(ids::SourceLists, Kind::DropDownList));
+static_assert(EachOnce(ids::SourceLabels, Kind::Label));
+static_assert(EachOnce(ids::OutputControllerLists, Kind::DropDownList));
+static_assert(EachOnce(ids::OutputZoneLists, Kind::DropDownList));
+static_assert(EachOnce(ids::OutputLabels, Kind::Label));
+// No list without a name: the window binds every list by its id.
+static_assert(CountOfKind(Kind::DropDownList) == 3 + ids::SourceLists.size() +
+                                                     ids::OutputControllerLists.size() +
+                                                     ids::OutputZoneLists.size());
 
 constexpr std::array<Control, 3> AboutControls = {{
     {ids::Static, Kind::Icon, L"", 11, 17, 20, 20},

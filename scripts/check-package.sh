@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package, installs it into this machine, validates what it
 # installed and starts the installed program under Xvfb until its window shows.
+# Without root or sudo it says so and checks the unpacked package instead.
 set -eu
 cd "$(dirname "$0")/.."
 build=build/default
@@ -18,20 +19,25 @@ done
 . scripts/as-root.sh
 sudo=$as_root
 if [ "$sudo" = none ]; then
-    echo "NOT CHECKED: installing the package needs root or sudo." >&2
-    exit 1
+    # Nothing of the system may change: check the package unpacked instead.
+    echo "SKIPPED: installing the package into this machine needs root or sudo;" \
+        "checking it unpacked in a temporary folder instead."
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    dpkg-deb -x "$deb" "$root"
+else
+    root=""
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >/dev/null
+    trap '$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q kest-configuration-tool >/dev/null' EXIT
 fi
 
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >/dev/null
-trap '$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q kest-configuration-tool >/dev/null' EXIT
-
-desktop-file-validate /usr/share/applications/org.kest.ConfigurationTool.desktop
-appstreamcli validate --no-net /usr/share/metainfo/org.kest.ConfigurationTool.metainfo.xml
-test -f /usr/share/icons/hicolor/48x48/apps/org.kest.ConfigurationTool.png
+desktop-file-validate "$root/usr/share/applications/org.kest.ConfigurationTool.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.kest.ConfigurationTool.metainfo.xml"
+test -f "$root/usr/share/icons/hicolor/48x48/apps/org.kest.ConfigurationTool.png"
 
 # The installed program, started as a desktop would, must show its window.
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-    /usr/bin/KestConfigurationTool & pid=$!
+    "$0/usr/bin/KestConfigurationTool" & pid=$!
     for _ in $(seq 1 100); do
         if xwininfo -root -tree | grep -q "\"Kest Configuration Tool\""; then
             kill $pid; wait $pid 2>/dev/null; echo "window: shown"; exit 0
@@ -39,4 +45,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
         sleep 0.1
     done
     kill $pid 2>/dev/null; echo "the installed program showed no window" >&2; exit 1
-'
+' "$root"

@@ -34,7 +34,7 @@ bool CMscomm1::GetPortOpen() const
 
 QString CMscomm1::PortName() const
 {
-    return QStringLiteral("COM%1").arg(portNumber_);
+    return ComPortName(portNumber_);
 }
 
 void CMscomm1::Open()

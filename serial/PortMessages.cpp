@@ -1,6 +1,7 @@
 #include "PortMessages.h"
 
 #include "PortHold.h"
+#include "PortResolver.h"
 
 #include <QFileInfo>
 
@@ -96,7 +97,7 @@ namespace {
 
 QString PortAndDevice(int number, const QString& device)
 {
-    const QString name = QStringLiteral("COM%1").arg(number);
+    const QString name = ComPortName(number);
     return device == name ? name : name + QStringLiteral(" is ") + device;
 }
 
@@ -107,15 +108,15 @@ QString PortMappingText(const QMap<int, QString>& ports, int count)
     QStringList lines{QStringLiteral("Serial ports on this computer now:")};
     for (int n = 1; n <= count; ++n)
         lines << (ports.contains(n) ? PortAndDevice(n, ports.value(n))
-                                    : QStringLiteral("COM%1: no device").arg(n));
+                                    : ComPortName(n) + QStringLiteral(": no device"));
     return lines.join('\n');
 }
 
 QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
 {
-    QString text =
-        QStringLiteral("Could not open COM%1: this computer has no serial port number %1.")
-            .arg(portNumber);
+    QString text = QStringLiteral("Could not open %1: this computer has no serial port number %2.")
+                       .arg(ComPortName(portNumber))
+                       .arg(portNumber);
     if (ports.isEmpty()) {
         text += QStringLiteral(" It reports no serial ports at all: connect the Kest's serial "
                                "or USB cable, then choose its port.");

@@ -6,6 +6,12 @@
 
 namespace kest {
 
+// What the tool calls port number n, on every system: "COM3" is 3.
+inline QString ComPortName(int portNumber)
+{
+    return QStringLiteral("COM%1").arg(portNumber);
+}
+
 // Maps the tool's port numbers ("COM1" is 1) to the devices behind them.
 class PortResolver {
 public:

@@ -65,7 +65,7 @@ QMap<int, QString> SystemPortResolver::Ports() const
 QString SystemPortResolver::DeviceFor(int portNumber) const
 {
 #ifdef Q_OS_WIN
-    return QStringLiteral("COM%1").arg(portNumber);
+    return ComPortName(portNumber);
 #else
     const QStringList devices = Devices();
     return (portNumber >= 1 && portNumber <= devices.size()) ? devices.at(portNumber - 1)

@@ -4,7 +4,7 @@
 
 namespace kest {
 
-// Icon 128: the program's icon in every size it ships.
+// The program's icon in every size it ships.
 QIcon AppIcon();
 
 } // namespace kest

@@ -9,7 +9,7 @@
 #include "MinimisedIcon.h"
 #include "PortMessages.h"
 #include "ProgressBarAdapter.h"
-#include "SerialPortError.h"
+#include "WideText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -206,23 +206,21 @@ void Dlg::OnBnClickedSend()
     sending_ = true;
     qApp->installEventFilter(this);
     SerialPort.ForgetDevice(); // each send goes to the device behind the number now
-    QString error;
+    std::wstring error;
     try {
         sequence_->SendConfiguration();
-    } catch (const SerialPortError& e) {
-        error = e.text();
     } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
+        error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
     }
     QCoreApplication::processEvents(); // delivers the held-back input, to the filter
     qApp->removeEventFilter(this);
     sending_ = false;
 
-    if (!error.isEmpty()) {
+    if (!error.empty()) {
         const std::wstring note = sequence_->StoppedMidwayNote();
         if (!note.empty())
-            error += ' ' + QString::fromStdWString(note);
-        messages_.ShowError(error);
+            error += L' ' + note;
+        messages_.ShowMessage(error);
     }
     if (closeRequested_) {
         closeRequested_ = false;
@@ -257,24 +255,9 @@ void Dlg::OnCbnSelchangeControllerConfiguration()
 
 bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-        break;
-    default:
+    // A shortcut is no input event of its own, but acts on one.
+    if (!event->isInputEvent() && event->type() != QEvent::Shortcut)
         return false;
-    }
     // Message boxes shown during the send are other windows and take input.
     if (auto* widget = qobject_cast<QWidget*>(watched))
         return widget->window() == this;

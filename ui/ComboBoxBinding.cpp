@@ -1,5 +1,7 @@
 #include "ComboBoxBinding.h"
 
+#include "WideText.h"
+
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -24,7 +26,7 @@ void ComboBoxBinding::EntriesChanged()
     const QSignalBlocker blocker(box_);
     box_.clear();
     for (const std::wstring& entry : list_.Entries())
-        box_.addItem(QString::fromStdWString(entry));
+        box_.addItem(ToQString(entry));
     box_.setCurrentIndex(list_.Selection());
 }
 

@@ -19,7 +19,6 @@ public:
     [[nodiscard]] QSize ToPixels(int width, int height) const;
 
     [[nodiscard]] int BaseWidth() const { return baseWidth_; }
-    [[nodiscard]] int BaseHeight() const { return baseHeight_; }
 
 private:
     int baseWidth_;

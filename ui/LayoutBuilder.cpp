@@ -1,6 +1,7 @@
 #include "LayoutBuilder.h"
 
 #include "DialogUnits.h"
+#include "WideText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -144,11 +145,6 @@ void WidenListsToFit(const BuiltLayout& built, const QWidget& dialog)
         box.setLeft(std::max(box.right() + 1 - needed, std::min(limit, box.left())));
         list->setGeometry(box);
     }
-}
-
-QString ToQString(std::wstring_view text)
-{
-    return QString::fromWCharArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form)

@@ -23,6 +23,4 @@ BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form);
 // called once the lists have their entries.
 void WidenListsToFit(const BuiltLayout& built, const QWidget& dialog);
 
-QString ToQString(std::wstring_view text);
-
 } // namespace kest

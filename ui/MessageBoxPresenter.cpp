@@ -1,5 +1,7 @@
 #include "MessageBoxPresenter.h"
 
+#include "WideText.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
@@ -7,12 +9,7 @@ namespace kest {
 
 void MessageBoxPresenter::ShowMessage(const std::wstring& text)
 {
-    ShowError(QString::fromStdWString(text));
-}
-
-void MessageBoxPresenter::ShowError(const QString& text)
-{
-    QMessageBox::warning(parent_, QCoreApplication::applicationName(), text);
+    QMessageBox::warning(parent_, QCoreApplication::applicationName(), ToQString(text));
 }
 
 } // namespace kest

@@ -2,8 +2,6 @@
 
 #include "MessagePresenter.h"
 
-#include <QString>
-
 class QWidget;
 
 namespace kest {
@@ -13,7 +11,6 @@ class MessageBoxPresenter : public MessagePresenter {
 public:
     explicit MessageBoxPresenter(QWidget* parent) : parent_(parent) {}
     void ShowMessage(const std::wstring& text) override;
-    void ShowError(const QString& text);
 
 private:
     QWidget* parent_;
