@@ -31,6 +31,13 @@ struct Dialog {
     std::span<const Control> controls;
 };
 
+// Texts of the main window that name its lists, for screen readers too.
+inline constexpr std::wstring_view ComPortLabel = L"Com Port";
+inline constexpr std::wstring_view ModelLabel = L"Kest Model:";
+inline constexpr std::wstring_view ControllerConfigurationLabel = L"Controller Configuration:";
+inline constexpr std::wstring_view ControllerHeading = L"Controller:";
+inline constexpr std::wstring_view ZoneHeading = L"Zone:";
+
 extern const Dialog MainDialog;  // the main window
 extern const Dialog AboutDialog; // the About box
 

@@ -9,6 +9,7 @@
 #include "UiDriver.h"
 #include "WorkedExample.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -720,6 +721,101 @@ private slots:
         QVERIFY(second.WaitFor(22 * 23, 2s));
         QCOMPARE(second.Received(), AllFrames());
         QCOMPARE(first.Received().size(), 22 * 23);
+    }
+
+    // What a screen reader gets of every list: its purpose as the name, the
+    // entry the window shows as the value.
+    void listsAreAnnouncedByPurposeAndValue_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("at start") << "";
+        QTest::newRow("after a pick") << "pick";
+        QTest::newRow("after a model change") << "model";
+        QTest::newRow("after a configuration change") << "configuration";
+    }
+
+    void listsAreAnnouncedByPurposeAndValue()
+    {
+        QFETCH(QString, change);
+        Window w;
+        if (change == "pick")
+            QVERIFY(PickWithMouse(w.Zone(3), 0));
+        else if (change == "model")
+            QVERIFY(PickWithMouse(w.Combo(ids::Model), 0));
+        else if (change == "configuration")
+            QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), 2));
+
+        QMap<QComboBox*, QString> names{
+            {w.Combo(ids::ComPort), "Com Port"},
+            {w.Combo(ids::Model), "Kest Model:"},
+            {w.Combo(ids::ControllerConfiguration), "Controller Configuration:"}};
+        for (int r = 1; r <= 12; ++r)
+            names.insert(w.Source(r), QString("Source %1:").arg(r));
+        for (int r = 1; r <= 8; ++r) {
+            names.insert(w.Controller(r), QString("Kest Output %1: Controller").arg(r));
+            names.insert(w.Zone(r), QString("Kest Output %1: Zone").arg(r));
+        }
+        QCOMPARE(names.size(), 31);
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(it.key());
+            QVERIFY(list);
+            QCOMPARE(list->role(), QAccessible::ComboBox);
+            QCOMPARE(list->text(QAccessible::Name), it.value());
+            QCOMPARE(list->text(QAccessible::Value), it.key()->currentText());
+            QCOMPARE(list->state().disabled, !it.key()->isEnabled());
+            // Announced by its own name, not replaced by the label's.
+            QVERIFY(list->relations(QAccessible::Label).isEmpty());
+        }
+        if (change == "pick")
+            QCOMPARE(QAccessible::queryAccessibleInterface(w.Zone(3))->text(QAccessible::Value),
+                     "None");
+
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.Progress());
+        QCOMPARE(bar->text(QAccessible::Name), "Send progress");
+        QCOMPARE(bar->valueInterface()->minimumValue().toInt(), 0);
+        QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 21);
+    }
+
+    // The list's own action opens it, as its stock interface does.
+    void accessibleActionOpensTheList()
+    {
+        Window w;
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.Zone(1));
+        QVERIFY(list->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+        list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(w.Zone(1)->view()->isVisible());
+        QVERIFY(list->state().expanded);
+        QTest::keyClick(w.Zone(1)->view()->window()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.Zone(1)->view()->isVisible());
+    }
+
+    // The accessible tree reads in tab order, whatever the stacking.
+    void accessibleTreeFollowsTheTabOrder()
+    {
+        Window w;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w.dialog);
+        QList<QWidget*> focusable;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QCOMPARE(window->indexOfChild(child), i);
+            auto* widget = qobject_cast<QWidget*>(child->object());
+            QVERIFY(widget);
+            // Every child is a control that shows something; no empty frames.
+            if (auto* frame = qobject_cast<QGroupBox*>(widget))
+                QVERIFY(!frame->title().isEmpty());
+            if (widget->focusPolicy() & Qt::TabFocus)
+                focusable << widget;
+        }
+        QList<QWidget*> tabOrder{w.Button(ids::Ok)};
+        for (QWidget* next = w.Button(ids::Ok)->nextInFocusChain(); next != w.Button(ids::Ok);
+             next = next->nextInFocusChain()) {
+            if (next->focusPolicy() & Qt::TabFocus && next->parentWidget() == &w.dialog)
+                tabOrder << next;
+        }
+        QCOMPARE(focusable, tabOrder);
+        QCOMPARE(focusable.first(), w.Button(ids::Ok));
+        QCOMPARE(focusable.last(), w.Combo(ids::ControllerConfiguration));
     }
 
     void minimisedIconPosition_data()

@@ -260,7 +260,8 @@ private slots:
                 QVERIFY(::chmod(path.constData(), 0) == 0);
             QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
             text = ProbeOutput(probe.data());
-            QVERIFY2(text.contains("dialout"), qPrintable(text));
+            // The group to join: the device's own, or dialout where it tells nothing.
+            QVERIFY2(text.contains("Your user account may not use this device"), qPrintable(text));
         } else if (how == "locked") {
             // Another program holds the port; this one tries it.
             holder.reset(new QProcess);

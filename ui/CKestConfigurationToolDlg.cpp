@@ -76,7 +76,9 @@ Dlg::~CKestConfigurationToolDlg() = default;
 
 void Dlg::OnInitDialog()
 {
+    InstallAccessibleControls(); // before any control is asked for its interface
     const BuiltLayout built = BuildLayout(*this, layout::MainDialog);
+    readingOrder_ = built.inOrder;
     const auto combo = [&built](int id) { return qobject_cast<QComboBox*>(built.byId.value(id)); };
     PortList = combo(ids::ComPort);
     ModelList = combo(ids::Model);
@@ -116,6 +118,7 @@ void Dlg::OnInitDialog()
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     AddAboutItem();
+    NameForScreenReaders(built.byId);
     setWindowIcon(WindowIcon);
 
     configuration_.InitConfigurationModel();
@@ -151,6 +154,29 @@ SelectionList& Dlg::ListFor(int control)
             return configuration_.outputRows[i].zone;
     }
     throw std::out_of_range("no list for control " + std::to_string(control));
+}
+
+void Dlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
+{
+    const auto name = [&controls](int id) {
+        const auto* label = qobject_cast<const QLabel*>(controls.value(id));
+        return label ? label->text() : QString();
+    };
+    // "Controller:" heads a column; in a name it follows the row's label.
+    const auto column = [](std::wstring_view heading) {
+        return ' ' + ToQString(heading).remove(':');
+    };
+    PortList->setAccessibleName(ToQString(layout::ComPortLabel));
+    ModelList->setAccessibleName(ToQString(layout::ModelLabel));
+    ControllerConfigurationList->setAccessibleName(ToQString(layout::ControllerConfigurationLabel));
+    for (int i = 0; i < SourceRowCount; ++i)
+        SourceLists[i]->setAccessibleName(name(ids::SourceLabels[i]));
+    for (int i = 0; i < OutputRowCount; ++i) {
+        const QString row = name(ids::OutputLabels[i]);
+        OutputControllerLists[i]->setAccessibleName(row + column(layout::ControllerHeading));
+        OutputZoneLists[i]->setAccessibleName(row + column(layout::ZoneHeading));
+    }
+    ProgressBar->setAccessibleName(tr("Send progress"));
 }
 
 void Dlg::AddAboutItem()

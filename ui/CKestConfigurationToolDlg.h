@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleControls.h"
 #include "CMscomm1.h"
 #include "ConfigurationModel.h"
 #include "EventLoopPause.h"
@@ -24,7 +25,7 @@ class ProgressBarAdapter;
 
 // The main window: shows the configuration's lists, routes each user pick to
 // the configuration core and sends the configuration.
-class CKestConfigurationToolDlg : public QDialog {
+class CKestConfigurationToolDlg : public QDialog, public AccessibleWindow {
     Q_OBJECT
 
 public:
@@ -32,6 +33,8 @@ public:
         QWidget* parent = nullptr,
         std::shared_ptr<const PortResolver> ports = std::make_shared<SystemPortResolver>());
     ~CKestConfigurationToolDlg() override;
+
+    [[nodiscard]] QList<QWidget*> ReadingOrder() const override { return readingOrder_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +55,7 @@ private:
 
     void OnInitDialog();
     void AddAboutItem();
+    void NameForScreenReaders(const QHash<int, QWidget*>& controls);
     void OnSysCommand(unsigned command);
     void OnBnClickedSend();
     void OnCbnSelchangeComPort();
@@ -68,6 +72,7 @@ private:
     ConfigurationModel configuration_;
     // Declared after the model, so they let go of its lists before it goes.
     std::vector<std::unique_ptr<ComboBoxBinding>> bindings_;
+    QList<QWidget*> readingOrder_;
 
     QComboBox* PortList = nullptr;
     QComboBox* ModelList = nullptr;
