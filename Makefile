@@ -22,6 +22,8 @@ test: deps
 	scripts/check-package.sh
 
 bench: build
+	$(BUILD)/bench/startup_bench $(BUILD)/ui/KestConfigurationTool \
+		$(BUILD)/bench/startup_floor $(BUILD)/bench/libfirst_paint_probe.so
 	$(BUILD)/bench/send_bench
 
 package: build

@@ -1,18 +1,19 @@
-// Times whole sends of the start configuration through the real serial port
-// and the program's own pause, against a pseudo-terminal. The floor is the
-// pacing alone (22 x 100 ms); the last line is the result:
+// Times sends through the real window (progress bar, port lookup, serial
+// port, pause) into a pseudo-terminal, against a floor loop of open, write,
+// 100 ms, close on a pseudo-terminal too; interleaved, medians of several
+// rounds. The last line is the result:
 //   send: wall/floor R cpu/wall C
+// where cpu/wall is the window thread's CPU time over the send's wall time.
 
-#include "CMscomm1.h"
-#include "ConfigurationModel.h"
-#include "EventLoopPause.h"
+#include "CKestConfigurationToolDlg.h"
+#include "ControlIds.h"
 #include "MapPortResolver.h"
-#include "MessagePresenter.h"
-#include "ProgressIndicator.h"
 #include "PtyPeer.h"
 #include "SendSequence.h"
+#include "UiDriver.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPushButton>
 
 #include <algorithm>
 #include <chrono>
@@ -20,68 +21,106 @@
 #include <ctime>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
-struct NoProgress : kest::ProgressIndicator {
-    void SetPosition(int) override {}
-    void Step() override {}
-    void Show() override {}
-    void Hide() override {}
-};
+using Clock = std::chrono::steady_clock;
+constexpr int Frames = kest::SendSequence::FrameCount;
+constexpr int FrameBytes = 23;
 
-struct CountMessages : kest::MessagePresenter {
-    int shown = 0;
-    void ShowMessage(const std::wstring&) override { ++shown; }
-};
-
-double CpuSeconds()
+double ThreadCpu()
 {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The median time between the first bytes of consecutive frames.
+double Spacing(const PtyPeer& peer, int from)
+{
+    std::vector<Clock::time_point> starts;
+    for (const PtyPeer::Arrival& a : peer.Arrivals()) {
+        for (int at = a.offset; at < a.offset + a.size; ++at) {
+            if (at >= from && (at - from) % FrameBytes == 0)
+                starts.push_back(a.time);
+        }
+    }
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        gaps.push_back(std::chrono::duration<double>(starts[i] - starts[i - 1]).count());
+    return gaps.empty() ? 0 : Median(gaps);
+}
+
+// The least a sender can do: open, write, wait 100 ms, close.
+bool FloorSend(const QString& device)
+{
+    const QByteArray path = device.toLocal8Bit();
+    const char frame[FrameBytes] = {};
+    for (int i = 0; i < Frames; ++i) {
+        const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY);
+        if (fd < 0 || ::write(fd, frame, sizeof frame) != ssize_t(sizeof frame))
+            return false;
+        ::usleep(100000);
+        ::close(fd);
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const int sends = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    PtyPeer peer;
-    auto resolver = std::make_shared<MapPortResolver>();
-    resolver->devices[1] = peer.Path();
-    kest::CMscomm1 port(resolver);
-    kest::ConfigurationModel model;
-    model.InitConfigurationModel();
-    NoProgress progress;
-    kest::EventLoopPause pause;
-    CountMessages messages;
-    kest::SendSequence sequence(model, port, progress, pause, messages);
-
-    using Clock = std::chrono::steady_clock;
-    const double floor = kest::SendSequence::FrameCount * 0.100;
-    std::vector<double> walls;
-    const auto start = Clock::now();
-    const double cpuStart = CpuSeconds();
-    for (int i = 0; i < sends; ++i) {
-        const auto t0 = Clock::now();
-        sequence.SendConfiguration();
-        walls.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        std::printf("send %d: %.4f s\n", i + 1, walls.back());
-    }
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double cpu = CpuSeconds() - cpuStart;
-
-    const int expected = sends * kest::SendSequence::FrameCount * int(kest::FrameLength);
-    if (!peer.WaitFor(expected, std::chrono::seconds(2)) || messages.shown != 0) {
-        std::fprintf(stderr, "the device received %d of %d bytes\n", int(peer.Received().size()),
-                     expected);
+    PtyPeer device, floorDevice;
+    auto ports = std::make_shared<MapPortResolver>();
+    ports->devices[1] = device.Path();
+    kest::CKestConfigurationToolDlg window(nullptr, ports);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    const auto* send =
+        window.findChild<QPushButton*>(QStringLiteral("control%1").arg(kest::ids::Send));
+
+    std::vector<double> toolWall, floorWall, toolSpacing, floorSpacing, cpuShare;
+    for (int round = 0; round < rounds; ++round) {
+        const int floorFrom = int(floorDevice.Received().size());
+        auto t0 = Clock::now();
+        if (!FloorSend(floorDevice.Path()))
+            return 1;
+        floorWall.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+
+        const int toolFrom = int(device.Received().size());
+        const double cpu0 = ThreadCpu();
+        t0 = Clock::now();
+        ClickAt(send); // returns once the send is over
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        toolWall.push_back(wall);
+        cpuShare.push_back((ThreadCpu() - cpu0) / wall);
+
+        if (!device.WaitFor(toolFrom + Frames * FrameBytes, std::chrono::seconds(2)) ||
+            !floorDevice.WaitFor(floorFrom + Frames * FrameBytes, std::chrono::seconds(2))) {
+            std::fprintf(stderr, "a device did not receive every frame\n");
+            return 1;
+        }
+        toolSpacing.push_back(Spacing(device, toolFrom));
+        floorSpacing.push_back(Spacing(floorDevice, floorFrom));
+        std::printf("round %d: tool %.4f s, floor %.4f s\n", round + 1, wall, floorWall.back());
     }
-    std::sort(walls.begin(), walls.end());
-    const double median = walls[walls.size() / 2];
-    std::printf("floor %.3f s, median %.4f s over %d sends\n", floor, median, sends);
-    std::printf("send: wall/floor %.3f cpu/wall %.3f\n", median / floor, cpu / wall);
+    std::printf("frame spacing: tool %.2f ms, floor %.2f ms (medians of %d rounds)\n",
+                Median(toolSpacing) * 1e3, Median(floorSpacing) * 1e3, rounds);
+    std::printf("spacing: tool/floor %.4f\n", Median(toolSpacing) / Median(floorSpacing));
+    std::printf("send: wall/floor %.4f cpu/wall %.4f\n", Median(toolWall) / Median(floorWall),
+                Median(cpuShare));
     return 0;
 }
