@@ -74,6 +74,18 @@ bool FloorSend(const QString& device)
     return true;
 }
 
+// The test device behind COM1, found the way the tool finds devices: by
+// asking the system for its serial ports first, so the lookup costs what it
+// costs a user.
+struct SystemLookup : MapPortResolver {
+    QString DeviceFor(int portNumber) const override
+    {
+        (void)system.Ports();
+        return MapPortResolver::DeviceFor(portNumber);
+    }
+    kest::SystemPortResolver system;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,7 +95,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     PtyPeer device, floorDevice;
-    auto ports = std::make_shared<MapPortResolver>();
+    auto ports = std::make_shared<SystemLookup>();
     ports->devices[1] = device.Path();
     kest::CKestConfigurationToolDlg window(nullptr, ports);
     window.show();

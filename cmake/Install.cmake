@@ -29,6 +29,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Writes a routing configuration into a Kes
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES TRUE) # the build tree keeps the debug info
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kest Configuration Tool developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # Dependencies come from the linked libraries, not from a list kept by hand.

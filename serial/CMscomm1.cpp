@@ -79,6 +79,11 @@ void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
     const auto size = static_cast<qint64>(bytes.size());
     if (port_.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
         Fail(QStringLiteral("write to"));
+    // Hands the bytes to the system now if it can take them, before the event
+    // loop runs anything else (a pending repaint would delay the frame). A
+    // zero wait never blocks; "not yet" leaves the rest to the loop below.
+    if (!port_.waitForBytesWritten(0) && port_.error() == QSerialPort::TimeoutError)
+        port_.clearError();
 
     // Returns only once the system has every byte, or fails: never hangs.
     // The wait turns the event loop, so the window goes on painting, but

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -31,7 +32,13 @@ public:
     [[nodiscard]] QMap<int, QString> Ports() const override;
 
 private:
-    [[nodiscard]] static QStringList Devices();
+    [[nodiscard]] QStringList Devices() const;
+
+    // Asking the system for its ports takes tens of milliseconds; the list is
+    // kept while the device folder stays as it was (adapters plugged in or
+    // out add or remove its entries).
+    mutable QDateTime listedAt_;
+    mutable QStringList devices_;
 };
 
 } // namespace kest

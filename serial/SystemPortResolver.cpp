@@ -1,6 +1,7 @@
 #include "PortResolver.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -17,8 +18,15 @@ bool IsAdapter(const QSerialPortInfo& info)
 
 } // namespace
 
-QStringList SystemPortResolver::Devices()
+QStringList SystemPortResolver::Devices() const
 {
+#ifndef Q_OS_WIN
+    const QDateTime changed =
+        QFileInfo(QStringLiteral("/dev")).fileTime(QFileDevice::FileModificationTime);
+    if (changed.isValid() && changed == listedAt_)
+        return devices_;
+    listedAt_ = changed;
+#endif
     QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
 #ifdef Q_OS_MACOS
     // Each port shows up twice; the call-out device is the one to open.
@@ -41,6 +49,7 @@ QStringList SystemPortResolver::Devices()
         devices << port.systemLocation();
 #endif
     }
+    devices_ = devices;
     return devices;
 }
 

@@ -4,7 +4,7 @@
 
 namespace kest {
 
-// The program's icon in every size it ships.
+// The program's icon in the sizes its windows show.
 QIcon AppIcon();
 
 } // namespace kest

@@ -23,10 +23,14 @@ ComboBoxBinding::~ComboBoxBinding()
 
 void ComboBoxBinding::EntriesChanged()
 {
+    // A list only grows by appending or is cleared, so the box takes only
+    // what is new instead of being refilled on every entry.
+    const std::vector<std::wstring>& entries = list_.Entries();
     const QSignalBlocker blocker(box_);
-    box_.clear();
-    for (const std::wstring& entry : list_.Entries())
-        box_.addItem(ToQString(entry));
+    if (box_.count() > int(entries.size()))
+        box_.clear();
+    for (std::size_t i = std::size_t(box_.count()); i < entries.size(); ++i)
+        box_.addItem(ToQString(entries[i]));
     box_.setCurrentIndex(list_.Selection());
 }
 

@@ -46,7 +46,11 @@ void ProgressBarAdapter::Hide()
 
 void ProgressBarAdapter::Update()
 {
+    // QProgressBar repaints at once on every new value, between one frame's
+    // close and the next open; let the event loop paint it during the pause.
+    bar_.setUpdatesEnabled(false);
     bar_.setValue(counter_.Position());
+    bar_.setUpdatesEnabled(true); // schedules the paint
 }
 
 } // namespace kest
