@@ -1,11 +1,16 @@
 #include "AppIcon.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 namespace kest {
 
 QIcon AppIcon()
 {
+    // The application's, once it has one: building it costs more than reading
+    // the files later does.
+    if (const QIcon shared = QGuiApplication::windowIcon(); !shared.isNull())
+        return shared;
     // Every size the build put into the resources ("kest-32.png" is 32 px).
     // Given its size, a file is read only when that size is drawn.
     QIcon icon;

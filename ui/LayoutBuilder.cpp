@@ -119,13 +119,19 @@ void WidenListsToFit(const BuiltLayout& built, const QWidget& dialog)
 {
     const DialogUnits units(QFontMetrics(dialog.font()));
     const int gap = units.X(2);
+    QHash<QString, int> widths; // most lists share their entries ("None", "1", …)
     for (QWidget* widget : built.inOrder) {
         auto* list = qobject_cast<QComboBox*>(widget);
         if (!list)
             continue;
         int widest = 0;
-        for (int i = 0; i < list->count(); ++i)
-            widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->itemText(i);
+            auto width = widths.constFind(text);
+            if (width == widths.cend())
+                width = widths.insert(text, list->fontMetrics().horizontalAdvance(text));
+            widest = std::max(widest, *width);
+        }
         QRect box = list->geometry();
         const int needed = ListWidthFor(*list, widest);
         if (needed <= box.width())
