@@ -58,7 +58,9 @@ void CMscomm1::Open()
     port_.setStopBits(QSerialPort::OneStop);
     port_.setFlowControl(QSerialPort::NoFlowControl);
     port_.clearError();
-    if (!port_.open(QIODevice::WriteOnly))
+    // Read and write, as serial controls open their ports: some drivers need
+    // read access for the line settings. Nothing is ever read.
+    if (!port_.open(QIODevice::ReadWrite))
         Fail(QStringLiteral("open"));
 }
 

@@ -75,7 +75,11 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
     // Qt says "Unknown error" when it has nothing; that helps no one.
     const bool noCause = cause.isEmpty() || cause == QLatin1String("Unknown error") ||
                          cause == QLatin1String("No error");
-    const QString reason = noCause ? GenericCause(error) : cause;
+    // Some systems end their texts with a full stop and a line break; the
+    // sentence gets one full stop of its own.
+    QString reason = noCause ? GenericCause(error) : cause.trimmed();
+    while (reason.endsWith('.'))
+        reason.chop(1);
     const QString where =
         device.isEmpty() || device == portName ? portName : portName + " (" + device + ")";
     QString text = QStringLiteral("Could not %1 %2: %3.").arg(action, where, reason);
