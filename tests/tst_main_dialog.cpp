@@ -762,6 +762,10 @@ private slots:
             QCOMPARE(list->role(), QAccessible::ComboBox);
             QCOMPARE(list->text(QAccessible::Name), it.value());
             QCOMPARE(list->text(QAccessible::Value), it.key()->currentText());
+            // What screen readers read as a closed list's value.
+            QAccessibleTextInterface* text = list->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), it.key()->currentText());
             QCOMPARE(list->state().disabled, !it.key()->isEnabled());
             // Announced by its own name, not replaced by the label's.
             QVERIFY(list->relations(QAccessible::Label).isEmpty());

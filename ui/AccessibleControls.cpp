@@ -5,15 +5,55 @@
 #include <QComboBox>
 #include <QGroupBox>
 
+#include <memory>
+
 namespace kest {
 namespace {
 
 // A list named by its purpose, with its selected entry as its value. Qt's own
 // interface names a combo box by its current text and lets a label's
 // relation override that, so the purpose or the value is always lost.
-class ListAccessible : public QAccessibleWidget {
+// Screen readers read a closed list's value as its text, so the entry is
+// offered through the (read-only) text interface too.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+        // A new value is new text: that is what screen readers announce.
+        auto shown = std::make_shared<QString>(list->currentText());
+        QObject::connect(list, &QComboBox::currentTextChanged, list,
+                         [list, shown](const QString& text) {
+                             QAccessibleTextUpdateEvent event(list, 0, *shown, text);
+                             *shown = text;
+                             QAccessible::updateAccessibility(&event);
+                         });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // QAccessibleTextInterface: the selected entry, never edited.
+    QString text(int start, int end) const override { return Value().mid(start, end - start); }
+    int characterCount() const override { return int(Value().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -21,7 +61,7 @@ public:
         case QAccessible::Name:
             return widget()->accessibleName();
         case QAccessible::Value:
-            return List()->currentText();
+            return Value();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -61,6 +101,7 @@ public:
 
 private:
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+    QString Value() const { return List()->currentText(); }
 };
 
 // The window's controls in reading order; the untitled frames, which only
