@@ -773,6 +773,17 @@ private slots:
         if (change == "pick")
             QCOMPARE(QAccessible::queryAccessibleInterface(w.Zone(3))->text(QAccessible::Value),
                      "None");
+        // Each label names its list, so it is not read again on its own.
+        for (QLabel* label : w.dialog.findChildren<QLabel*>()) {
+            if (!label->buddy())
+                continue;
+            const auto related =
+                QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+            QCOMPARE(related.size(), 1);
+            QCOMPARE(related.first().first->object(), label->buddy());
+            QVERIFY(
+                names.value(qobject_cast<QComboBox*>(label->buddy())).startsWith(label->text()));
+        }
 
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.Progress());
         QCOMPARE(bar->text(QAccessible::Name), "Send progress");
@@ -794,23 +805,36 @@ private slots:
         QTRY_VERIFY(!w.Zone(1)->view()->isVisible());
     }
 
-    // The accessible tree reads in tab order, whatever the stacking.
+    // The accessible tree reads in tab order, whatever the stacking, and the
+    // titled frames hold their controls.
     void accessibleTreeFollowsTheTabOrder()
     {
         Window w;
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w.dialog);
         QList<QWidget*> focusable;
-        for (int i = 0; i < window->childCount(); ++i) {
-            QAccessibleInterface* child = window->child(i);
-            QCOMPARE(window->indexOfChild(child), i);
-            auto* widget = qobject_cast<QWidget*>(child->object());
-            QVERIFY(widget);
-            // Every child is a control that shows something; no empty frames.
-            if (auto* frame = qobject_cast<QGroupBox*>(widget))
-                QVERIFY(!frame->title().isEmpty());
-            if (widget->focusPolicy() & Qt::TabFocus)
-                focusable << widget;
-        }
+        QMap<QWidget*, QString> frameOf; // control -> the titled frame it is read in
+        const std::function<void(QAccessibleInterface*, const QString&)> walk =
+            [&](QAccessibleInterface* node, const QString& frame) {
+                for (int i = 0; i < node->childCount(); ++i) {
+                    QAccessibleInterface* child = node->child(i);
+                    QVERIFY(child);
+                    QCOMPARE(node->indexOfChild(child), i);
+                    QCOMPARE(child->parent()->object(), node->object());
+                    auto* widget = qobject_cast<QWidget*>(child->object());
+                    QVERIFY(widget);
+                    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+                        QVERIFY(!group->title().isEmpty()); // no empty frames
+                        QCOMPARE(child->role(), QAccessible::Grouping);
+                        QCOMPARE(child->text(QAccessible::Name), group->title());
+                        walk(child, group->title());
+                        continue;
+                    }
+                    frameOf.insert(widget, frame);
+                    if (widget->focusPolicy() & Qt::TabFocus)
+                        focusable << widget;
+                }
+            };
+        walk(QAccessible::queryAccessibleInterface(&w.dialog), QString());
+
         QList<QWidget*> tabOrder{w.Button(ids::Ok)};
         for (QWidget* next = w.Button(ids::Ok)->nextInFocusChain(); next != w.Button(ids::Ok);
              next = next->nextInFocusChain()) {
@@ -818,8 +842,14 @@ private slots:
                 tabOrder << next;
         }
         QCOMPARE(focusable, tabOrder);
-        QCOMPARE(focusable.first(), w.Button(ids::Ok));
-        QCOMPARE(focusable.last(), w.Combo(ids::ControllerConfiguration));
+        QCOMPARE(frameOf.value(w.Combo(ids::ComPort)), "Communication Setting");
+        QCOMPARE(frameOf.value(w.Zone(8)), "Configuration Settings");
+        QCOMPARE(frameOf.value(w.Source(1)), "Configuration Settings");
+        QCOMPARE(frameOf.value(w.Button(ids::Send)), QString());
+        // Every control but the four frames and the hidden progress bar.
+        const int controls =
+            int(w.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+        QCOMPARE(frameOf.size(), controls - 5);
     }
 
     void minimisedIconPosition_data()

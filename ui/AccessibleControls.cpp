@@ -4,11 +4,77 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+#include <functional>
 
 #include <memory>
 
 namespace kest {
 namespace {
+
+bool IsTitledFrame(const QWidget* widget)
+{
+    const auto* frame = qobject_cast<const QGroupBox*>(widget);
+    return frame && !frame->title().isEmpty();
+}
+
+// Frames without a title only draw lines: nothing to read.
+bool IsLineOnly(const QWidget* widget)
+{
+    const auto* frame = qobject_cast<const QGroupBox*>(widget);
+    return frame && frame->title().isEmpty();
+}
+
+// The titled frame a control lies in, or the window. The controls are all
+// children of the window (their stacking depends on it); the frames hold
+// them only in what screen readers are told.
+QWidget* Container(const AccessibleWindow& window, QWidget* widget)
+{
+    QWidget* container = widget->window();
+    long long smallest = -1;
+    for (QWidget* frame : window.ReadingOrder()) {
+        const QRect r = frame->geometry();
+        const long long area = static_cast<long long>(r.width()) * r.height();
+        if (frame != widget && IsTitledFrame(frame) && r.contains(widget->geometry()) &&
+            (smallest < 0 || area < smallest)) {
+            container = frame;
+            smallest = area;
+        }
+    }
+    return container;
+}
+
+// What a container holds, in reading order; a frame reads where its first
+// control does.
+QList<QWidget*> Contents(const AccessibleWindow& window, QWidget* container)
+{
+    const QList<QWidget*> order = window.ReadingOrder();
+    const std::function<qsizetype(QWidget*)> position = [&](QWidget* w) {
+        if (IsTitledFrame(w)) {
+            const QList<QWidget*> inner = Contents(window, w);
+            if (!inner.isEmpty())
+                return position(inner.first());
+        }
+        return order.indexOf(w);
+    };
+    QList<QWidget*> contents;
+    for (QWidget* w : order) {
+        if (w != container && !w->isHidden() && !IsLineOnly(w) && Container(window, w) == container)
+            contents << w;
+    }
+    std::stable_sort(contents.begin(), contents.end(),
+                     [&](QWidget* a, QWidget* b) { return position(a) < position(b); });
+    return contents;
+}
+
+QAccessibleInterface* ContainerInterface(QWidget* widget)
+{
+    const auto* window = dynamic_cast<const AccessibleWindow*>(widget->window());
+    return QAccessible::queryAccessibleInterface(window ? Container(*window, widget)
+                                                        : widget->parentWidget());
+}
 
 // A list named by its purpose, with its selected entry as its value. Qt's own
 // interface names a combo box by its current text and lets a label's
@@ -67,6 +133,8 @@ public:
         }
     }
 
+    QAccessibleInterface* parent() const override { return ContainerInterface(widget()); }
+
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
     {
@@ -104,13 +172,25 @@ private:
     QString Value() const { return List()->currentText(); }
 };
 
-// The window's controls in reading order; the untitled frames, which only
-// draw lines, are left out.
-class WindowAccessible : public QAccessibleWidget {
+// The window, or a titled frame: what it holds, in reading order.
+class ContainerAccessible : public QAccessibleWidget {
 public:
-    WindowAccessible(QWidget* window, const AccessibleWindow& order)
-        : QAccessibleWidget(window, QAccessible::Dialog), order_(order)
+    ContainerAccessible(QWidget* container, const AccessibleWindow& window, QAccessible::Role role)
+        : QAccessibleWidget(container, role), window_(window)
     {
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return widget()->isWindow() ? QAccessibleWidget::parent() : ContainerInterface(widget());
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* frame = qobject_cast<const QGroupBox*>(widget());
+        if (t == QAccessible::Name && frame)
+            return frame->title();
+        return QAccessibleWidget::text(t);
     }
 
     int childCount() const override { return int(Children().size()); }
@@ -131,18 +211,36 @@ public:
     }
 
 private:
-    QList<QWidget*> Children() const
+    QList<QWidget*> Children() const { return Contents(window_, widget()); }
+
+    const AccessibleWindow& window_;
+};
+
+// A label, read where it stands: inside its frame.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
     {
-        QList<QWidget*> shown;
-        for (QWidget* w : order_.ReadingOrder()) {
-            const auto* frame = qobject_cast<const QGroupBox*>(w);
-            if (!w->isHidden() && !(frame && frame->title().isEmpty()))
-                shown << w;
-        }
-        return shown;
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
     }
 
-    const AccessibleWindow& order_;
+    QAccessibleInterface* parent() const override { return ContainerInterface(widget()); }
+
+    // The label says which list it names, so that screen readers do not read
+    // it again on its own; the list's name already holds its text.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> all;
+        QWidget* buddy = static_cast<QLabel*>(widget())->buddy();
+        if (buddy && (match & QAccessible::Labelled))
+            all << qMakePair(QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled);
+        return all;
+    }
 };
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
@@ -151,10 +249,16 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
     if (!widget)
         return nullptr;
     if (auto* window = dynamic_cast<AccessibleWindow*>(widget))
-        return new WindowAccessible(widget, *window);
-    auto* list = qobject_cast<QComboBox*>(widget);
-    if (list && dynamic_cast<AccessibleWindow*>(list->window()))
+        return new ContainerAccessible(widget, *window, QAccessible::Dialog);
+    const auto* window = dynamic_cast<const AccessibleWindow*>(widget->window());
+    if (!window || widget->parentWidget() != widget->window())
+        return nullptr; // not one of the window's own controls
+    if (auto* list = qobject_cast<QComboBox*>(widget))
         return new ListAccessible(list);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+        return new LabelAccessible(label);
+    if (IsTitledFrame(widget))
+        return new ContainerAccessible(widget, *window, QAccessible::Grouping);
     return nullptr;
 }
 

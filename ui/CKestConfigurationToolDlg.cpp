@@ -102,6 +102,16 @@ void Dlg::OnInitDialog()
         buddy(ids::SourceLabels[i], SourceLists[i]);
     for (int i = 0; i < OutputRowCount; ++i)
         buddy(ids::OutputLabels[i], OutputControllerLists[i]);
+    const auto titled = [&built](std::wstring_view text, QWidget* list) {
+        for (QWidget* w : built.inOrder) {
+            auto* l = qobject_cast<QLabel*>(w);
+            if (l && l->text() == ToQString(text))
+                l->setBuddy(list);
+        }
+    };
+    titled(layout::ComPortLabel, PortList);
+    titled(layout::ModelLabel, ModelList);
+    titled(layout::ControllerConfigurationLabel, ControllerConfigurationList);
 
     for (auto it = built.byId.cbegin(); it != built.byId.cend(); ++it) {
         auto* box = qobject_cast<QComboBox*>(it.value());
