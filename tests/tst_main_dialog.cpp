@@ -31,6 +31,16 @@ QByteArray AllFrames()
     return all;
 }
 
+// The bar's positions during a whole send: 0 at the start, then one step per
+// frame up to the last.
+QList<int> EveryFramePosition()
+{
+    QList<int> positions;
+    for (int k = 0; k <= 21; ++k)
+        positions << k;
+    return positions;
+}
+
 // The window under test, with its port numbers mapped to test devices.
 struct Window {
     std::shared_ptr<MapPortResolver> ports = std::make_shared<MapPortResolver>();
@@ -79,6 +89,22 @@ struct Window {
 
     // Clicks Send and waits until the send has ended.
     void Send() { ClickAt(Button(ids::Send)); }
+
+    // Sends, and hands back each position the bar showed while it was shown.
+    QList<int> SendWatchingProgress()
+    {
+        QList<int> seen;
+        QTimer watch;
+        watch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const int value = Progress()->value();
+            if (Progress()->isVisible() && (seen.isEmpty() || seen.last() != value))
+                seen << value;
+        });
+        watch.start(5);
+        Send();
+        return seen;
+    }
 };
 
 // Closes the next message box and hands back its caption and text.
@@ -371,26 +397,10 @@ private slots:
         w.ports->devices[1] = peer.Path();
 
         // Progress as the window shows it while the send runs.
-        QList<int> seen;
-        QTimer watch;
-        watch.setTimerType(Qt::PreciseTimer);
-        connect(&watch, &QTimer::timeout, [&] {
-            const int value = w.Progress()->value();
-            if (w.Progress()->isVisible() && (seen.isEmpty() || seen.last() != value))
-                seen << value;
-        });
-        watch.start(5);
-        w.Send();
-        watch.stop();
-
+        const QList<int> seen = w.SendWatchingProgress();
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QCOMPARE(peer.Received(), AllFrames());
-        QStringList shown, expected;
-        for (int value : seen)
-            shown << QString::number(value);
-        for (int k = 0; k <= 21; ++k)
-            expected << QString::number(k);
-        QCOMPARE(shown.join(' '), expected.join(' '));
+        QCOMPARE(seen, EveryFramePosition());
         QVERIFY(!w.Progress()->isVisible());
         QCOMPARE(w.Progress()->value(), 0);
     }
@@ -676,23 +686,10 @@ private slots:
         // The next send runs the bar from the start again.
         PtyPeer replugged;
         w.ports->devices[1] = replugged.Path();
-        QList<int> seen;
-        QTimer watch;
-        watch.setTimerType(Qt::PreciseTimer);
-        connect(&watch, &QTimer::timeout, [&] {
-            const int value = w.Progress()->value();
-            if (w.Progress()->isVisible() && (seen.isEmpty() || seen.last() != value))
-                seen << value;
-        });
-        watch.start(5);
-        w.Send();
-        watch.stop();
+        const QList<int> seen = w.SendWatchingProgress();
         QVERIFY(replugged.WaitFor(22 * 23, 2s));
         QCOMPARE(replugged.Received(), AllFrames());
-        QList<int> expected;
-        for (int k = 0; k <= 21; ++k)
-            expected << k;
-        QCOMPARE(seen, expected);
+        QCOMPARE(seen, EveryFramePosition());
     }
 
     void sendThatFailsAtTheFirstOpenGivesOnlyThePortsError()
