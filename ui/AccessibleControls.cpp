@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <functional>
-
 #include <memory>
 
 namespace kest {
