@@ -132,7 +132,7 @@ void Dlg::OnInitDialog()
     setWindowIcon(WindowIcon);
 
     configuration_.InitConfigurationModel();
-    WidenListsToFit(built, *this);
+    WidenListsToFit(built);
 
     progress_ = std::make_unique<ProgressBarAdapter>(*ProgressBar);
     progress_->SetRange(0, SendSequence::FrameCount - 1);

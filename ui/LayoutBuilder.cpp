@@ -115,10 +115,9 @@ int ListWidthFor(const QComboBox& list, int textWidth)
 
 } // namespace
 
-void WidenListsToFit(const BuiltLayout& built, const QWidget& dialog)
+void WidenListsToFit(const BuiltLayout& built)
 {
-    const DialogUnits units(QFontMetrics(dialog.font()));
-    const int gap = units.X(2);
+    const int gap = built.gap;
     QHash<QString, int> widths; // most lists share their entries ("None", "1", …)
     for (QWidget* widget : built.inOrder) {
         auto* list = qobject_cast<QComboBox*>(widget);
@@ -167,7 +166,8 @@ BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form)
         }
         built.inOrder.append(widget);
     }
-    WidenLabelsToFit(built.inOrder, units.X(form.width), units.X(2));
+    built.gap = units.X(2);
+    WidenLabelsToFit(built.inOrder, units.X(form.width), built.gap);
     for (QWidget* widget : built.inOrder)
         widget->lower();
     dialog.setWindowTitle(ToQString(form.caption));

@@ -12,6 +12,7 @@ namespace kest {
 struct BuiltLayout {
     QHash<int, QWidget*> byId; // controls with an id of their own
     QList<QWidget*> inOrder;   // every visible control, in declaration order
+    int gap = 0;               // pixels kept between a control and its neighbours
 };
 
 // Creates the controls of a layout as children of `dialog`, sized from the
@@ -21,6 +22,6 @@ BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form);
 
 // Widens each list whose longest entry would not show whole when closed;
 // called once the lists have their entries.
-void WidenListsToFit(const BuiltLayout& built, const QWidget& dialog);
+void WidenListsToFit(const BuiltLayout& built);
 
 } // namespace kest
