@@ -1,18 +1,17 @@
 #pragma once
 
 #include "PortResolver.h"
+#include "SerialLine.h"
 #include "SerialPortComponent.h"
-
-#include <QSerialPort>
 
 #include <chrono>
 #include <memory>
 
 namespace kest {
 
-// The serial port over QSerialPort: 19200 bits per second, 8 data bits, no
-// parity, one stop bit, no flow control, set on every open. Throws
-// SerialPortError on any failure.
+// The serial port: 19200 bits per second, 8 data bits, no parity, one stop
+// bit, no flow control, set on every open. Throws SerialPortError, with a
+// text for the user, on any failure.
 class CMscomm1 : public SerialPortComponent {
 public:
     static constexpr std::chrono::milliseconds WriteTimeout{2000};
@@ -35,15 +34,14 @@ public:
 
 private:
     void Open();
-    void Close();
-    [[noreturn]] void Fail(const QString& action);
+    [[noreturn]] void Fail(const QString& action, const LineFailure& failure);
     [[nodiscard]] QString PortName() const;
 
     std::shared_ptr<const PortResolver> resolver_;
     std::int16_t portNumber_ = 1;
     QString device_;
     bool resolved_ = false;
-    QSerialPort port_;
+    std::unique_ptr<SerialLine> line_;
 };
 
 } // namespace kest

@@ -8,32 +8,32 @@
 namespace kest {
 namespace {
 
-QString GenericCause(QSerialPort::SerialPortError error)
+QString GenericCause(PortFault fault)
 {
-    switch (error) {
-    case QSerialPort::DeviceNotFoundError:
+    switch (fault) {
+    case PortFault::NotFound:
         return QStringLiteral("the device does not exist");
-    case QSerialPort::PermissionError:
+    case PortFault::Permission:
         return QStringLiteral("access was refused");
-    case QSerialPort::OpenError:
+    case PortFault::AlreadyOpen:
         return QStringLiteral("the port is already open");
-    case QSerialPort::WriteError:
+    case PortFault::Write:
         return QStringLiteral("the device did not accept the data");
-    case QSerialPort::ResourceError:
+    case PortFault::Resource:
         return QStringLiteral("the device stopped responding");
-    case QSerialPort::UnsupportedOperationError:
+    case PortFault::Unsupported:
         return QStringLiteral("the device does not support the line settings");
-    case QSerialPort::TimeoutError:
+    case PortFault::Timeout:
         return QStringLiteral("the device did not take the data in time");
     default:
         return QStringLiteral("the system gave no reason");
     }
 }
 
-QString Advice(QSerialPort::SerialPortError error, const QString& device)
+QString Advice(PortFault fault, const QString& device)
 {
-    switch (error) {
-    case QSerialPort::PermissionError:
+    switch (fault) {
+    case PortFault::Permission:
         // The system says "refused" both for a port in use and for a user who
         // may not use it; the file's permissions tell which, in any language.
         if (MayOpen(device))
@@ -54,13 +54,13 @@ QString Advice(QSerialPort::SerialPortError error, const QString& device)
 #else
         return QStringLiteral("Your user account may not use this port.");
 #endif
-    case QSerialPort::OpenError:
+    case PortFault::AlreadyOpen:
         return QStringLiteral("Close the other program that uses the port, then send again.");
-    case QSerialPort::DeviceNotFoundError:
-    case QSerialPort::ResourceError:
+    case PortFault::NotFound:
+    case PortFault::Resource:
         return QStringLiteral("The device may have been unplugged: check the cable, plug it "
                               "in again, choose its port and send again.");
-    case QSerialPort::TimeoutError:
+    case PortFault::Timeout:
         return QStringLiteral("Check that the cable is connected and the Kest is switched on.");
     default:
         return {};
@@ -70,20 +70,20 @@ QString Advice(QSerialPort::SerialPortError error, const QString& device)
 } // namespace
 
 QString PortErrorText(const QString& portName, const QString& device, const QString& action,
-                      QSerialPort::SerialPortError error, const QString& cause)
+                      PortFault fault, const QString& cause)
 {
     // Qt says "Unknown error" when it has nothing; that helps no one.
     const bool noCause = cause.isEmpty() || cause == QLatin1String("Unknown error") ||
                          cause == QLatin1String("No error");
     // Some systems end their texts with a full stop and a line break; the
     // sentence gets one full stop of its own.
-    QString reason = noCause ? GenericCause(error) : cause.trimmed();
+    QString reason = noCause ? GenericCause(fault) : cause.trimmed();
     while (reason.endsWith('.'))
         reason.chop(1);
     const QString where =
         device.isEmpty() || device == portName ? portName : portName + " (" + device + ")";
     QString text = QStringLiteral("Could not %1 %2: %3.").arg(action, where, reason);
-    const QString advice = Advice(error, device);
+    const QString advice = Advice(fault, device);
     if (!advice.isEmpty())
         text += ' ' + advice;
     return text;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "PortFault.h"
+
 #include <QMap>
-#include <QSerialPort>
 #include <QString>
 
 namespace kest {
@@ -9,7 +10,7 @@ namespace kest {
 // A user's text for a failed port operation: what failed, the system's cause
 // and, for the causes users meet most, what to do about it.
 QString PortErrorText(const QString& portName, const QString& device, const QString& action,
-                      QSerialPort::SerialPortError error, const QString& cause);
+                      PortFault fault, const QString& cause);
 
 // For a port that another program holds; pid 0 when it is not known.
 QString InUseText(const QString& portName, const QString& device, long long pid);

@@ -1,12 +1,37 @@
 #include "PortResolver.h"
 
 #include <QCollator>
+
+#ifdef Q_OS_WIN
+#include <QSettings>
+#else
 #include <QFileInfo>
 #include <QSerialPortInfo>
+#endif
 
 #include <algorithm>
 
 namespace kest {
+
+#ifdef Q_OS_WIN
+
+// The system's own list of its serial ports, which every port driver fills
+// in: "COM3" and so on.
+QStringList SystemPortResolver::Devices() const
+{
+    const QSettings map(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"),
+                        QSettings::NativeFormat);
+    QStringList devices;
+    for (const QString& key : map.childKeys())
+        devices << map.value(key).toString();
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(devices.begin(), devices.end(), collator);
+    return devices;
+}
+
+#else
+
 namespace {
 
 bool IsAdapter(const QSerialPortInfo& info)
@@ -20,13 +45,11 @@ bool IsAdapter(const QSerialPortInfo& info)
 
 QStringList SystemPortResolver::Devices() const
 {
-#ifndef Q_OS_WIN
     const QDateTime changed =
         QFileInfo(QStringLiteral("/dev")).fileTime(QFileDevice::FileModificationTime);
     if (changed.isValid() && changed == listedAt_)
         return devices_;
     listedAt_ = changed;
-#endif
     QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
 #ifdef Q_OS_MACOS
     // Each port shows up twice; the call-out device is the one to open.
@@ -42,16 +65,13 @@ QStringList SystemPortResolver::Devices() const
                          return collator.compare(a.systemLocation(), b.systemLocation()) < 0;
                      });
     QStringList devices;
-    for (const QSerialPortInfo& port : ports) {
-#ifdef Q_OS_WIN
-        devices << port.portName();
-#else
+    for (const QSerialPortInfo& port : ports)
         devices << port.systemLocation();
-#endif
-    }
     devices_ = devices;
     return devices;
 }
+
+#endif
 
 QMap<int, QString> SystemPortResolver::Ports() const
 {

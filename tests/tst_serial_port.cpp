@@ -418,7 +418,7 @@ private slots:
     void systemTextsEndInOneFullStop()
     {
         QFETCH(QString, cause);
-        QCOMPARE(PortErrorText("COM3", "COM3", "write to", QSerialPort::WriteError, cause),
+        QCOMPARE(PortErrorText("COM3", "COM3", "write to", PortFault::Write, cause),
                  "Could not write to COM3: Access denied.");
     }
 
@@ -428,7 +428,7 @@ private slots:
         PtyPeer peer;
         QVERIFY(::chmod(peer.Path().toLocal8Bit().constData(), 0666) == 0);
         const QString text =
-            PortErrorText("COM1", peer.Path(), "open", QSerialPort::PermissionError, cause);
+            PortErrorText("COM1", peer.Path(), "open", PortFault::Permission, cause);
         QCOMPARE(text, "Could not open COM1 (" + peer.Path() + "): " + cause +
                            ". The port is in use by another program. Close that program, then "
                            "send again.");
