@@ -2,12 +2,9 @@
 #include "CKestConfigurationToolDlg.h"
 #include "ControlIds.h"
 #include "DialogUnits.h"
-#include "MapPortResolver.h"
 #include "MinimisedIcon.h"
 #include "NumberEntries.h"
-#include "PtyPeer.h"
-#include "UiDriver.h"
-#include "WorkedExample.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -18,113 +15,12 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace kest;
 using namespace std::chrono_literals;
-
-namespace {
-
-QByteArray AllFrames()
-{
-    QByteArray all;
-    for (const QByteArray& f : StartConfigurationFrames())
-        all += f;
-    return all;
-}
-
-// The bar's positions during a whole send: 0 at the start, then one step per
-// frame up to the last.
-QList<int> EveryFramePosition()
-{
-    QList<int> positions;
-    for (int k = 0; k <= 21; ++k)
-        positions << k;
-    return positions;
-}
-
-// The window under test, with its port numbers mapped to test devices.
-struct Window {
-    std::shared_ptr<MapPortResolver> ports = std::make_shared<MapPortResolver>();
-    CKestConfigurationToolDlg dialog{nullptr, ports};
-
-    Window()
-    {
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    }
-
-    QComboBox* Combo(int id) const
-    {
-        return dialog.findChild<QComboBox*>(QStringLiteral("control%1").arg(id));
-    }
-    QComboBox* Source(int row) const { return Combo(ids::SourceLists[row - 1]); }
-    QComboBox* Controller(int row) const { return Combo(ids::OutputControllerLists[row - 1]); }
-    QComboBox* Zone(int row) const { return Combo(ids::OutputZoneLists[row - 1]); }
-    QPushButton* Button(int id) const
-    {
-        return dialog.findChild<QPushButton*>(QStringLiteral("control%1").arg(id));
-    }
-    QProgressBar* Progress() const { return dialog.findChild<QProgressBar*>(); }
-
-    QList<QComboBox*> AllLists() const
-    {
-        QList<QComboBox*> all{Combo(ids::ComPort), Combo(ids::Model),
-                              Combo(ids::ControllerConfiguration)};
-        for (int r = 1; r <= 12; ++r)
-            all << Source(r);
-        for (int r = 1; r <= 8; ++r)
-            all << Controller(r) << Zone(r);
-        return all;
-    }
-
-    // What a user sees of every list.
-    QStringList Snapshot() const
-    {
-        QStringList out;
-        for (QComboBox* box : AllLists())
-            out << QString("%1 %2 %3 %4")
-                       .arg(box->objectName(), box->currentText(), box->isEnabled() ? "on" : "off",
-                            Items(box).join(','));
-        return out;
-    }
-
-    // Clicks Send and waits until the send has ended.
-    void Send() { ClickAt(Button(ids::Send)); }
-
-    // Sends, and hands back each position the bar showed while it was shown.
-    QList<int> SendWatchingProgress()
-    {
-        QList<int> seen;
-        QTimer watch;
-        watch.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&watch, &QTimer::timeout, [&] {
-            const int value = Progress()->value();
-            if (Progress()->isVisible() && (seen.isEmpty() || seen.last() != value))
-                seen << value;
-        });
-        watch.start(5);
-        Send();
-        return seen;
-    }
-};
-
-// Closes the next message box and hands back its caption and text.
-struct MessageCatcher {
-    QString caption, text;
-    bool seen = false;
-    MessageCatcher()
-    {
-        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-             [this] {
-                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                 caption = box->windowTitle();
-                 text = box->text();
-                 seen = true;
-                 QTest::keyClick(box->windowHandle(), Qt::Key_Enter);
-             });
-    }
-};
-
-} // namespace
 
 class MainDialogTest : public QObject {
     Q_OBJECT
@@ -328,6 +224,11 @@ private slots:
     {
         QTest::addColumn<QString>("openBy");
         QTest::addColumn<QString>("closeBy");
+#ifdef Q_OS_WIN
+        // Windows has the item in the window's system menu only.
+        for (const char* close : {"OK", "Enter", "Escape", "close"})
+            QTest::addRow("system menu, %s", close) << "system menu" << close;
+#else
         QTest::newRow("F1, OK") << "F1"
                                 << "OK";
         QTest::newRow("F1, Enter") << "F1"
@@ -336,6 +237,7 @@ private slots:
                                     << "Escape";
         QTest::newRow("context menu, close box") << "menu"
                                                  << "close";
+#endif
     }
 
     void aboutBox()
@@ -368,7 +270,17 @@ private slots:
                  else
                      about->close();
              });
-        if (openBy == "F1") {
+        if (openBy == "system menu") {
+#ifdef Q_OS_WIN
+            // What the system sends when the user picks the item.
+            const auto window = reinterpret_cast<HWND>(w.dialog.winId());
+            wchar_t item[64] = {};
+            QVERIFY(::GetMenuStringW(::GetSystemMenu(window, FALSE), ids::AboutCommand, item,
+                                     64, MF_BYCOMMAND) > 0);
+            QCOMPARE(QString::fromWCharArray(item), "&About KestConfigurationTool...");
+            QVERIFY(::PostMessageW(window, WM_SYSCOMMAND, ids::AboutCommand, 0));
+#endif
+        } else if (openBy == "F1") {
             QTest::keyClick(w.dialog.windowHandle(), Qt::Key_F1);
         } else {
             When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
@@ -388,108 +300,6 @@ private slots:
         QVERIFY(hadIcon);
         QVERIFY(w.dialog.isVisible());
         QCOMPARE(w.Snapshot(), before);
-    }
-
-    void sendReachesTheDeviceWithProgressAtEachFrame()
-    {
-        PtyPeer peer;
-        Window w;
-        w.ports->devices[1] = peer.Path();
-
-        // Progress as the window shows it while the send runs.
-        const QList<int> seen = w.SendWatchingProgress();
-        QVERIFY(peer.WaitFor(22 * 23, 2s));
-        QCOMPARE(peer.Received(), AllFrames());
-        QCOMPARE(seen, EveryFramePosition());
-        QVERIFY(!w.Progress()->isVisible());
-        QCOMPARE(w.Progress()->value(), 0);
-    }
-
-    void enterOnTheSendButtonSends()
-    {
-        PtyPeer peer;
-        Window w;
-        w.ports->devices[1] = peer.Path();
-        KeyAt(w.Button(ids::Send), Qt::Key_Return);
-        QVERIFY(peer.WaitFor(22 * 23, 2s));
-        QVERIFY(w.dialog.isVisible());
-    }
-
-    void portPickChoosesTheDevice()
-    {
-        PtyPeer com1, com7;
-        Window w;
-        w.ports->devices[1] = com1.Path();
-        w.ports->devices[7] = com7.Path();
-        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 6));
-        QCOMPARE(w.Combo(ids::ComPort)->currentText(), "COM7");
-        w.Send();
-        QVERIFY(com7.WaitFor(22 * 23, 2s));
-        QCOMPARE(com7.Received(), AllFrames());
-        QVERIFY(com1.Received().isEmpty());
-    }
-
-    void serialErrorIsShownAndTheWindowGoesOn()
-    {
-        PtyPeer peer;
-        Window w;
-        w.ports->devices[2] = peer.Path(); // nothing behind COM1
-        QVERIFY(PickWithMouse(w.Source(4), 0));
-        const QStringList before = w.Snapshot();
-
-        MessageCatcher message;
-        w.Send();
-        QTRY_VERIFY(message.seen);
-        QCOMPARE(message.caption, QCoreApplication::applicationName());
-        QVERIFY2(message.text.contains("COM1") && message.text.contains("COM2 is " + peer.Path()),
-                 qPrintable(message.text));
-        QCOMPARE(w.Snapshot(), before);
-        QVERIFY(w.Progress()->isVisible()); // stopped where the send stopped
-
-        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 1));
-        w.Send();
-        QVERIFY(peer.WaitFor(22 * 23, 2s));
-        QCOMPARE(peer.Received().at(9 * 23 + 16), char(0xFF)); // source 4 on "None"
-        QVERIFY(!w.Progress()->isVisible());
-    }
-
-    void inputDuringASendIsDropped()
-    {
-        PtyPeer peer;
-        Window w;
-        w.ports->devices[1] = peer.Path();
-        const QStringList before = w.Snapshot();
-        bool tried = false;
-        QTimer::singleShot(300, [&] {
-            ClickAt(w.Button(ids::Send));
-            ClickAt(w.Combo(ids::Model));
-            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Home);
-            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Escape);
-            QCoreApplication::postEvent(w.Button(ids::Send),
-                                        new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
-                                                        QPointF(5, 5), Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-            tried = true;
-        });
-        w.Send();
-        QVERIFY(tried);
-        QTest::qWait(300);
-        QVERIFY(peer.WaitFor(22 * 23, 2s));
-        QCOMPARE(peer.Received().size(), 22 * 23); // one send, not two
-        QVERIFY(w.dialog.isVisible());
-        QCOMPARE(w.Snapshot(), before);
-    }
-
-    void closeDuringASendEndsTheWindowAfterIt()
-    {
-        PtyPeer peer;
-        Window w;
-        w.ports->devices[1] = peer.Path();
-        QTimer::singleShot(300, [&] { w.dialog.close(); });
-        w.Send();
-        QVERIFY(peer.WaitFor(22 * 23, 2s));
-        QCOMPARE(peer.Received(), AllFrames());
-        QVERIFY(!w.dialog.isVisible());
     }
 
     void portTooltipNamesTheDevicesAsTheyAreNow()
@@ -535,13 +345,14 @@ private slots:
     {
         QFETCH(int, control);
         QFETCH(bool, takesIt);
-        PtyPeer peer;
         Window w;
-        w.ports->devices[1] = peer.Path();
         if (control == ids::Send) {
+            // With no device behind COM1 the send ends in its message at once:
+            // the message shows that the click started it.
+            MessageCatcher message;
             w.Send();
-            QVERIFY(peer.WaitFor(22 * 23, 2s));
-            QCOMPARE(peer.Received(), AllFrames());
+            QTRY_VERIFY(message.seen);
+            QVERIFY2(message.text.startsWith("Could not open COM1"), qPrintable(message.text));
             return;
         }
         if (control == ids::Ok) {
@@ -615,109 +426,6 @@ private slots:
                 QVERIFY2(!other->geometry().intersects(configuration->geometry()),
                          qPrintable(other->objectName()));
         }
-    }
-
-    // While a write waits for a device that takes no data, the window goes
-    // on painting and timers go on firing.
-    void windowPaintsWhileAWriteWaits()
-    {
-        PtyPeer peer;
-        Window w;
-        w.ports->devices[1] = peer.Path();
-        bool stalled = false;
-        bool asked = false; // a repaint was asked for while the write waited
-        int paintsWhileWaiting = 0;
-        QTimer tick;
-        tick.setInterval(20);
-        connect(&tick, &QTimer::timeout, [&] {
-            if (!stalled && peer.Received().size() >= 23) {
-                peer.StopTakingData(); // the first frame is in; the port is open
-                stalled = true;
-            }
-            // Frame 1 is done, so frame 2's write is the one waiting.
-            if (stalled && w.Progress()->value() == 1 && peer.HeldOpenByThisProcess()) {
-                asked = true;
-                w.dialog.update();
-            }
-        });
-        struct PaintCounter : QObject {
-            std::function<void()> onPaint;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    onPaint();
-                return false;
-            }
-        } counter;
-        counter.onPaint = [&] {
-            if (asked)
-                ++paintsWhileWaiting;
-            asked = false;
-        };
-        w.dialog.installEventFilter(&counter);
-        tick.start();
-        MessageCatcher message;
-        w.Send();
-        tick.stop();
-        QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.contains("still waiting after 2000 ms"), qPrintable(message.text));
-        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while the write waited");
-    }
-
-    // After an error in mid-send the user learns that the Kest holds only
-    // part of the configuration.
-    void sendStoppedMidwaySaysHowFarItGot()
-    {
-        PtyPeer peer(4 * 23); // unplugged once four frames are in
-        Window w;
-        w.ports->devices[1] = peer.Path();
-        QCOMPARE(w.Progress()->minimum(), 0);
-        QCOMPARE(w.Progress()->maximum(), 21);
-        MessageCatcher message;
-        w.Send();
-        QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
-                 qPrintable(message.text));
-        QVERIFY2(message.text.endsWith(" The Kest received 4 of the 22 frames: send the whole "
-                                       "configuration again to leave it in a known state."),
-                 qPrintable(message.text));
-        QCOMPARE(w.Progress()->value(), 4);
-
-        // The next send runs the bar from the start again.
-        PtyPeer replugged;
-        w.ports->devices[1] = replugged.Path();
-        const QList<int> seen = w.SendWatchingProgress();
-        QVERIFY(replugged.WaitFor(22 * 23, 2s));
-        QCOMPARE(replugged.Received(), AllFrames());
-        QCOMPARE(seen, EveryFramePosition());
-    }
-
-    void sendThatFailsAtTheFirstOpenGivesOnlyThePortsError()
-    {
-        Window w;
-        w.ports->devices[1] = "/dev/pts/kest-missing";
-        MessageCatcher message;
-        w.Send();
-        QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("Could not open COM1 (/dev/pts/kest-missing)") &&
-                     !message.text.contains("frames"),
-                 qPrintable(message.text));
-    }
-
-    // Each send looks the device up afresh: what stands behind the port
-    // number now is what the send reaches.
-    void eachSendReachesTheDeviceBehindThePortNow()
-    {
-        PtyPeer first, second;
-        Window w;
-        w.ports->devices[1] = first.Path();
-        w.Send();
-        QVERIFY(first.WaitFor(22 * 23, 2s));
-        w.ports->devices[1] = second.Path();
-        w.Send();
-        QVERIFY(second.WaitFor(22 * 23, 2s));
-        QCOMPARE(second.Received(), AllFrames());
-        QCOMPARE(first.Received().size(), 22 * 23);
     }
 
     // What a screen reader gets of every list: its purpose as the name, the

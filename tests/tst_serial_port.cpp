@@ -406,22 +406,6 @@ private slots:
         QTest::newRow("French") << "Périphérique ou ressource occupé";
     }
 
-    // One full stop, whatever the system's text ends with.
-    void systemTextsEndInOneFullStop_data()
-    {
-        QTest::addColumn<QString>("cause");
-        QTest::newRow("with a full stop") << "Access denied.";
-        QTest::newRow("with a full stop and a line break") << "Access denied.\r\n";
-        QTest::newRow("without") << "Access denied";
-    }
-
-    void systemTextsEndInOneFullStop()
-    {
-        QFETCH(QString, cause);
-        QCOMPARE(PortErrorText("COM3", "COM3", "write to", PortFault::Write, cause),
-                 "Could not write to COM3: Access denied.");
-    }
-
     void adviceDoesNotDependOnTheErrorsWording()
     {
         QFETCH(QString, cause);

@@ -1,0 +1,224 @@
+#include "PtyPeer.h"
+#include "WindowFixture.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+
+#include <functional>
+
+using namespace kest;
+using namespace std::chrono_literals;
+
+// Sends through the main window, as a user starts them, into test devices.
+class WindowSendTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sendReachesTheDeviceWithProgressAtEachFrame()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+
+        // Progress as the window shows it while the send runs.
+        const QList<int> seen = w.SendWatchingProgress();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received(), AllFrames());
+        QCOMPARE(seen, EveryFramePosition());
+        QVERIFY(!w.Progress()->isVisible());
+        QCOMPARE(w.Progress()->value(), 0);
+    }
+
+    void enterOnTheSendButtonSends()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        KeyAt(w.Button(ids::Send), Qt::Key_Return);
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QVERIFY(w.dialog.isVisible());
+    }
+
+    void portPickChoosesTheDevice()
+    {
+        PtyPeer com1, com7;
+        Window w;
+        w.ports->devices[1] = com1.Path();
+        w.ports->devices[7] = com7.Path();
+        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 6));
+        QCOMPARE(w.Combo(ids::ComPort)->currentText(), "COM7");
+        w.Send();
+        QVERIFY(com7.WaitFor(22 * 23, 2s));
+        QCOMPARE(com7.Received(), AllFrames());
+        QVERIFY(com1.Received().isEmpty());
+    }
+
+    void serialErrorIsShownAndTheWindowGoesOn()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[2] = peer.Path(); // nothing behind COM1
+        QVERIFY(PickWithMouse(w.Source(4), 0));
+        const QStringList before = w.Snapshot();
+
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QCOMPARE(message.caption, QCoreApplication::applicationName());
+        QVERIFY2(message.text.contains("COM1") && message.text.contains("COM2 is " + peer.Path()),
+                 qPrintable(message.text));
+        QCOMPARE(w.Snapshot(), before);
+        QVERIFY(w.Progress()->isVisible()); // stopped where the send stopped
+
+        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 1));
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received().at(9 * 23 + 16), char(0xFF)); // source 4 on "None"
+        QVERIFY(!w.Progress()->isVisible());
+    }
+
+    void inputDuringASendIsDropped()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const QStringList before = w.Snapshot();
+        bool tried = false;
+        QTimer::singleShot(300, [&] {
+            ClickAt(w.Button(ids::Send));
+            ClickAt(w.Combo(ids::Model));
+            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Home);
+            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Escape);
+            QCoreApplication::postEvent(w.Button(ids::Send),
+                                        new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
+                                                        QPointF(5, 5), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+            tried = true;
+        });
+        w.Send();
+        QVERIFY(tried);
+        QTest::qWait(300);
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received().size(), 22 * 23); // one send, not two
+        QVERIFY(w.dialog.isVisible());
+        QCOMPARE(w.Snapshot(), before);
+    }
+
+    void closeDuringASendEndsTheWindowAfterIt()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QTimer::singleShot(300, [&] { w.dialog.close(); });
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(peer.Received(), AllFrames());
+        QVERIFY(!w.dialog.isVisible());
+    }
+
+    // While a write waits for a device that takes no data, the window goes
+    // on painting and timers go on firing.
+    void windowPaintsWhileAWriteWaits()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        bool stalled = false;
+        bool asked = false; // a repaint was asked for while the write waited
+        int paintsWhileWaiting = 0;
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, [&] {
+            if (!stalled && peer.Received().size() >= 23) {
+                peer.StopTakingData(); // the first frame is in; the port is open
+                stalled = true;
+            }
+            // Frame 1 is done, so frame 2's write is the one waiting.
+            if (stalled && w.Progress()->value() == 1 && peer.HeldOpenByThisProcess()) {
+                asked = true;
+                w.dialog.update();
+            }
+        });
+        struct PaintCounter : QObject {
+            std::function<void()> onPaint;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    onPaint();
+                return false;
+            }
+        } counter;
+        counter.onPaint = [&] {
+            if (asked)
+                ++paintsWhileWaiting;
+            asked = false;
+        };
+        w.dialog.installEventFilter(&counter);
+        tick.start();
+        MessageCatcher message;
+        w.Send();
+        tick.stop();
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(message.text.contains("still waiting after 2000 ms"), qPrintable(message.text));
+        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while the write waited");
+    }
+
+    // After an error in mid-send the user learns that the Kest holds only
+    // part of the configuration.
+    void sendStoppedMidwaySaysHowFarItGot()
+    {
+        PtyPeer peer(4 * 23); // unplugged once four frames are in
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QCOMPARE(w.Progress()->minimum(), 0);
+        QCOMPARE(w.Progress()->maximum(), 21);
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.endsWith(" The Kest received 4 of the 22 frames: send the whole "
+                                       "configuration again to leave it in a known state."),
+                 qPrintable(message.text));
+        QCOMPARE(w.Progress()->value(), 4);
+
+        // The next send runs the bar from the start again.
+        PtyPeer replugged;
+        w.ports->devices[1] = replugged.Path();
+        const QList<int> seen = w.SendWatchingProgress();
+        QVERIFY(replugged.WaitFor(22 * 23, 2s));
+        QCOMPARE(replugged.Received(), AllFrames());
+        QCOMPARE(seen, EveryFramePosition());
+    }
+
+    void sendThatFailsAtTheFirstOpenGivesOnlyThePortsError()
+    {
+        Window w;
+        w.ports->devices[1] = "/dev/pts/kest-missing";
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(message.text.startsWith("Could not open COM1 (/dev/pts/kest-missing)") &&
+                     !message.text.contains("frames"),
+                 qPrintable(message.text));
+    }
+
+    // Each send looks the device up afresh: what stands behind the port
+    // number now is what the send reaches.
+    void eachSendReachesTheDeviceBehindThePortNow()
+    {
+        PtyPeer first, second;
+        Window w;
+        w.ports->devices[1] = first.Path();
+        w.Send();
+        QVERIFY(first.WaitFor(22 * 23, 2s));
+        w.ports->devices[1] = second.Path();
+        w.Send();
+        QVERIFY(second.WaitFor(22 * 23, 2s));
+        QCOMPARE(second.Received(), AllFrames());
+        QCOMPARE(first.Received().size(), 22 * 23);
+    }
+};
+
+QTEST_MAIN(WindowSendTest)
+#include "tst_window_send.moc"
