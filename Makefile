@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: all deps build run test bench package screenshots clean
+.PHONY: all deps build run test bench package windows screenshots clean
 
 all: build
 
@@ -28,6 +28,11 @@ bench: build
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Slow the first time: it builds Qt for Windows into ~/.cache/kest-windows.
+windows:
+	@scripts/install-deps.sh windows
+	scripts/windows/check.sh
 
 screenshots: build
 	scripts/screenshots.sh $(BUILD)/ui/KestConfigurationTool

@@ -25,6 +25,15 @@ appstream
 util-linux
 "
 
+# The Windows cross-build (make windows) needs these besides.
+if [ "${1:-}" = windows ]; then
+    PACKAGES="$PACKAGES
+g++-mingw-w64-x86-64-posix
+wine
+wine64
+"
+fi
+
 missing=""
 for p in $PACKAGES; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)

@@ -56,7 +56,9 @@ PortFault FaultOf(DWORD code)
 
 [[noreturn]] void FailWith(DWORD code)
 {
-    throw LineFailure(FaultOf(code), SystemText(code));
+    // Some drivers fail a call without saying why; "completed successfully"
+    // would then be the reason shown.
+    throw LineFailure(FaultOf(code), code == ERROR_SUCCESS ? QString() : SystemText(code));
 }
 
 class Event {

@@ -1,0 +1,38 @@
+#!/bin/sh
+# Unpacks the Windows zip, checks that every library its programs load is
+# in it or part of Windows itself, and starts the program under Wine with no
+# other folder to load libraries from, until its window shows.
+set -eu
+zip=$1
+dir=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$dir"' EXIT
+(cd "$dir" && cmake -E tar xf "$zip")
+top=$(find "$dir" -mindepth 1 -maxdepth 1 -type d)
+ls -R "$top"
+
+# Windows' own libraries; anything else must come in the zip.
+status=0
+for module in $(find "$top" -name '*.exe' -o -name '*.dll'); do
+    for needed in $(x86_64-w64-mingw32-objdump -p "$module" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+        found=$(find "$top" -maxdepth 1 -iname "$needed" | head -n 1)
+        [ -n "$found" ] && continue
+        # API sets: names the Windows loader resolves to its own libraries.
+        case $needed in api-ms-win-* | API-MS-WIN-* | ext-ms-*) continue ;; esac
+        if [ -z "$(find /usr/lib/x86_64-linux-gnu/wine/x86_64-windows -maxdepth 1 -iname "$needed")" ]; then
+            echo "$(basename "$module") needs $needed, which is neither in the zip nor part of Windows" >&2
+            status=1
+        fi
+    done
+done
+[ "$status" -eq 0 ] || exit 1
+
+WINEPATH='' wine "$top/KestConfigurationTool.exe" >/dev/null 2>&1 &
+for _ in $(seq 1 60); do
+    if xdotool search --name '^Kest Configuration Tool$' >/dev/null 2>&1; then
+        echo "check-zip: the program from the zip shows its window"
+        exit 0
+    fi
+    sleep 1
+done
+echo "check-zip: the program from the zip showed no window within 60 s" >&2
+exit 1

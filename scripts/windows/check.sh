@@ -1,0 +1,23 @@
+#!/bin/sh
+# make windows: builds Qt for Windows once, cross-builds the tool and its
+# tests, runs those tests and a send under Wine, and packs the zip.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$root"
+
+qt=$(scripts/windows/build-qt.sh)
+KEST_WINDOWS_QT=$qt
+KEST_QT_HOST_PATH=/usr
+KEST_QT_HOST_CMAKE_DIR=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep '/Qt6HostInfo/Qt6HostInfoConfig.cmake$')")")
+export KEST_WINDOWS_QT KEST_QT_HOST_PATH KEST_QT_HOST_CMAKE_DIR
+
+cmake --preset windows
+cmake --build --preset windows
+# The host side of the send: the device and the record of its line settings.
+cmake --preset default
+cmake --build --preset default --target wine_peer line_settings_log
+
+(cd build/windows && cpack -G ZIP)
+
+scripts/windows/without-serial-ports.sh xvfb-run -a -s "-screen 0 1280x1024x24" \
+    scripts/windows/under-wine.sh "$root/build/windows" "$root/build/default/tests"

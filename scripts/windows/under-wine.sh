@@ -1,0 +1,33 @@
+#!/bin/sh
+# Inside the namespace without serial ports, with a display: runs the Windows
+# build's tests under Wine, then a send through its window into a
+# pseudo-terminal that Wine maps to COM1. $1: the Windows build folder,
+# $2: the host build's test folder (wine_peer, line_settings_log).
+set -eu
+build=$1
+host=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+
+to_windows() { printf 'Z:%s' "$1" | tr / '\\'; }
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
+
+WINEPREFIX=$build/wine-prefix
+WINEDEBUG=-all
+WINEDLLOVERRIDES="mscoree,mshtml=" # no offer to install .NET or a browser
+WINEPATH="$(to_windows "$KEST_WINDOWS_QT/bin");$(to_windows "$runtime");$(to_windows "$pthread")"
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES WINEPATH
+
+# A fresh prefix each time, so no port mapping is left from an earlier run.
+rm -rf "$WINEPREFIX"
+wineboot -i >/dev/null 2>&1
+wineserver -w
+
+echo "== Tests under Wine"
+ctest --preset windows
+
+echo "== Send under Wine into a pseudo-terminal mapped to COM1"
+"$host/wine_peer" sh "$root/scripts/windows/send-under-wine.sh" "$build" "$host"
+
+echo "== The zip, unpacked, with nothing else to load from"
+"$root/scripts/windows/check-zip.sh" "$build"/KestConfigurationTool-*-win64.zip
