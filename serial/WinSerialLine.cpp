@@ -39,6 +39,7 @@ PortFault FaultOf(DWORD code)
     case ERROR_NOT_SUPPORTED:
         return PortFault::Unsupported;
     case ERROR_SEM_TIMEOUT:
+    case ERROR_TIMEOUT:
         return PortFault::Timeout;
     case ERROR_WRITE_FAULT:
         return PortFault::Write;
@@ -148,12 +149,18 @@ public:
 
         DWORD written = 0;
         if (!::GetOverlappedResult(handle_, &overlapped, &written, FALSE)) {
-            const DWORD error = ::GetLastError();
-            if (error != ERROR_IO_INCOMPLETE)
+            DWORD error = ::GetLastError();
+            if (error == ERROR_IO_INCOMPLETE) {
+                // The bytes must not be touched once this returns.
+                ::CancelIoEx(handle_, &overlapped);
+                if (!::GetOverlappedResult(handle_, &overlapped, &written, TRUE))
+                    error = ::GetLastError();
+            }
+            // The driver's own timeout ends the write with fewer bytes or, on
+            // some drivers, with a timeout error: the same case either way.
+            if (error != ERROR_IO_INCOMPLETE && error != ERROR_OPERATION_ABORTED &&
+                FaultOf(error) != PortFault::Timeout)
                 FailWith(error);
-            // The bytes must not be touched once this returns.
-            ::CancelIoEx(handle_, &overlapped);
-            ::GetOverlappedResult(handle_, &overlapped, &written, TRUE);
         }
         if (written < size)
             throw LineFailure(PortFault::Timeout,

@@ -275,8 +275,8 @@ private slots:
             // What the system sends when the user picks the item.
             const auto window = reinterpret_cast<HWND>(w.dialog.winId());
             wchar_t item[64] = {};
-            QVERIFY(::GetMenuStringW(::GetSystemMenu(window, FALSE), ids::AboutCommand, item,
-                                     64, MF_BYCOMMAND) > 0);
+            QVERIFY(::GetMenuStringW(::GetSystemMenu(window, FALSE), ids::AboutCommand, item, 64,
+                                     MF_BYCOMMAND) > 0);
             QCOMPARE(QString::fromWCharArray(item), "&About KestConfigurationTool...");
             QVERIFY(::PostMessageW(window, WM_SYSCOMMAND, ids::AboutCommand, 0));
 #endif

@@ -43,7 +43,8 @@ private slots:
             const QString advice = ". The device may have been unplugged: check the cable, "
                                    "plug it in again, choose its port and send again.";
             QVERIFY2(text.startsWith(start) && text.endsWith(advice), qPrintable(text));
-            const QString reason = text.mid(start.size(), text.size() - start.size() - advice.size());
+            const QString reason =
+                text.mid(start.size(), text.size() - start.size() - advice.size());
             QVERIFY2(!reason.isEmpty() && !reason.endsWith('.') && !reason.contains('\n') &&
                          !reason.contains('\r'),
                      qPrintable(text));

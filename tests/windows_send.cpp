@@ -1,6 +1,7 @@
 // Sends through the main window on the system's own ports, as a user does:
-// COM1 must be a device that takes the data (under Wine, a pseudo-terminal
-// that the host checks) and COM2 must not exist.
+// COM1 must be a device that takes one whole configuration and then no more
+// data (under Wine, a pseudo-terminal that the host checks), and COM2 must
+// not exist.
 #include "CKestConfigurationToolDlg.h"
 #include "ControlIds.h"
 #include "UiDriver.h"
@@ -10,6 +11,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
 
 using namespace kest;
 
@@ -38,17 +43,56 @@ private slots:
 
         // COM1: the whole configuration, and no message.
         catchMessage();
-        ClickAt(send);
-        QTest::qWait(200);
+        ClickAt(send); // returns once the send has ended
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
         QVERIFY(!progress->isVisible());
 
+        // COM1 again, now taking no data: the write gives up after its time,
+        // and the window goes on painting while it waits. The stall comes at
+        // the first frame, before any pause between frames.
+        int paintsWhileWaiting = 0;
+        bool asked = false;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            // An event loop of the send's own before its message: the write's.
+            if (progress->isVisible() && messages.isEmpty() && !QApplication::activeModalWidget() &&
+                QThread::currentThread()->loopLevel() > 0) {
+                asked = true;
+                dialog.update();
+            }
+        });
+        struct PaintCounter : QObject {
+            std::function<void()> onPaint;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    onPaint();
+                return false;
+            }
+        } counter;
+        counter.onPaint = [&] {
+            if (asked)
+                ++paintsWhileWaiting;
+            asked = false;
+        };
+        dialog.installEventFilter(&counter);
+        tick.start(20);
+        ClickAt(send);
+        tick.stop();
+        QTRY_COMPARE(messages.size(), 1);
+        qInfo("COM1 stalled: %s", qPrintable(messages.last()));
+        QVERIFY2(messages.last().startsWith("Could not write to COM1: ") &&
+                     messages.last().contains("still waiting after 2000 ms"),
+                 qPrintable(messages.last()));
+        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while the write waited");
+
         // COM2: refused at once, with the system's reason and what to do.
+        catchMessage();
         QVERIFY(PickWithMouse(ports, 1));
         QCOMPARE(ports->currentText(), "COM2");
         ClickAt(send);
-        QTRY_COMPARE(messages.size(), 1);
-        const QString text = messages.first();
+        QTRY_COMPARE(messages.size(), 2);
+        const QString text = messages.last();
         qInfo("COM2: %s", qPrintable(text));
         QVERIFY2(text.startsWith("Could not open COM2: ") && !text.contains("..") &&
                      text.endsWith("choose its port and send again."),

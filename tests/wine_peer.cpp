@@ -1,7 +1,9 @@
 // The host side of a send through the Windows build under Wine: runs the
 // given command with KEST_PTY naming a fresh pseudo-terminal, then checks
 // that the whole configuration arrived byte for byte, and at which line
-// settings (recorded by line_settings_log in KEST_LINE_LOG).
+// settings (recorded by line_settings_log in KEST_LINE_LOG). Once it has the
+// whole configuration the device stops taking data, so that a second send
+// stalls as on a line held back by flow control.
 #include "PtyPeer.h"
 #include "WorkedExample.h"
 
@@ -10,7 +12,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -38,17 +42,29 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    QByteArray expected;
+    for (const QByteArray& frame : StartConfigurationFrames())
+        expected += frame;
+    std::atomic<bool> finished{false};
+    std::thread staller([&] {
+        while (!finished && !peer.WaitFor(int(expected.size()), 50ms)) {
+        }
+        if (!finished)
+            peer.StopTakingData();
+    });
+
     QProcess command;
     command.setProcessChannelMode(QProcess::ForwardedChannels);
     command.start(QString::fromLocal8Bit(argv[1]), arguments);
     if (!command.waitForFinished(-1) || command.exitStatus() != QProcess::NormalExit ||
-        command.exitCode() != 0)
+        command.exitCode() != 0) {
+        finished = true;
+        staller.join();
         return Fail("the command failed");
+    }
+    finished = true;
+    staller.join();
 
-    QByteArray expected;
-    for (const QByteArray& frame : StartConfigurationFrames())
-        expected += frame;
-    peer.WaitFor(int(expected.size()), 5s);
     const QByteArray received = peer.Received();
     std::printf("wine_peer: %lld of %lld bytes arrived\n", static_cast<long long>(received.size()),
                 static_cast<long long>(expected.size()));
