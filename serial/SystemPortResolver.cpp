@@ -3,7 +3,7 @@
 #include <QCollator>
 
 #ifdef Q_OS_WIN
-#include <QSettings>
+#include <windows.h>
 #else
 #include <QFileInfo>
 #include <QSerialPortInfo>
@@ -16,14 +16,31 @@ namespace kest {
 #ifdef Q_OS_WIN
 
 // The system's own list of its serial ports, which every port driver fills
-// in: "COM3" and so on.
+// in: "COM3" and so on. Read with the registry API itself: its value names
+// (\Device\Serial0) hold backslashes, which QSettings takes for key
+// separators.
 QStringList SystemPortResolver::Devices() const
 {
-    const QSettings map(QStringLiteral("HKEY_LOCAL_MACHINE\\HARDWARE\\DEVICEMAP\\SERIALCOMM"),
-                        QSettings::NativeFormat);
     QStringList devices;
-    for (const QString& key : map.childKeys())
-        devices << map.value(key).toString();
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ,
+                        &key) != ERROR_SUCCESS)
+        return devices;
+    for (DWORD i = 0;; ++i) {
+        wchar_t name[256];
+        DWORD nameSize = 256;
+        wchar_t data[64];
+        DWORD dataSize = sizeof data;
+        DWORD type = 0;
+        const LONG result = ::RegEnumValueW(key, i, name, &nameSize, nullptr, &type,
+                                            reinterpret_cast<BYTE*>(data), &dataSize);
+        if (result == ERROR_NO_MORE_ITEMS)
+            break;
+        if (result != ERROR_SUCCESS || type != REG_SZ)
+            continue;
+        devices << QString::fromWCharArray(data, int(dataSize / sizeof(wchar_t))).remove(QChar(0));
+    }
+    ::RegCloseKey(key);
     QCollator collator;
     collator.setNumericMode(true);
     std::sort(devices.begin(), devices.end(), collator);

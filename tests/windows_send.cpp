@@ -7,6 +7,7 @@
 #include "UiDriver.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -40,6 +41,13 @@ private slots:
                      QTest::keyClick(box->windowHandle(), Qt::Key_Enter);
                  });
         };
+
+        // The port list's tooltip names the ports the system has now.
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), ports->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(ports, &hover);
+        const QStringList mapping = ports->toolTip().split('\n');
+        QVERIFY2(mapping.contains("COM1") && mapping.contains("COM2: no device"),
+                 qPrintable(ports->toolTip()));
 
         // COM1: the whole configuration, and no message.
         catchMessage();
