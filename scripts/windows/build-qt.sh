@@ -9,6 +9,7 @@ cache=${KEST_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kest-windows}
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 prefix=$cache/qt-$version
 [ -f "$prefix/.complete" ] && { echo "$prefix"; exit 0; }
+mkdir -p "$cache"
 
 if [ ! -f "$cache/src/.complete" ]; then
     rm -rf "$cache/src"
