@@ -1,10 +1,9 @@
+#include "AnsweredPaints.h"
 #include "PtyPeer.h"
 #include "WindowFixture.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
-
-#include <functional>
 
 using namespace kest;
 using namespace std::chrono_literals;
@@ -124,8 +123,7 @@ private slots:
         Window w;
         w.ports->devices[1] = peer.Path();
         bool stalled = false;
-        bool asked = false; // a repaint was asked for while the write waited
-        int paintsWhileWaiting = 0;
+        AnsweredPaints paints(&w.dialog);
         QTimer tick;
         tick.setInterval(20);
         connect(&tick, &QTimer::timeout, [&] {
@@ -134,33 +132,16 @@ private slots:
                 stalled = true;
             }
             // Frame 1 is done, so frame 2's write is the one waiting.
-            if (stalled && w.Progress()->value() == 1 && peer.HeldOpenByThisProcess()) {
-                asked = true;
-                w.dialog.update();
-            }
+            if (stalled && w.Progress()->value() == 1 && peer.HeldOpenByThisProcess())
+                paints.Ask();
         });
-        struct PaintCounter : QObject {
-            std::function<void()> onPaint;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    onPaint();
-                return false;
-            }
-        } counter;
-        counter.onPaint = [&] {
-            if (asked)
-                ++paintsWhileWaiting;
-            asked = false;
-        };
-        w.dialog.installEventFilter(&counter);
         tick.start();
         MessageCatcher message;
         w.Send();
         tick.stop();
         QTRY_VERIFY(message.seen);
         QVERIFY2(message.text.contains("still waiting after 2000 ms"), qPrintable(message.text));
-        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while the write waited");
+        QVERIFY2(paints.Count() > 0, "the window did not paint while the write waited");
     }
 
     // After an error in mid-send the user learns that the Kest holds only

@@ -2,6 +2,7 @@
 // COM1 must be a device that takes one whole configuration and then no more
 // data (under Wine, a pseudo-terminal that the host checks), and COM2 must
 // not exist.
+#include "AnsweredPaints.h"
 #include "CKestConfigurationToolDlg.h"
 #include "ControlIds.h"
 #include "UiDriver.h"
@@ -14,8 +15,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-
-#include <functional>
 
 using namespace kest;
 
@@ -58,32 +57,14 @@ private slots:
         // COM1 again, now taking no data: the write gives up after its time,
         // and the window goes on painting while it waits. The stall comes at
         // the first frame, before any pause between frames.
-        int paintsWhileWaiting = 0;
-        bool asked = false;
+        AnsweredPaints paints(&dialog);
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
             // An event loop of the send's own before its message: the write's.
             if (progress->isVisible() && messages.isEmpty() && !QApplication::activeModalWidget() &&
-                QThread::currentThread()->loopLevel() > 0) {
-                asked = true;
-                dialog.update();
-            }
+                QThread::currentThread()->loopLevel() > 0)
+                paints.Ask();
         });
-        struct PaintCounter : QObject {
-            std::function<void()> onPaint;
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    onPaint();
-                return false;
-            }
-        } counter;
-        counter.onPaint = [&] {
-            if (asked)
-                ++paintsWhileWaiting;
-            asked = false;
-        };
-        dialog.installEventFilter(&counter);
         tick.start(20);
         ClickAt(send);
         tick.stop();
@@ -92,7 +73,7 @@ private slots:
         QVERIFY2(messages.last().startsWith("Could not write to COM1: ") &&
                      messages.last().contains("still waiting after 2000 ms"),
                  qPrintable(messages.last()));
-        QVERIFY2(paintsWhileWaiting > 0, "the window did not paint while the write waited");
+        QVERIFY2(paints.Count() > 0, "the window did not paint while the write waited");
 
         // COM2: refused at once, with the system's reason and what to do.
         catchMessage();
