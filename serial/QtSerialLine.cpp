@@ -86,11 +86,7 @@ public:
         if (port_.error() != QSerialPort::NoError)
             Fail();
         if (port_.bytesToWrite() > 0)
-            throw LineFailure(PortFault::Timeout,
-                              QStringLiteral("%1 of %2 bytes were still waiting after %3 ms")
-                                  .arg(port_.bytesToWrite())
-                                  .arg(size)
-                                  .arg(timeout.count()));
+            throw StalledWrite(port_.bytesToWrite(), size, timeout);
     }
 
     void Close() override

@@ -22,6 +22,17 @@ struct LineFailure : std::runtime_error {
     QString cause;
 };
 
+// A write that the device did not take within `timeout`.
+inline LineFailure StalledWrite(long long waiting, long long size,
+                                std::chrono::milliseconds timeout)
+{
+    return LineFailure(PortFault::Timeout,
+                       QStringLiteral("%1 of %2 bytes were still waiting after %3 ms")
+                           .arg(waiting)
+                           .arg(size)
+                           .arg(timeout.count()));
+}
+
 // The system's serial line to one device at 19200 bits per second, 8 data
 // bits, no parity, one stop bit and no flow control. Throws LineFailure.
 class SerialLine {

@@ -163,11 +163,7 @@ public:
                 FailWith(error);
         }
         if (written < size)
-            throw LineFailure(PortFault::Timeout,
-                              QStringLiteral("%1 of %2 bytes were still waiting after %3 ms")
-                                  .arg(size - written)
-                                  .arg(size)
-                                  .arg(timeout.count()));
+            throw StalledWrite(size - written, size, timeout);
     }
 
     void Close() override
