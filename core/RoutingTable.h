@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kest {
+
+struct Site;
+
+// The routing as people read it, one line per row, shared by the routing
+// sheet, the command line and the frame monitor. Texts in UTF-8.
+struct RoutingLine {
+    std::string row;     // "Source 3", "Kest Output 7"
+    std::string routing; // "Input 3", "None", "Controller 2, Zone 1"
+    std::string label;   // the installer's name for it, or empty; for an
+                         // output, its own label, else its zone's
+};
+
+struct RoutingTable {
+    std::vector<RoutingLine> sources; // 12
+    std::vector<RoutingLine> outputs; // 8
+};
+
+RoutingTable RoutingTableOf(const Site& site);
+
+} // namespace kest
