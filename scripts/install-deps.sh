@@ -10,6 +10,7 @@ g++
 dpkg-dev
 file
 qt6-base-dev
+qt6-base-private-dev
 qt6-serialport-dev
 libgl-dev
 libxcb1-dev

@@ -1,6 +1,7 @@
 #include "AnsweredPaints.h"
 #include "PtyPeer.h"
 #include "WindowFixture.h"
+#include "WindowSystemEvents.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -198,6 +199,55 @@ private slots:
         QVERIFY(second.WaitFor(22 * 23, 2s));
         QCOMPARE(second.Received(), AllFrames());
         QCOMPARE(first.Received().size(), 22 * 23);
+    }
+
+    // While a send runs the pointer over the window and its controls is the
+    // wait cursor; after the send, one that ended in an error too, it is the
+    // ordinary pointer again, already while the error shows.
+    void sendShowsTheWaitCursorUntilItEnds()
+    {
+        PtyPeer peer(4 * 23); // unplugged once four frames are in
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const QPoint send = InWindow(w.Button(ids::Send));
+        QList<Qt::CursorShape> during;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] {
+            if (during.isEmpty() && w.Progress()->value() == 1)
+                during << w.dialog.windowHandle()->cursor().shape()
+                       << w.dialog.childAt(send)->cursor().shape();
+        });
+        tick.start(10);
+        Qt::CursorShape withTheError = Qt::WaitCursor;
+        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+             [&] { withTheError = w.dialog.windowHandle()->cursor().shape(); });
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QCOMPARE(during, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor}));
+        QCOMPARE(withTheError, Qt::ArrowCursor);
+        QCOMPARE(w.dialog.windowHandle()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // A close pressed in the title bar during a send shows that it was taken:
+    // the title says the window closes when the send is done, and it does.
+    void closeBoxDuringASendIsShownInTheTitle()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const QString title = w.dialog.windowTitle();
+        QString afterTheClose;
+        QTimer::singleShot(300, [&] {
+            CloseBoxOf(w.dialog.windowHandle());
+            afterTheClose = w.dialog.windowTitle();
+        });
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(afterTheClose, title + " (closes when the send is done)");
+        QCOMPARE(peer.Received(), AllFrames());
+        QVERIFY(!w.dialog.isVisible());
+        QCOMPARE(w.dialog.windowTitle(), title);
     }
 };
 

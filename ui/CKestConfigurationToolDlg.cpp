@@ -1,6 +1,7 @@
 #include "CKestConfigurationToolDlg.h"
 
 #include "AppIcon.h"
+#include "BusyLook.h"
 #include "CAboutDlg.h"
 #include "ComboBoxBinding.h"
 #include "ControlIds.h"
@@ -9,6 +10,7 @@
 #include "MinimisedIcon.h"
 #include "PortMessages.h"
 #include "ProgressBarAdapter.h"
+#include "ScreenFit.h"
 #include "WideText.h"
 
 #include <QAction>
@@ -143,6 +145,15 @@ void Dlg::OnInitDialog()
     // The tooltip names the device behind each port as it is when asked.
     PortList->installEventFilter(this);
     closeButton->setFocus();
+    fit_ = new ScreenFit(*this);
+}
+
+void Dlg::setVisible(bool visible)
+{
+    // Sized before Qt centres it on its screen.
+    if (visible && !isVisible())
+        fit_->FitBeforeShow();
+    QDialog::setVisible(visible);
 }
 
 SelectionList& Dlg::ListFor(int control)
@@ -239,18 +250,23 @@ void Dlg::OnBnClickedSend()
 {
     // Input stays out while the send runs, painting goes on (the pause keeps
     // the event loop turning); what the user did meanwhile is dropped below.
-    sending_ = true;
-    qApp->installEventFilter(this);
-    SerialPort.ForgetDevice(); // each send goes to the device behind the number now
     std::wstring error;
-    try {
-        sequence_->SendConfiguration();
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
+    {
+        BusyLook busy(*this);
+        busy_ = &busy;
+        sending_ = true;
+        qApp->installEventFilter(this);
+        SerialPort.ForgetDevice(); // each send goes to the device behind the number now
+        try {
+            sequence_->SendConfiguration();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
+        }
+        QCoreApplication::processEvents(); // delivers the held-back input, to the filter
+        qApp->removeEventFilter(this);
+        sending_ = false;
+        busy_ = nullptr;
     }
-    QCoreApplication::processEvents(); // delivers the held-back input, to the filter
-    qApp->removeEventFilter(this);
-    sending_ = false;
 
     if (!error.empty()) {
         const std::wstring note = sequence_->StoppedMidwayNote();
@@ -315,6 +331,8 @@ void Dlg::closeEvent(QCloseEvent* event)
 {
     if (sending_) {
         closeRequested_ = true; // honoured once the send is over
+        if (busy_)
+            busy_->MarkClosing();
         event->ignore();
         return;
     }

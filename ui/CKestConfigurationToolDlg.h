@@ -20,8 +20,10 @@ class QPushButton;
 
 namespace kest {
 
+class BusyLook;
 class ComboBoxBinding;
 class ProgressBarAdapter;
+class ScreenFit;
 
 // The main window: shows the configuration's lists, routes each user pick to
 // the configuration core and sends the configuration.
@@ -35,6 +37,7 @@ public:
     ~CKestConfigurationToolDlg() override;
 
     [[nodiscard]] QList<QWidget*> ReadingOrder() const override { return readingOrder_; }
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +90,8 @@ private:
     EventLoopPause pause_;
     MessageBoxPresenter messages_{this};
     std::unique_ptr<SendSequence> sequence_;
+    ScreenFit* fit_ = nullptr;
+    BusyLook* busy_ = nullptr; // while a send runs
     bool sending_ = false;
     bool closeRequested_ = false;
 };
