@@ -117,6 +117,30 @@ private slots:
         QCOMPARE(visited.size(), 2 + lists);
     }
 
+    // Moved to a screen too small for it, the window fits that one too; back
+    // on the large screen it is whole again.
+    void followsTheWindowToAnotherScreen()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("needs a large and a small screen");
+        Window w;
+        QScreen* large = w.dialog.screen();
+        QScreen* small = screens.at(screens.at(0) == large ? 1 : 0);
+        const QSize whole = w.dialog.size();
+        const auto moveTo = [&w](QScreen* screen) {
+            w.dialog.move(screen->availableGeometry().topLeft());
+            w.dialog.windowHandle()->setScreen(screen); // as the window system says on a move
+        };
+        moveTo(small);
+        QVERIFY(small->availableGeometry().contains(w.dialog.frameGeometry()));
+        QVERIFY(w.dialog.height() < whole.height());
+        QVERIFY(InView(w.Button(ids::Ok)));
+        moveTo(large);
+        QCOMPARE(w.dialog.size(), whole);
+        QVERIFY(!w.dialog.findChild<QScrollBar*>());
+    }
+
     // At scale 1 on a large screen the window is the one it always was.
     void unchangedWhereItFits()
     {

@@ -64,19 +64,29 @@ void MoveControls(const QList<QWidget*>& controls, QWidget& to)
 
 } // namespace
 
-ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window), full_(window.size()) {}
+ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window), full_(window.size())
+{
+    window_.installEventFilter(this);
+}
 
 void ScreenFit::FitBeforeShow()
 {
     if (QScreen* screen = OpeningScreen(window_))
         FitTo(*screen);
-    if (!followsScreen_ && window_.windowHandle()) {
+}
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window system's window exists once the window shows.
+    if (watched == &window_ && event->type() == QEvent::Show && !followsScreen_ &&
+        window_.windowHandle()) {
         followsScreen_ = true;
         connect(window_.windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
             if (screen && window_.isVisible())
                 FitTo(*screen);
         });
     }
+    return QObject::eventFilter(watched, event);
 }
 
 void ScreenFit::FitTo(const QScreen& screen)
@@ -98,6 +108,8 @@ void ScreenFit::FitTo(const QScreen& screen)
                      std::min(full_.height() + (across ? bar : 0), room.height()));
     window_.setFixedSize(size);
     scroll_->setGeometry(QRect(QPoint(), size));
+    if (QWidget* focus = window_.focusWidget(); focus && scroll_->widget()->isAncestorOf(focus))
+        scroll_->ensureWidgetVisible(focus);
 }
 
 void ScreenFit::Wrap()

@@ -23,6 +23,9 @@ public:
     // it moves to another screen.
     void FitBeforeShow();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FitTo(const QScreen& screen);
     void Wrap();
