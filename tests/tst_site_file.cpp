@@ -414,11 +414,7 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath("gone");
         const std::string cause = SaveSiteFile(PathOf(missing + "/site.kest"), GoldenSite());
-        const std::string folder =
-            PathOf(missing).u8string().empty()
-                ? std::string()
-                : std::string(reinterpret_cast<const char*>(PathOf(missing).u8string().c_str()));
-        QCOMPARE(cause, "No file could be created in the folder " + folder +
+        QCOMPARE(cause, "No file could be created in the folder " + missing.toStdString() +
                             ": No such file or directory.");
         QVERIFY(Entries(dir.path()).isEmpty());
     }
