@@ -376,6 +376,30 @@ private slots:
         QCOMPARE(read("large.kest"), QString("(no error)"));
     }
 
+    // Whatever a user or another tool puts in a name comes back as it was;
+    // bytes that are not UTF-8 could not, and become U+FFFD.
+    void labelsOfAnyTextSurviveTheFile()
+    {
+        Site site = GoldenSite();
+        site.name = "Tab\there, \"quoted\", back\\slash, new\nline, CR\r, bell\x07, del\x7F";
+        site.sourceLabels[11] = "# not a comment ] [sources] = { }";
+        site.outputLabels[7] = "\xF0\x9F\x8E\xB5 \u00e9\u4e2d";
+        site.zoneLabels[{6, 6}] = "Caf\xE9";
+        const SiteFileReading reading = ParseSiteText(SiteText(site));
+        QCOMPARE(Message(reading), QString("(no error)"));
+        site.zoneLabels[{6, 6}] = "Caf\uFFFD";
+        QVERIFY(reading.site == site);
+    }
+
+    // Editors on Windows may add a byte-order mark and CR LF line ends.
+    void windowsLineEndsAndByteOrderMarkOpen()
+    {
+        const QByteArray text = "\xEF\xBB\xBF" + QByteArray(Golden()).replace("\n", "\r\n");
+        const SiteFileReading reading = ParseSiteText(text.toStdString());
+        QCOMPARE(Message(reading), QString("(no error)"));
+        QVERIFY(reading.site == GoldenSite());
+    }
+
     void noteTextNamesTheFile()
     {
         QCOMPARE(SiteFileNoteText("Halden.kest", {12, "Source 3 has no input."}),
