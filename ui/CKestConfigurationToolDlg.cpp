@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QWindow>
 
@@ -254,6 +255,7 @@ void Dlg::OnBnClickedSend()
     {
         BusyLook busy(*this);
         busy_ = &busy;
+        const auto forget = qScopeGuard([this] { busy_ = nullptr; });
         sending_ = true;
         qApp->installEventFilter(this);
         SerialPort.ForgetDevice(); // each send goes to the device behind the number now
@@ -265,7 +267,6 @@ void Dlg::OnBnClickedSend()
         QCoreApplication::processEvents(); // delivers the held-back input, to the filter
         qApp->removeEventFilter(this);
         sending_ = false;
-        busy_ = nullptr;
     }
 
     if (!error.empty()) {
