@@ -30,13 +30,18 @@ using Picks = QList<QPair<int, int>>; // control, entry
 const QString Caption = QStringLiteral("Kest Configuration Tool");
 
 // A Halden site with a few rows moved away from the presets, and the labels
-// an installer gives them.
+// an installer gives them; the rows a Kest-4 does not use keep the model's.
 Site HaldenSite()
 {
-    Site site;
-    site.model = Kest4;
-    site.configuration = 2; // "7 Sources, 6 Zones (Halden)"
-    site.sourceInputs = {3, 1, 2, 4, 5, 6, 7, 0, 0, 0, 0, 0};
+    ConfigurationModel presets;
+    presets.InitConfigurationModel();
+    presets.modelList.Select(Kest4);
+    presets.controllerConfigurationList.Select(2); // "7 Sources, 6 Zones (Halden)"
+    presets.ApplyControllerLayout();
+    Site site = SiteFromModel(presets);
+    site.sourceInputs[0] = 3;
+    site.sourceInputs[1] = 1;
+    site.sourceInputs[2] = 2;
     site.outputs[0] = {1, 6};
     site.outputs[1] = {2, 1};
     site.outputs[2] = {1, 3};
@@ -72,80 +77,104 @@ QString ShownTitle(const Window& w)
     return w.dialog.windowHandle()->title();
 }
 
+// Runs `action` once `ready` holds, like When, but only while it lives, so a
+// test that fails before the window came leaves nothing behind to fire later.
+class Watch {
+public:
+    Watch(std::function<bool()> ready, std::function<void()> action)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, ready, action] {
+            if (!ready())
+                return;
+            timer_.stop();
+            action();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+QMessageBox* ModalBox()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
 // Answers the next file dialog as a user does: the path typed into its file
 // name field, then Enter; a question whether to replace a file is answered Yes.
 struct FileDialogAnswer {
     QString caption;
     bool seen = false;
+    std::unique_ptr<Watch> replace;
+    Watch watch;
 
     explicit FileDialogAnswer(const QString& path)
+        : watch([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                [this, path] { Answer(path); })
     {
-        When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-             [this, path] {
-                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                 caption = dialog->windowTitle();
-                 seen = true;
-                 auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                 QVERIFY(name);
-                 name->setFocus(Qt::MouseFocusReason);
-                 QWindow* window = dialog->windowHandle();
-                 QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-                 for (const QChar c : path)
-                     QTest::keyClick(window, c.toLatin1());
-                 When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-                      [] {
-                          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                          ClickAt(box->button(QMessageBox::Yes));
-                      });
-                 QTest::keyClick(window, Qt::Key_Return);
-             });
+    }
+
+    void Answer(const QString& path)
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        caption = dialog->windowTitle();
+        seen = true;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus(Qt::MouseFocusReason);
+        QWindow* window = dialog->windowHandle();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : path)
+            QTest::keyClick(window, c.toLatin1());
+        replace = std::make_unique<Watch>(
+            [] { return ModalBox() && ModalBox()->button(QMessageBox::Yes); },
+            [] { ClickAt(ModalBox()->button(QMessageBox::Yes)); });
+        QTest::keyClick(window, Qt::Key_Return);
     }
 };
 
 // Like MessageCatcher, but leaves the questions (Yes/No, Save/Discard) to
 // whoever answers them.
 struct NoteCatcher {
-    QString text;
+    QString caption, text;
     bool seen = false;
-    NoteCatcher()
-    {
-        When(
-            [] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                return box && !box->button(QMessageBox::Yes) && !box->button(QMessageBox::Discard);
-            },
-            [this] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                text = box->text();
-                seen = true;
-                QTest::keyClick(box->windowHandle(), Qt::Key_Enter);
-            });
-    }
+    Watch watch{[] {
+                    return ModalBox() && !ModalBox()->button(QMessageBox::Yes) &&
+                           !ModalBox()->button(QMessageBox::Discard);
+                },
+                [this] {
+                    caption = ModalBox()->windowTitle();
+                    text = ModalBox()->text();
+                    seen = true;
+                    QTest::keyClick(ModalBox()->windowHandle(), Qt::Key_Enter);
+                }};
 };
 
 // Answers the next question about unsaved changes with the given button.
 struct UnsavedAnswer {
     QString text;
     bool seen = false;
+    Watch watch;
 
     explicit UnsavedAnswer(QMessageBox::StandardButton answer)
+        : watch([] { return ModalBox() && ModalBox()->button(QMessageBox::Discard); },
+                [this, answer] {
+                    text = ModalBox()->text();
+                    seen = true;
+                    ClickAt(ModalBox()->button(answer));
+                })
     {
-        When(
-            [] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                return box && box->button(QMessageBox::Discard);
-            },
-            [this, answer] {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                text = box->text();
-                seen = true;
-                ClickAt(box->button(answer));
-            });
     }
 };
 
+// A shortcut pressed in the window; as a window manager does, the window has
+// the focus back once the dialogs over it are gone.
 void Keys(Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
 {
+    w.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
     QTest::keyClick(w.dialog.windowHandle(), key, modifiers);
 }
 
@@ -203,7 +232,7 @@ bool DropOn(Window& w, const QWidget* target, const QList<QUrl>& urls)
     QCoreApplication::sendEvent(window, &enter);
     QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &move);
-    const bool accepted = move.isAccepted();
+    const bool accepted = enter.isAccepted() && move.isAccepted();
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &drop);
     QCoreApplication::processEvents(); // the queued open
@@ -267,18 +296,16 @@ private slots:
         QTest::addColumn<int>("configuration");
         QTest::addColumn<Picks>("picks");
         QTest::addColumn<bool>("byMenu");
-        QTest::newRow("Kest-4, Halden, edited")
-            << 0 << 2
-            << Picks{{ids::SourceLists[0], 5},
-                                      {ids::OutputZoneLists[1], 0},
-                                      {ids::OutputControllerLists[2], 2}}
-            << false;
-        QTest::newRow("Kest-8, 12 sources, edited")
-            << 1 << 0
-            << Picks{{ids::SourceLists[11], 1},
-                                      {ids::OutputZoneLists[7], 2},
-                                      {ids::OutputControllerLists[6], 0}}
-            << true;
+        QTest::newRow("Kest-4, Halden, edited") << 0 << 2
+                                                << Picks{{ids::SourceLists[0], 5},
+                                                         {ids::OutputZoneLists[1], 0},
+                                                         {ids::OutputControllerLists[2], 2}}
+                                                << false;
+        QTest::newRow("Kest-8, 12 sources, edited") << 1 << 0
+                                                    << Picks{{ids::SourceLists[11], 1},
+                                                             {ids::OutputZoneLists[7], 2},
+                                                             {ids::OutputControllerLists[6], 0}}
+                                                    << true;
         QTest::newRow("Kest-8, Stand-Alone, presets") << 1 << 4 << Picks{} << false;
     }
 
@@ -300,14 +327,15 @@ private slots:
 
         FileDialogAnswer answer(path);
         if (byMenu) {
-            When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                 [] {
-                     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                     for (QAction* action : menu->actions()) {
-                         if (action->text() == "Save &As...")
-                             ClickAt(menu, Qt::LeftButton, menu->actionGeometry(action).center());
-                     }
-                 });
+            Watch menuWatch(
+                [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                [] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    for (QAction* action : menu->actions()) {
+                        if (action->text() == "Save &As...")
+                            ClickAt(menu, Qt::LeftButton, menu->actionGeometry(action).center());
+                    }
+                });
             QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
         } else {
             Keys(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -358,10 +386,11 @@ private slots:
         QTest::addColumn<QByteArray>("content"); // empty: a directory
         QTest::addColumn<QString>("mentions");
         QByteArray newer = TextOf(HaldenSite());
-        newer.replace("version = 1", "version = 99");
+        newer.replace("format = 1", "format = 99");
         QByteArray zone = TextOf(HaldenSite());
         zone.replace("zone = 6", "zone = 8");
-        QTest::newRow("syntax error") << "syntax.kest" << QByteArray("model = \"Kest-4\n") << "line";
+        QTest::newRow("syntax error")
+            << "syntax.kest" << QByteArray("model = \"Kest-4\n") << "line";
         QTest::newRow("newer version") << "newer.kest" << newer << "99";
         QTest::newRow("zone the configuration lacks") << "zone.kest" << zone << "8";
         // A file dialog does not offer a folder to open; a drop can.
@@ -384,7 +413,7 @@ private slots:
         Window w;
         QVERIFY(PickWithMouse(w.Source(3), 7));
         const QStringList before = w.Snapshot();
-        MessageCatcher message;
+        NoteCatcher message;
         if (content.isEmpty())
             QVERIFY(DropOn(w, w.Source(1), {QUrl::fromLocalFile(path)}));
         else
@@ -404,7 +433,7 @@ private slots:
         const QString path = Path("extra.kest");
         WriteFile(path, TextOf(HaldenSite()) + "colour = \"blue\"\n");
         Window w;
-        MessageCatcher message;
+        NoteCatcher message;
         OpenWithKeys(w, path);
         QTRY_VERIFY(message.seen);
         QVERIFY2(message.text.startsWith("extra.kest") && message.text.contains("colour"),
@@ -424,7 +453,7 @@ private slots:
         QVERIFY(PickWithMouse(w.Source(1), 2));
         {
             const FileSizeLimit full(64);
-            MessageCatcher message;
+            NoteCatcher message;
             Keys(w, Qt::Key_S);
             QTRY_VERIFY(message.seen);
             QVERIFY2(message.text.startsWith("Could not save full.kest: "),
@@ -461,7 +490,7 @@ private slots:
         WriteFile(path, original);
         Window w;
         OpenWithKeys(w, path);
-        QVERIFY(PickWithMouse(w.Source(5), 0));
+        QVERIFY(PickWithMouse(w.Source(2), 5));
         UnsavedAnswer asked{QMessageBox::StandardButton(answer)};
         if (closeBy == "button")
             ClickAt(w.Button(ids::Ok));
@@ -483,15 +512,16 @@ private slots:
         WriteFile(path, TextOf(HaldenSite()));
         Window w;
         OpenWithKeys(w, path);
-        QVERIFY(PickWithMouse(w.Source(5), 0));
+        QVERIFY(PickWithMouse(w.Source(2), 5));
         const QStringList edited = w.Snapshot();
         UnsavedAnswer cancel(QMessageBox::Cancel);
         bool dialogShown = false;
-        When([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-             [&dialogShown] {
-                 dialogShown = true;
-                 QApplication::activeModalWidget()->close();
-             });
+        Watch dialogWatch(
+            [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+            [&dialogShown] {
+                dialogShown = true;
+                QApplication::activeModalWidget()->close();
+            });
         Keys(w, Qt::Key_O);
         QVERIFY(cancel.seen);
         QTest::qWait(100);
@@ -588,20 +618,21 @@ private slots:
     {
         Window w;
         QStringList items;
-        When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-             [&items] {
-                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                 for (QAction* action : menu->actions())
-                     items << (action->isSeparator()
-                                   ? QString("-")
-                                   : action->text() + ' ' + action->shortcut().toString());
-                 menu->close();
-             });
-        QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, InWindow(w.Source(6)));
-        QTRY_COMPARE(items, QStringList({"&About KestConfigurationTool... F1", "-",
-                                         "&Open... Ctrl+O", "&Save Ctrl+S",
-                                         "Save &As... Ctrl+Shift+S",
-                                         "&Export Routing Sheet... Ctrl+P"}));
+        Watch menuWatch([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                        [&items] {
+                            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                            for (QAction* action : menu->actions())
+                                items
+                                    << (action->isSeparator()
+                                            ? QString("-")
+                                            : action->text() + ' ' + action->shortcut().toString());
+                            menu->close();
+                        });
+        QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(items,
+                     QStringList({"&About KestConfigurationTool... F1", "-", "&Open... Ctrl+O",
+                                  "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
+                                  "&Export Routing Sheet... Ctrl+P"}));
     }
 };
 

@@ -20,11 +20,11 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QMimeData>
 #include <QWindow>
 
 #ifdef Q_OS_WIN
@@ -246,7 +246,8 @@ void Dlg::AddFileItems()
     const Item items[] = {
         {layout::OpenItemText, ids::OpenCommand, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {layout::SaveItemText, ids::SaveCommand, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {layout::SaveAsItemText, ids::SaveAsCommand, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {layout::SaveAsItemText, ids::SaveAsCommand,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {layout::ExportItemText, ids::ExportCommand, QKeySequence(Qt::CTRL | Qt::Key_P)},
     };
 #ifdef Q_OS_WIN
@@ -268,7 +269,8 @@ void Dlg::AddFileItems()
         addAction(action);
 #ifdef Q_OS_WIN
         if (menu) {
-            const QString text = action->text() + '\t' + item.keys.toString(QKeySequence::NativeText);
+            const QString text =
+                action->text() + '\t' + item.keys.toString(QKeySequence::NativeText);
             ::AppendMenuW(menu, MF_STRING, command, reinterpret_cast<LPCWSTR>(text.utf16()));
         }
 #endif
@@ -435,6 +437,12 @@ void Dlg::done(int result)
 }
 
 void Dlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Dlg::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();

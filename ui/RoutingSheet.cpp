@@ -6,10 +6,10 @@
 #include "Site.h"
 #include "WideText.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 namespace kest {

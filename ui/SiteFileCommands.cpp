@@ -78,9 +78,10 @@ bool SiteFileCommands::Save()
 
 bool SiteFileCommands::SaveAs()
 {
-    const QString suggested = document_.HasFile() ? document_.FileName() : QStringLiteral("site.kest");
-    const QString path = AskForFile(true, tr("Save Site File"), SiteFilter, QStringLiteral("kest"),
-                                    suggested);
+    const QString suggested =
+        document_.HasFile() ? document_.FileName() : QStringLiteral("site.kest");
+    const QString path =
+        AskForFile(true, tr("Save Site File"), SiteFilter, QStringLiteral("kest"), suggested);
     return !path.isEmpty() && SaveTo(path);
 }
 
@@ -99,13 +100,12 @@ bool SiteFileCommands::SaveTo(const QString& path)
 
 void SiteFileCommands::ExportRoutingSheet()
 {
-    const QString suggested =
-        (document_.HasFile() ? QFileInfo(document_.Path()).completeBaseName()
-                             : QStringLiteral("routing-sheet")) +
-        QStringLiteral(".pdf");
-    const QString path = AskForFile(true, tr("Export Routing Sheet"),
-                                    QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"),
-                                    suggested);
+    const QString suggested = (document_.HasFile() ? QFileInfo(document_.Path()).completeBaseName()
+                                                   : QStringLiteral("routing-sheet")) +
+                              QStringLiteral(".pdf");
+    const QString path =
+        AskForFile(true, tr("Export Routing Sheet"), QStringLiteral("PDF files (*.pdf)"),
+                   QStringLiteral("pdf"), suggested);
     if (path.isEmpty())
         return;
     const QString fingerprint = FromUtf8(FramesFingerprint(SentFrames(model_)));
