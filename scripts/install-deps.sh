@@ -24,6 +24,7 @@ desktop-file-utils
 appstream
 util-linux
 poppler-utils
+shared-mime-info
 "
 
 # The Windows cross-build (make windows) needs these besides.
