@@ -25,6 +25,7 @@ appstream
 util-linux
 poppler-utils
 shared-mime-info
+libtomlplusplus-dev
 "
 
 # The Windows cross-build (make windows) needs these besides.
