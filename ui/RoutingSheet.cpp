@@ -23,8 +23,9 @@ QString Cell(const std::string& text)
 QString Rows(const QString& heading, const std::vector<RoutingLine>& lines)
 {
     QString html = QStringLiteral("<h3>%1</h3><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                  "cellpadding=\"3\"><tr><th align=\"left\">Row</th>"
-                                  "<th align=\"left\">Routing</th><th align=\"left\">Label</th>"
+                                  "cellpadding=\"3\"><tr><th width=\"28%\" align=\"left\">Row</th>"
+                                  "<th width=\"30%\" align=\"left\">Routing</th>"
+                                  "<th width=\"34%\" align=\"left\">Label</th>"
                                   "<th width=\"8%\">Done</th></tr>")
                        .arg(heading);
     for (const RoutingLine& line : lines)
