@@ -576,7 +576,8 @@ private slots:
             Keys(w, Qt::Key_P);
             QTRY_VERIFY(message.seen);
         }
-        QVERIFY2(message.text.startsWith("Could not write the routing sheet old-sheet.pdf: "),
+        QVERIFY2(message.text.startsWith("Could not write the routing sheet old-sheet.pdf: ") &&
+                     message.text.endsWith('.') && !message.text.contains("Unknown error"),
                  qPrintable(message.text));
         QCOMPARE(ReadAll(pdf), QByteArray("an earlier sheet"));
     }

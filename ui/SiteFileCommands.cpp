@@ -109,10 +109,13 @@ void SiteFileCommands::ExportRoutingSheet()
     if (path.isEmpty())
         return;
     const QString fingerprint = FromUtf8(FramesFingerprint(SentFrames(model_)));
-    const QString cause =
+    QString cause =
         WriteRoutingSheet(path, document_.SiteToSave(model_), fingerprint, QDate::currentDate());
-    if (!cause.isEmpty())
-        Show(tr("Could not write the routing sheet %1: %2").arg(QFileInfo(path).fileName(), cause));
+    if (cause.isEmpty())
+        return;
+    if (!cause.endsWith('.')) // the system's words end with one on some systems only
+        cause += '.';
+    Show(tr("Could not write the routing sheet %1: %2").arg(QFileInfo(path).fileName(), cause));
 }
 
 bool SiteFileCommands::MayDiscard()
