@@ -445,7 +445,8 @@ private slots:
     // A save that cannot finish leaves the old file and names the cause.
     void failedSaveKeepsTheOldFile()
     {
-        const QString path = Path("full.kest");
+        QVERIFY(QDir(dir_.path()).mkpath("full"));
+        const QString path = Path("full/full.kest");
         const QByteArray original = TextOf(HaldenSite());
         WriteFile(path, original);
         Window w;
@@ -462,8 +463,8 @@ private slots:
                      qPrintable(message.text));
         }
         QCOMPARE(ReadAll(path), original);
-        QCOMPARE(QDir(dir_.path()).entryList({"full.kest*"}, QDir::Files | QDir::Hidden),
-                 QStringList{"full.kest"});
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(Path("full")).entryList(everything), QStringList{"full.kest"});
         QCOMPARE(ShownTitle(w), "full.kest* - " + Caption);
         Keys(w, Qt::Key_S); // with room on the disk again
         QCOMPARE(ShownTitle(w), "full.kest - " + Caption);
@@ -566,7 +567,8 @@ private slots:
 
     void failedExportKeepsTheOldSheet()
     {
-        const QString pdf = Path("old-sheet.pdf");
+        QVERIFY(QDir(dir_.path()).mkpath("sheets"));
+        const QString pdf = Path("sheets/old-sheet.pdf");
         WriteFile(pdf, "an earlier sheet");
         Window w;
         NoteCatcher message;
@@ -580,6 +582,9 @@ private slots:
                      message.text.endsWith('.') && !message.text.contains("Unknown error"),
                  qPrintable(message.text));
         QCOMPARE(ReadAll(pdf), QByteArray("an earlier sheet"));
+        QCOMPARE(
+            QDir(Path("sheets")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"old-sheet.pdf"});
     }
 
     // A drop lands wherever the user lets go; only one site file opens.

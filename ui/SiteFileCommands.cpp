@@ -57,8 +57,10 @@ void SiteFileCommands::Load(const QString& path)
     }
     ApplySite(*reading.site, model_);
     // The file's labels, and the routing as the window now shows it.
-    document_.Bind(path, *reading.site);
-    document_.Bind(path, document_.SiteToSave(model_));
+    const QFileInfo file(path);
+    document_.Bind(file.absoluteFilePath(), *reading.site);
+    document_.Bind(file.absoluteFilePath(), document_.SiteToSave(model_));
+    folder_ = file.absolutePath();
     emit DocumentChanged();
 
     if (!reading.warnings.empty()) {
