@@ -244,6 +244,7 @@ void Dlg::OnBnClickedSend()
     SerialPort.ForgetDevice(); // each send goes to the device behind the number now
     std::wstring error;
     try {
+        const PortClaim claim(SerialPort); // others keep out between the frames too
         sequence_->SendConfiguration();
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
