@@ -204,19 +204,22 @@ bool OwnLockFile::Take(const QString& device)
         // step, so that no other program's fresh lock is ever removed by
         // an unlink in between.
         const QByteArray draft = name + '.' + QByteArray::number(::getpid());
-        ::unlink(draft.constData());
-        error = CreateLock(draft);
-        if (error == 0) {
-            const LockFileState again = ReadLockFile(path);
-            if (again.kind == LockFileState::Process && again.pid == state.pid &&
-                ::rename(draft.constData(), name.constData()) == 0) {
-                device_ = device;
-                path_ = path;
-                return true;
-            }
+        if (CreateLock(draft) != 0)
+            return true; // a folder this user may not write to, as below
+        const LockFileState again = ReadLockFile(path);
+        if (again.kind != LockFileState::Process || again.pid != state.pid) {
             ::unlink(draft.constData());
-            return false;
+            return false; // taken meanwhile
         }
+        if (::rename(draft.constData(), name.constData()) != 0) {
+            // Another user's stale lock in a sticky folder stays theirs: the
+            // port is free, this send just has no lock file of its own.
+            ::unlink(draft.constData());
+            return true;
+        }
+        device_ = device;
+        path_ = path;
+        return true;
     }
     if (error == 0) {
         device_ = device;

@@ -156,12 +156,14 @@ private slots:
         MessageCatcher message;
         w.Send();
         QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
+        // At the fourth frame's close, or the fifth's open if the hang-up came late.
+        const bool atClose = message.text.startsWith("Could not close COM1 (" + peer.Path() + ")");
+        QVERIFY2(atClose || message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
                  qPrintable(message.text));
         QVERIFY2(message.text.endsWith(" The Kest received 4 of the 22 frames: send the whole "
                                        "configuration again to leave it in a known state."),
                  qPrintable(message.text));
-        QCOMPARE(w.Progress()->value(), 4);
+        QCOMPARE(w.Progress()->value(), atClose ? 3 : 4);
 
         // The next send runs the bar from the start again.
         PtyPeer replugged;
