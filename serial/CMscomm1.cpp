@@ -80,6 +80,16 @@ void CMscomm1::Open()
     } catch (const PortHeld& held) {
         Refuse(held.hold);
     } catch (const LineFailure& failure) {
+        // Windows opens "COMn" by name: whether the system has that port
+        // shows only now.
+        if (failure.fault == PortFault::NotFound) {
+            const QMap<int, QString> ports = resolver_->Ports();
+            if (!ports.contains(portNumber_)) {
+                ForgetDevice();
+                lock_.Release();
+                throw SerialPortError(NoDeviceText(portNumber_, ports));
+            }
+        }
         Fail(QStringLiteral("open"), failure);
     }
 }

@@ -23,6 +23,8 @@ QString GenericCause(PortFault fault)
         return QStringLiteral("the device stopped responding");
     case PortFault::Unsupported:
         return QStringLiteral("the device does not support the line settings");
+    case PortFault::NotAPort:
+        return QStringLiteral("the device is not a serial port");
     case PortFault::Timeout:
         return QStringLiteral("the device did not take the data in time");
     default:
@@ -62,6 +64,10 @@ QString Advice(PortFault fault, const QString& device)
                               "in again, choose its port and send again.");
     case PortFault::Timeout:
         return QStringLiteral("Check that the cable is connected and the Kest is switched on.");
+    case PortFault::NotAPort:
+        return QStringLiteral("Choose the port of the Kest's cable; if that is this one, its "
+                              "driver may not work: plug the adapter in again or reinstall "
+                              "its driver.");
     default:
         return {};
     }

@@ -42,8 +42,9 @@ PortFault FaultOf(int error)
     case EAGAIN:
         return PortFault::Timeout;
     case EINVAL:
-    case ENOTTY:
         return PortFault::Unsupported;
+    case ENOTTY:
+        return PortFault::NotAPort;
     default:
         return PortFault::Other;
     }

@@ -767,7 +767,9 @@ private slots:
             QFAIL("/dev/null opened as a serial port");
         } catch (const SerialPortError& e) {
             QCOMPARE(e.text(), QStringLiteral("Could not open COM1 (/dev/null): it is not a "
-                                              "serial port."));
+                                              "serial port. Choose the port of the Kest's cable; "
+                                              "if that is this one, its driver may not work: plug "
+                                              "the adapter in again or reinstall its driver."));
         }
         QVERIFY(!port.GetPortOpen());
         QCOMPARE(Facts("/run/lock/LCK..null"), QStringLiteral("absent"));
