@@ -69,9 +69,10 @@ void CMscomm1::Open()
 
     // Never write into a port that another program holds, root or not; at
     // every frame's open, since a newcomer may have taken it in a gap.
-    std::optional<PortHold> hold = FindPortHold(device_);
+    // The line's open finds flocks and exclusive opens itself.
+    std::optional<PortHold> hold = FindLockFileHold(device_);
     if (!hold && !lock_.Holds(device_) && !lock_.Take(device_))
-        hold = FindPortHold(device_).value_or(PortHold{});
+        hold = FindLockFileHold(device_).value_or(PortHold{});
     if (hold)
         Refuse(*hold);
 

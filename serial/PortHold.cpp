@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -26,12 +27,25 @@ bool IsRunning(long long pid)
     return pid > 0 && pid <= INT_MAX && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
+// Read directly: the files in /proc have no size, and reading them through
+// QFile takes tens of milliseconds, which every frame's open would add.
+QByteArray ReadProcFile(const QByteArray& path)
+{
+    QByteArray content;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return content;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, int(n));
+    ::close(fd);
+    return content;
+}
+
 QString ProgramOf(long long pid)
 {
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-    if (!comm.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLocal8Bit(comm.readLine(64)).trimmed();
+    return QString::fromLocal8Bit(ReadProcFile("/proc/" + QByteArray::number(pid) + "/comm"))
+        .trimmed();
 }
 
 PortHold Holder(long long pid, const QString& lockFile = {})
@@ -109,11 +123,8 @@ long long FlockHolder(const QString& device)
     const QByteArray node = QByteArray::number(::major(s.st_dev), 16).rightJustified(2, '0') + ':' +
                             QByteArray::number(::minor(s.st_dev), 16).rightJustified(2, '0') + ':' +
                             QByteArray::number(quint64(s.st_ino));
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly))
-        return 0;
     const long long self = ::getpid();
-    for (const QByteArray& line : locks.readAll().split('\n')) {
+    for (const QByteArray& line : ReadProcFile("/proc/locks").split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         // "1: FLOCK ADVISORY WRITE 4711 00:19:6 0 EOF"; waiters carry "->".
         if (fields.size() < 6 || fields.at(1) != "FLOCK" || fields.at(4) == "->" ||
@@ -148,7 +159,7 @@ long long OpenerOf(const DeviceId& id)
 
 } // namespace
 
-std::optional<PortHold> FindPortHold(const QString& device)
+std::optional<PortHold> FindLockFileHold(const QString& device)
 {
     const std::optional<DeviceId> id = IdOf(device);
     const long long self = ::getpid();
@@ -162,10 +173,15 @@ std::optional<PortHold> FindPortHold(const QString& device)
                 return Holder(lock.pid, file);
         }
     }
-    if (id) {
-        if (const long long pid = FlockHolder(device))
-            return Holder(pid);
-    }
+    return std::nullopt;
+}
+
+std::optional<PortHold> FindPortHold(const QString& device)
+{
+    if (std::optional<PortHold> hold = FindLockFileHold(device))
+        return hold;
+    if (const long long pid = FlockHolder(device))
+        return Holder(pid);
     return std::nullopt;
 }
 
@@ -186,6 +202,11 @@ bool MayOpen(const QString& device)
 }
 
 #else
+
+std::optional<PortHold> FindLockFileHold(const QString&)
+{
+    return std::nullopt;
+}
 
 std::optional<PortHold> FindPortHold(const QString&)
 {

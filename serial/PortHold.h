@@ -24,6 +24,11 @@ struct PortHold {
 // itself. Linux only; elsewhere the system's own open refuses a port in use.
 std::optional<PortHold> FindPortHold(const QString& device);
 
+// The same for lock files only: what a serial line that flocks the device at
+// its open has to look for before it. Reading the system's lock table takes
+// tens of milliseconds on busy machines, too long for every frame.
+std::optional<PortHold> FindLockFileHold(const QString& device);
+
 // Who else has `device` open: the flock's holder, else another process with
 // a descriptor of it. Empty where the system does not let us see.
 PortHold DeviceHolder(const QString& device);

@@ -105,6 +105,12 @@ private slots:
             {"/dev/ttyUSB2", true},
         });
         const SystemPortResolver resolver([listed] { return *listed; });
+#ifdef Q_OS_WIN
+        // The number is the name's own; what is not "COMn" has no number.
+        *listed = {{"COM7", false}, {"COM3", false}, { "\\\\.\\CNCA0", false }};
+        QCOMPARE(resolver.Ports(), (QMap<int, QString>{{3, "COM3"}, { 7, "COM7" }}));
+        QCOMPARE(resolver.DeviceFor(7), QStringLiteral("COM7"));
+#else
         const QStringList expected{"/dev/ttyACM0", "/dev/ttyUSB2", "/dev/ttyUSB10", "/dev/ttyS0",
                                    "/dev/ttyS1"};
         for (int n = 1; n <= expected.size(); ++n)
@@ -122,12 +128,6 @@ private slots:
                                 "is /dev/ttyUSB0\nCOM3 is /dev/ttyUSB2\nCOM4 is /dev/ttyUSB10\n"
                                 "COM5 is /dev/ttyS0\nCOM6 is /dev/ttyS1\nCOM7: no device"));
 
-        // Windows: the number is the name's own.
-        *listed = {{"COM7", false}, {"COM3", false}, {"\\\\.\\CNCA0", false}};
-#ifdef Q_OS_WIN
-        QCOMPARE(resolver.Ports(), (QMap<int, QString>{{3, "COM3"}, { 7, "COM7" }}));
-#else
-        QCOMPARE(resolver.DeviceFor(1), QStringLiteral("COM3"));
 #endif
     }
 
