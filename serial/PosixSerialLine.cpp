@@ -102,11 +102,13 @@ public:
         }
         // Root passes another's exclusive open: its flag shows on this
         // descriptor until this one sets its own.
+#ifdef TIOCGEXCL
         int exclusive = 0;
         if (::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
             ::close(fd);
             throw PortHeld(DeviceHolder(device));
         }
+#endif
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);
