@@ -229,15 +229,15 @@ std::unique_ptr<PtyPeer> PeerWithoutLocks()
     return nullptr;
 }
 
-// Whether another open file holds the device's flock.
-bool Flocked(const QString& device)
+// Whether another open file holds the device's flock: asked on the peer's
+// own descriptor, which an exclusive open does not refuse.
+bool Flocked(const PtyPeer& peer)
 {
-    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
+    if (::flock(peer.HolderFd(), LOCK_EX | LOCK_NB) == 0) {
+        ::flock(peer.HolderFd(), LOCK_UN);
         return false;
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return locked;
+    }
+    return errno == EWOULDBLOCK;
 }
 
 } // namespace
@@ -576,7 +576,7 @@ private slots:
         int exclusive = 0;
         QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
         QCOMPARE(exclusive != 0, hold == "exclusive");
-        QCOMPARE(Flocked(peer.Path()), hold == "flock");
+        QCOMPARE(Flocked(peer), hold == "flock");
         if (name != "own" && hold != "lock")
             QCOMPARE(Facts(LockPath(peer.Path(), "own", link)), QStringLiteral("absent"));
     }
@@ -692,12 +692,12 @@ private slots:
         int exclusive = 0;
         QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
         QVERIFY(exclusive != 0);
-        QVERIFY(Flocked(peer.Path()));
+        QVERIFY(Flocked(peer));
         QCOMPARE(ReadOwnLock(peer), ::getpid());
         port.SetPortOpen(false);
         QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
         QCOMPARE(exclusive, 0);
-        QVERIFY(!Flocked(peer.Path()));
+        QVERIFY(!Flocked(peer));
         QCOMPARE(Facts(LockPath(peer.Path(), "own", {})), QStringLiteral("absent"));
         QVERIFY(!peer.HeldOpenByThisProcess());
 
