@@ -68,8 +68,8 @@ void CMscomm1::Open()
     }
 
     // Never write into a port that another program holds, root or not; at
-    // every frame's open, since a newcomer may have taken it in a gap.
-    // The line's open finds flocks and exclusive opens itself.
+    // every frame's open, since a newcomer may have taken it in a gap. The
+    // line's open finds flocks and exclusive opens itself.
     std::optional<PortHold> hold = FindLockFileHold(device_);
     if (!hold && !lock_.Holds(device_) && !lock_.Take(device_))
         hold = FindLockFileHold(device_).value_or(PortHold{});
@@ -81,16 +81,17 @@ void CMscomm1::Open()
     } catch (const PortHeld& held) {
         Refuse(held.hold);
     } catch (const LineFailure& failure) {
+#ifdef Q_OS_WIN
         // Windows opens "COMn" by name: whether the system has that port
         // shows only now.
         if (failure.fault == PortFault::NotFound) {
             const QMap<int, QString> ports = resolver_->Ports();
             if (!ports.contains(portNumber_)) {
                 ForgetDevice();
-                lock_.Release();
                 throw SerialPortError(NoDeviceText(portNumber_, ports));
             }
         }
+#endif
         Fail(QStringLiteral("open"), failure);
     }
 }
