@@ -2,6 +2,8 @@
 #include "PtyPeer.h"
 #include "WindowFixture.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -26,6 +28,30 @@ private slots:
         QCOMPARE(seen, EveryFramePosition());
         QVERIFY(!w.Progress()->isVisible());
         QCOMPARE(w.Progress()->value(), 0);
+    }
+
+    // The window claims the port for its whole send: between two frames
+    // (where the bar moves on, after one close and before the next open) the
+    // tool's lock file is there, and once the send is done it is gone.
+    void sendKeepsItsLockFileBetweenFrames()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QFile lock("/run/lock/LCK.." + QFileInfo(peer.Path()).fileName());
+        QVERIFY(!lock.exists());
+        QStringList atGaps;
+        connect(w.Progress(), &QProgressBar::valueChanged, this, [&](int value) {
+            if (value == 0 || value == 22)
+                return;
+            atGaps << (lock.open(QIODevice::ReadOnly) ? QString(lock.readAll().trimmed())
+                                                      : QStringLiteral("no lock file"));
+            lock.close();
+        });
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(atGaps, QStringList(21, QString::number(QCoreApplication::applicationPid())));
+        QVERIFY(!lock.exists());
     }
 
     void enterOnTheSendButtonSends()
