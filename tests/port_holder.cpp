@@ -6,6 +6,9 @@
 //                                binary8 or qt (id, program and host, a line each)
 //   port_holder flock DEVICE     opens DEVICE and flocks it
 //   port_holder exclusive DEVICE opens DEVICE exclusively (TIOCEXCL)
+//   port_holder pty-number N     opens pseudo-terminals until it has /dev/pts/N,
+//                                and holds that one (in a private devpts
+//                                instance, a namesake of another device)
 //   port_holder try DEVICE       for every line read, tries to take DEVICE by its
 //                                lock file and flock and lets it go again; prints
 //                                "refused by lock", "refused by flock" or "free"
@@ -108,7 +111,18 @@ int main(int argc, char** argv)
         return 0;
     }
     int fd = -1;
-    if (mode == "lock" && argc == 4) {
+    if (mode == "pty-number" && argc == 3) {
+        const std::string wanted = std::string("/dev/pts/") + path;
+        for (int i = 0; i < 512 && fd < 0; ++i) {
+            const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+            if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+                return 1;
+            if (wanted == ::ptsname(master))
+                fd = ::open(wanted.c_str(), O_RDWR | O_NOCTTY);
+        }
+        if (fd < 0)
+            return 1;
+    } else if (mode == "lock" && argc == 4) {
         if (!WriteLock(argv[2], path))
             return 1;
     } else if ((mode == "flock" || mode == "exclusive") && argc == 3) {

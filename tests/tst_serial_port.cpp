@@ -581,6 +581,53 @@ private slots:
             QCOMPARE(Facts(LockPath(peer.Path(), "own", link)), QStringLiteral("absent"));
     }
 
+    // The holder of an exclusive open is found by the device itself: a
+    // process in another devpts instance holds a device whose /proc link
+    // reads the same, "/dev/pts/N", and is not named.
+    void holderFoundByDeviceNotByName()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a devpts instance of its own needs root");
+        PtyPeer peer;
+        QProcess namesake;
+        const auto end = qScopeGuard([&] {
+            namesake.closeWriteChannel();
+            namesake.waitForFinished(10000);
+        });
+        namesake.start("unshare",
+                       {"-m", "--propagation", "private", "sh", "-c",
+                        "mount -t devpts -o newinstance,ptmxmode=0666 devpts /dev/pts && "
+                        "mount --bind /dev/pts/ptmx /dev/ptmx && exec \"$0\" pty-number \"$1\"",
+                        HolderPath(), QFileInfo(peer.Path()).fileName()});
+        if (!namesake.waitForReadyRead(10000))
+            QSKIP("this machine gives no private devpts instance");
+        QCOMPARE(namesake.readLine().trimmed(), QByteArray("holding"));
+        bool sameText = false;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(namesake.processId()));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+            sameText = sameText || fd.symLinkTarget() == peer.Path();
+        QVERIFY2(sameText, "the namesake's device reads differently");
+
+        QProcess holder;
+        holder.start(HolderPath(), {"exclusive", peer.Path()});
+        QVERIFY(holder.waitForReadyRead(10000));
+        const auto release = qScopeGuard([&] {
+            holder.closeWriteChannel();
+            holder.waitForFinished(10000);
+        });
+        RealSend send(peer.Path());
+        try {
+            send.sequence.SendConfiguration();
+            QFAIL("sent into a port opened exclusively");
+        } catch (const SerialPortError& e) {
+            QCOMPARE(e.text(), QString("Could not open COM1 (%1): the port is in use by another "
+                                       "program (process %2, port_holder). Close that program, "
+                                       "then send again.")
+                                   .arg(peer.Path())
+                                   .arg(holder.processId()));
+        }
+    }
+
     // For a whole send the port stays claimed: another program that honours
     // lock files and flock tries it at every gap between two frames and is
     // refused each time; afterwards the port is free and no lock file of this
