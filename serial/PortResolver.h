@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace kest {
 
@@ -24,21 +26,30 @@ public:
     [[nodiscard]] virtual QMap<int, QString> Ports() const = 0;
 };
 
+// A serial device as the system lists it.
+struct ListedPort {
+    QString location;     // "/dev/ttyUSB0", "COM3"
+    bool adapter = false; // USB or ACM: the ports users plug in
+};
+
+// The system's serial ports, in no particular order.
+using PortLister = std::function<QList<ListedPort>()>;
+PortLister SystemPortLister();
+
 // The system's serial ports: "COMn" on Windows; elsewhere the n-th port the
-// system reports, USB and ACM adapters first.
+// system reports, USB and ACM adapters first, each group in natural order.
 class SystemPortResolver : public PortResolver {
 public:
+    explicit SystemPortResolver(PortLister lister = SystemPortLister()) : lister_(std::move(lister))
+    {
+    }
     [[nodiscard]] QString DeviceFor(int portNumber) const override;
     [[nodiscard]] QMap<int, QString> Ports() const override;
 
 private:
     [[nodiscard]] QStringList Devices() const;
 
-    // Asking the system for its ports takes tens of milliseconds; the list is
-    // kept while the device folder stays as it was (adapters plugged in or
-    // out add or remove its entries).
-    mutable QDateTime listedAt_;
-    mutable QStringList devices_;
+    PortLister lister_;
 };
 
 } // namespace kest

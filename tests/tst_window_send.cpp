@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 #include "WindowSystemEvents.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -27,6 +29,30 @@ private slots:
         QCOMPARE(seen, EveryFramePosition());
         QVERIFY(!w.Progress()->isVisible());
         QCOMPARE(w.Progress()->value(), 0);
+    }
+
+    // The window claims the port for its whole send: between two frames
+    // (where the bar moves on, after one close and before the next open) the
+    // tool's lock file is there, and once the send is done it is gone.
+    void sendKeepsItsLockFileBetweenFrames()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QFile lock("/run/lock/LCK.." + QFileInfo(peer.Path()).fileName());
+        QVERIFY(!lock.exists());
+        QStringList atGaps;
+        connect(w.Progress(), &QProgressBar::valueChanged, this, [&](int value) {
+            if (value == 0 || value == 22)
+                return;
+            atGaps << (lock.open(QIODevice::ReadOnly) ? QString(lock.readAll().trimmed())
+                                                      : QStringLiteral("no lock file"));
+            lock.close();
+        });
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(atGaps, QStringList(21, QString::number(QCoreApplication::applicationPid())));
+        QVERIFY(!lock.exists());
     }
 
     void enterOnTheSendButtonSends()
@@ -157,12 +183,14 @@ private slots:
         MessageCatcher message;
         w.Send();
         QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
+        // At the fourth frame's close, or the fifth's open if the hang-up came late.
+        const bool atClose = message.text.startsWith("Could not close COM1 (" + peer.Path() + ")");
+        QVERIFY2(atClose || message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
                  qPrintable(message.text));
         QVERIFY2(message.text.endsWith(" The Kest received 4 of the 22 frames: send the whole "
                                        "configuration again to leave it in a known state."),
                  qPrintable(message.text));
-        QCOMPARE(w.Progress()->value(), 4);
+        QCOMPARE(w.Progress()->value(), atClose ? 3 : 4);
 
         // The next send runs the bar from the start again.
         PtyPeer replugged;

@@ -367,6 +367,7 @@ void Dlg::OnBnClickedSend()
         qApp->installEventFilter(this);
         SerialPort.ForgetDevice(); // each send goes to the device behind the number now
         try {
+            const PortClaim claim(SerialPort); // others keep out between the frames too
             sequence_->SendConfiguration();
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
