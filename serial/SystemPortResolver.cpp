@@ -82,8 +82,18 @@ QStringList SystemPortResolver::Devices() const
                          return collator.compare(a.systemLocation(), b.systemLocation()) < 0;
                      });
     QStringList devices;
-    for (const QSerialPortInfo& port : ports)
+    adapters_.clear();
+    for (const QSerialPortInfo& port : ports) {
         devices << port.systemLocation();
+        AdapterFacts& facts = adapters_[port.systemLocation()];
+        facts.description = port.description();
+        facts.manufacturer = port.manufacturer();
+        facts.serialNumber = port.serialNumber();
+        if (port.hasVendorIdentifier())
+            facts.vendorId = port.vendorIdentifier();
+        if (port.hasProductIdentifier())
+            facts.productId = port.productIdentifier();
+    }
     devices_ = devices;
     return devices;
 }
@@ -106,6 +116,12 @@ QMap<int, QString> SystemPortResolver::Ports() const
 #endif
     }
     return ports;
+}
+
+AdapterFacts SystemPortResolver::AdapterOf(const QString& device) const
+{
+    (void)Devices(); // the list as it is now
+    return adapters_.value(device);
 }
 
 QString SystemPortResolver::DeviceFor(int portNumber) const
