@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigurationFrame.h"
+#include "SentFrames.h"
 #include "Site.h"
 
 #include <cstddef>
