@@ -64,8 +64,9 @@ void PrintRouting(const QList<RoutingLine>& lines)
 
 void PrintRoutingTable(const RoutingTable& table)
 {
-    PrintRouting(QList<RoutingLine>(table.sources.begin(), table.sources.end()));
-    PrintRouting(QList<RoutingLine>(table.outputs.begin(), table.outputs.end()));
+    QList<RoutingLine> lines(table.sources.begin(), table.sources.end());
+    lines.append(QList<RoutingLine>(table.outputs.begin(), table.outputs.end()));
+    PrintRouting(lines);
 }
 
 int RunNew(const QStringList& arguments)
