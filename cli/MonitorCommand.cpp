@@ -154,7 +154,8 @@ int RunMonitor(const QStringList& arguments)
          QStringLiteral("Open a pseudo-terminal and print its device, to send to, as the first "
                         "line (Linux and macOS).")},
         {QStringLiteral("sequences"),
-         QStringLiteral("End once N configurations have ended, whole or not."), QStringLiteral("N")},
+         QStringLiteral("End once N configurations have ended, whole or not."),
+         QStringLiteral("N")},
         {QStringLiteral("timeout"), QStringLiteral("End after S seconds without data."),
          QStringLiteral("S")},
     });
@@ -179,7 +180,8 @@ int RunMonitor(const QStringList& arguments)
         bool ok = false;
         timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
         if (!ok || timeout <= 0)
-            return command.UsageError(QStringLiteral("--timeout takes a number of seconds above 0"));
+            return command.UsageError(
+                QStringLiteral("--timeout takes a number of seconds above 0"));
     }
 
     std::unique_ptr<ByteSource> source;
@@ -195,7 +197,8 @@ int RunMonitor(const QStringList& arguments)
             Out(pair->Path());
             source = std::move(pair);
         } catch (const std::exception& e) {
-            Err(QStringLiteral("Could not open a pseudo-terminal: %1.").arg(QString::fromLocal8Bit(e.what())));
+            Err(QStringLiteral("Could not open a pseudo-terminal: %1.")
+                    .arg(QString::fromLocal8Bit(e.what())));
             return Failed;
         }
 #endif
@@ -246,8 +249,8 @@ int RunMonitor(const QStringList& arguments)
         try {
             bytes = source->Read(Slice);
         } catch (const LineFailure& failure) {
-            Err(PortErrorText(portName, portDevice, QStringLiteral("read from"),
-                              failure.fault, failure.cause));
+            Err(PortErrorText(portName, portDevice, QStringLiteral("read from"), failure.fault,
+                              failure.cause));
             for (const FrameMonitor::Event& event : monitor.Finish())
                 Show(event);
             Summary(monitor);

@@ -41,7 +41,9 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
     if (match.hasMatch()) {
         const int number = match.captured(1).toInt();
         if (number < 1 || number > PortCount) {
-            error = QStringLiteral("%1 is not one of the tool's ports, COM1 … COM%2").arg(text).arg(PortCount);
+            error = QStringLiteral("%1 is not one of the tool's ports, COM1 … COM%2")
+                        .arg(text)
+                        .arg(PortCount);
             return std::nullopt;
         }
         return PortChoice{std::make_shared<SystemPortResolver>(), number, false};

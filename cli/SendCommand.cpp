@@ -42,10 +42,8 @@ void Print(const SendReport& r, bool json)
 {
     if (json) {
         const QJsonObject adapter{
-            {"description", r.adapter.description},
-            {"manufacturer", r.adapter.manufacturer},
-            {"serialNumber", r.adapter.serialNumber},
-            {"vendorId", Id(r.adapter.vendorId)},
+            {"description", r.adapter.description},   {"manufacturer", r.adapter.manufacturer},
+            {"serialNumber", r.adapter.serialNumber}, {"vendorId", Id(r.adapter.vendorId)},
             {"productId", Id(r.adapter.productId)},
         };
         const QJsonObject report{
@@ -65,10 +63,12 @@ void Print(const SendReport& r, bool json)
         return;
     }
     const QString adapter = AdapterText(r.adapter);
-    Out(QStringLiteral("Port: %1").arg(r.device.isEmpty() || r.device == r.port
-                                           ? r.port
-                                           : QStringLiteral("%1 (%2)").arg(r.port, r.device)));
-    Out(QStringLiteral("Adapter: %1").arg(adapter.isEmpty() ? QStringLiteral("none reported") : adapter));
+    Out(QStringLiteral("Port: %1")
+            .arg(r.device.isEmpty() || r.device == r.port
+                     ? r.port
+                     : QStringLiteral("%1 (%2)").arg(r.port, r.device)));
+    Out(QStringLiteral("Adapter: %1")
+            .arg(adapter.isEmpty() ? QStringLiteral("none reported") : adapter));
     Out(QStringLiteral("File: %1, fingerprint %2").arg(r.file, r.fingerprint));
     Out(QStringLiteral("Frames written: %1 of %2").arg(r.written).arg(SendSequence::FrameCount));
     Out(QStringLiteral("Bytes: %1").arg(r.bytes));
@@ -143,8 +143,9 @@ int RunSend(const QStringList& arguments)
             report.error = e.text();
         }
         report.seconds = double(clock.nsecsElapsed()) / 1e9;
-        report.result = report.error.isEmpty() ? QStringLiteral("dry run: the port is free, nothing was written")
-                                               : QStringLiteral("dry run: the port is not usable");
+        report.result = report.error.isEmpty()
+                            ? QStringLiteral("dry run: the port is free, nothing was written")
+                            : QStringLiteral("dry run: the port is not usable");
         if (!report.error.isEmpty())
             Err(report.error);
         Print(report, json);

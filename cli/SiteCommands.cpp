@@ -16,8 +16,7 @@
 namespace kest::cli {
 namespace {
 
-template <typename Table>
-int IndexOfLabel(const Table& table, const QString& label)
+template <typename Table> int IndexOfLabel(const Table& table, const QString& label)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (Text(table[i].label).compare(label, Qt::CaseInsensitive) == 0)
@@ -26,8 +25,7 @@ int IndexOfLabel(const Table& table, const QString& label)
     return -1;
 }
 
-template <typename Table>
-QString Labels(const Table& table)
+template <typename Table> QString Labels(const Table& table)
 {
     QStringList labels;
     for (const auto& entry : table)
@@ -53,7 +51,8 @@ void PrintRouting(const QList<RoutingLine>& lines)
     for (const RoutingLine& line : lines)
         width = std::max(width, int(Text(line.row).size()));
     for (const RoutingLine& line : lines) {
-        QString text = QStringLiteral("  %1  %2").arg(Text(line.row), -width).arg(Text(line.routing));
+        QString text =
+            QStringLiteral("  %1  %2").arg(Text(line.row), -width).arg(Text(line.routing));
         if (!line.label.empty())
             text += QStringLiteral("  (%1)").arg(Text(line.label));
         Out(text);
@@ -141,8 +140,9 @@ int RunCheck(const QStringList& arguments)
         return BadSiteFile;
 
     const ConfigurationModel model = ModelOf(*site);
-    Out(QStringLiteral("%1: %2, %3").arg(*file, Text(DeviceModels.at(site->model).label),
-                                         Text(ControllerLayouts.at(site->configuration).label)));
+    Out(QStringLiteral("%1: %2, %3")
+            .arg(*file, Text(DeviceModels.at(site->model).label),
+                 Text(ControllerLayouts.at(site->configuration).label)));
     if (!site->name.empty())
         Out(QStringLiteral("Site: %1").arg(Text(site->name)));
     PrintRoutingTable(RoutingTableOf(*site));
@@ -154,7 +154,8 @@ int RunCheck(const QStringList& arguments)
 
 int RunFrames(const QStringList& arguments)
 {
-    CommandParser command(QStringLiteral("frames"), QStringLiteral("frames FILE [--format hex|binary]"));
+    CommandParser command(QStringLiteral("frames"),
+                          QStringLiteral("frames FILE [--format hex|binary]"));
     command.parser().setApplicationDescription(
         QStringLiteral("Prints the 22 frames a send of the site file writes, byte for byte, "
                        "without a port."));
@@ -167,7 +168,8 @@ int RunFrames(const QStringList& arguments)
         return status;
     const QString format = command.parser().value(QStringLiteral("format"));
     if (format != QLatin1String("hex") && format != QLatin1String("binary"))
-        return command.UsageError(QStringLiteral("--format is hex or binary, not '%1'").arg(format));
+        return command.UsageError(
+            QStringLiteral("--format is hex or binary, not '%1'").arg(format));
     const std::optional<QString> file = OneFile(command);
     if (!file)
         return Usage;

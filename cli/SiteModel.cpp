@@ -2,7 +2,6 @@
 
 #include "Console.h"
 
-
 namespace kest::cli {
 
 ConfigurationModel ModelOf(const Site& site)

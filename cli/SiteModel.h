@@ -23,7 +23,10 @@ std::optional<Site> ReadSite(const QString& file);
 void PrintRoutingTable(const RoutingTable& table);
 
 // A text of the core's (UTF-8 or wide) as Qt's.
-inline QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 inline QString Text(std::wstring_view wide)
 {
     return QString::fromWCharArray(wide.data(), qsizetype(wide.size()));

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 using namespace kest::cli;
@@ -40,7 +39,8 @@ QString HelpText()
     };
     for (const Command& command : Commands)
         lines << QStringLiteral("  %1 %2").arg(program, QLatin1String(command.synopsis));
-    lines << QString() << QStringLiteral("%1 COMMAND --help describes a command's options.").arg(program);
+    lines << QString()
+          << QStringLiteral("%1 COMMAND --help describes a command's options.").arg(program);
     lines << QString() << QStringLiteral("Exit status:");
     for (const ExitCodeMeaning& row : ExitCodeTable)
         lines << QStringLiteral("  %1  %2").arg(int(row.code)).arg(QLatin1String(row.meaning));
@@ -77,7 +77,8 @@ int main(int argc, char** argv)
                 return command.run(arguments);
             } catch (const std::exception& e) {
                 Err(QStringLiteral("%1 %2: %3")
-                        .arg(QCoreApplication::applicationName(), first, QString::fromUtf8(e.what())));
+                        .arg(QCoreApplication::applicationName(), first,
+                             QString::fromUtf8(e.what())));
                 return Failed;
             }
         }

@@ -90,9 +90,8 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
                                   std::to_string(FrameLength)};
     for (std::size_t at = 0; at + 1 < FrameLength; ++at) {
         if (!IsVariable(at) && bytes[at] != FixedBytes[at])
-            return {std::nullopt,
-                    ByteName(at) + " is " + Hex(bytes[at]) + " where every frame has " +
-                        Hex(FixedBytes[at])};
+            return {std::nullopt, ByteName(at) + " is " + Hex(bytes[at]) +
+                                      " where every frame has " + Hex(FixedBytes[at])};
     }
     ConfigurationFrame frame;
     std::copy(bytes.begin(), bytes.end(), frame.begin());
@@ -149,8 +148,8 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
         return {r, {}};
     }
     default:
-        return {std::nullopt, "unknown command " + Hex(bytes[CommandOffset]) + " at " +
-                                  ByteName(CommandOffset)};
+        return {std::nullopt,
+                "unknown command " + Hex(bytes[CommandOffset]) + " at " + ByteName(CommandOffset)};
     }
 }
 
@@ -272,8 +271,8 @@ void FrameMonitor::Take(const std::vector<std::uint8_t>& frame, std::vector<Even
         Event done;
         done.type = Event::Type::Sequence;
         done.number = frames_;
-        done.text = "a whole configuration of " + std::to_string(SendSequence::FrameCount) +
-                    " frames";
+        done.text =
+            "a whole configuration of " + std::to_string(SendSequence::FrameCount) + " frames";
         done.site = site_;
         done.frames = received_;
         events.push_back(std::move(done));

@@ -83,7 +83,7 @@ private:
     int bad_ = 0;
     int sequences_ = 0;
     int incomplete_ = 0;
-    int position_ = 0;     // frames of the current sequence so far
+    int position_ = 0;      // frames of the current sequence so far
     bool stray_ = false;    // frames seen outside any sequence since the last one
     bool skipping_ = false; // the rest of a broken sequence is passing
     Site site_;

@@ -57,9 +57,10 @@ QString PortFactsText(const PortFacts& facts)
     if (!adapter.isEmpty())
         text += QStringLiteral(" (%1)").arg(adapter);
     if (facts.hold)
-        text += facts.hold->pid > 0
-                    ? QStringLiteral(", in use by another program (process %1)").arg(facts.hold->pid)
-                    : QStringLiteral(", in use by another program");
+        text +=
+            facts.hold->pid > 0
+                ? QStringLiteral(", in use by another program (process %1)").arg(facts.hold->pid)
+                : QStringLiteral(", in use by another program");
     return text;
 }
 

@@ -32,8 +32,8 @@ inline CliResult RunCli(const QStringList& arguments, const QString& program = C
     process.start(program, arguments);
     process.closeWriteChannel();
     CliResult result;
-    result.finished = process.waitForFinished(CliGuardMs) &&
-                      process.exitStatus() == QProcess::NormalExit;
+    result.finished =
+        process.waitForFinished(CliGuardMs) && process.exitStatus() == QProcess::NormalExit;
     if (!result.finished)
         process.kill();
     result.exitCode = process.exitCode();

@@ -67,10 +67,11 @@ class CliFilesTest : public QObject {
 
     QString PresetFile(int model, int layout)
     {
-        const QString path = dir_.filePath(QStringLiteral("preset-%1-%2.kest").arg(model).arg(layout));
-        const CliResult r = RunCli({"new", "--model", Label(DeviceModels[std::size_t(model)].label),
-                                    "--configuration",
-                                    Label(ControllerLayouts[std::size_t(layout)].label), "-o", path});
+        const QString path =
+            dir_.filePath(QStringLiteral("preset-%1-%2.kest").arg(model).arg(layout));
+        const CliResult r = RunCli(
+            {"new", "--model", Label(DeviceModels[std::size_t(model)].label), "--configuration",
+             Label(ControllerLayouts[std::size_t(layout)].label), "-o", path});
         if (r.exitCode != 0 || !r.out.isEmpty())
             qWarning("%s", Said(r).constData());
         return path;
@@ -84,11 +85,13 @@ private slots:
         const CliResult r = RunCli({"--help"});
         QVERIFY2(r.finished && r.exitCode == 0, Said(r));
         for (const cli::ExitCodeMeaning& row : cli::ExitCodeTable)
-            QVERIFY2(r.out.contains(QStringLiteral("  %1  %2").arg(int(row.code)).arg(row.meaning).toUtf8()),
+            QVERIFY2(r.out.contains(
+                         QStringLiteral("  %1  %2").arg(int(row.code)).arg(row.meaning).toUtf8()),
                      r.out);
         for (const char* command : {"ports", "new", "check", "frames", "send", "monitor"}) {
             const CliResult help = RunCli({command, "--help"});
-            QVERIFY2(help.exitCode == 0 && help.out.startsWith("Usage: kest-config " + QByteArray(command)),
+            QVERIFY2(help.exitCode == 0 &&
+                         help.out.startsWith("Usage: kest-config " + QByteArray(command)),
                      Said(help));
         }
         const CliResult version = RunCli({"--version"});
@@ -100,27 +103,32 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("says");
         QTest::newRow("nothing") << QStringList{} << QByteArray("Usage: kest-config COMMAND");
-        QTest::newRow("unknown command") << QStringList{"sned"} << QByteArray("unknown command 'sned'");
+        QTest::newRow("unknown command")
+            << QStringList{"sned"} << QByteArray("unknown command 'sned'");
         QTest::newRow("unknown option") << QStringList{"send", "x.kest", "--prot", "COM1"}
                                         << QByteArray("Unknown option 'prot'");
         QTest::newRow("no port") << QStringList{"send", "x.kest"} << QByteArray("no --port given");
         QTest::newRow("port beyond the list") << QStringList{"send", "x.kest", "--port", "COM13"}
                                               << QByteArray("COM13 is not one of the tool's ports");
         QTest::newRow("no file") << QStringList{"check"} << QByteArray("no site file given");
-        QTest::newRow("two files") << QStringList{"frames", "a.kest", "b.kest"}
-                                   << QByteArray("one site file at a time");
+        QTest::newRow("two files")
+            << QStringList{"frames", "a.kest", "b.kest"} << QByteArray("one site file at a time");
         QTest::newRow("format") << QStringList{"frames", "a.kest", "--format", "octal"}
                                 << QByteArray("--format is hex or binary, not 'octal'");
-        QTest::newRow("model") << QStringList{"new", "--model", "Kest-9", "--configuration", "Stand-Alone"}
-                               << QByteArray("no model \"Kest-9\"; the models are \"Kest-4\", \"Kest-8\"");
+        QTest::newRow("model") << QStringList{"new", "--model", "Kest-9", "--configuration",
+                                              "Stand-Alone"}
+                               << QByteArray(
+                                      "no model \"Kest-9\"; the models are \"Kest-4\", \"Kest-8\"");
         QTest::newRow("configuration") << QStringList{"new", "--model", "Kest-4"}
                                        << QByteArray("both --model and --configuration are needed");
-        QTest::newRow("monitor source") << QStringList{"monitor"} << QByteArray("either --port or --virtual");
+        QTest::newRow("monitor source")
+            << QStringList{"monitor"} << QByteArray("either --port or --virtual");
         QTest::newRow("monitor both") << QStringList{"monitor", "--virtual", "--port", "COM1"}
                                       << QByteArray("either --port or --virtual");
         QTest::newRow("sequences") << QStringList{"monitor", "--virtual", "--sequences", "0"}
                                    << QByteArray("--sequences takes a whole number from 1");
-        QTest::newRow("ports argument") << QStringList{"ports", "COM1"} << QByteArray("unexpected argument 'COM1'");
+        QTest::newRow("ports argument")
+            << QStringList{"ports", "COM1"} << QByteArray("unexpected argument 'COM1'");
     }
     void usageErrors()
     {
@@ -151,9 +159,9 @@ private slots:
         const ConfigurationModel preset = Preset(model, layout);
         const std::vector<FrameBytes> frames = SentFrames(preset);
 
-        const CliResult text = RunCli({"new", "--model", Label(DeviceModels[std::size_t(model)].label),
-                                       "--configuration",
-                                       Label(ControllerLayouts[std::size_t(layout)].label)});
+        const CliResult text =
+            RunCli({"new", "--model", Label(DeviceModels[std::size_t(model)].label),
+                    "--configuration", Label(ControllerLayouts[std::size_t(layout)].label)});
         QVERIFY2(text.exitCode == 0, Said(text));
         QCOMPARE(text.out, QByteArray::fromStdString(SiteText(SiteFromModel(preset))));
 
@@ -178,9 +186,12 @@ private slots:
                 rows << QString::fromStdString(line.row) + QStringLiteral("\\s+") +
                             QRegularExpression::escape(QString::fromStdString(line.routing)) + '\n';
         }
-        QVERIFY2(QRegularExpression(rows.join(QStringLiteral("\\s*"))).match(QString::fromUtf8(check.out)).hasMatch(),
+        QVERIFY2(QRegularExpression(rows.join(QStringLiteral("\\s*")))
+                     .match(QString::fromUtf8(check.out))
+                     .hasMatch(),
                  check.out);
-        QVERIFY2(check.out.contains("fingerprint " + QByteArray::fromStdString(FramesFingerprint(frames))),
+        QVERIFY2(check.out.contains("fingerprint " +
+                                    QByteArray::fromStdString(FramesFingerprint(frames))),
                  check.out);
     }
 
@@ -190,7 +201,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::addColumn<bool>("directory");
-        const QByteArray start = "format = 1\nmodel = \"Kest-8\"\nconfiguration = \"6 Sources, 6 Zones\"\n";
+        const QByteArray start =
+            "format = 1\nmodel = \"Kest-8\"\nconfiguration = \"6 Sources, 6 Zones\"\n";
         QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("directory") << QByteArray() << true;
         QTest::newRow("syntax") << QByteArray("format = = 1\n") << false;
@@ -202,12 +214,14 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, directory);
-        QString path = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".kest");
+        QString path =
+            dir_.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".kest");
         if (directory) {
             QVERIFY(QDir().mkpath(path));
         } else if (content == "zone 7") {
             // A whole file of the tool's own, with one value it cannot hold.
-            const CliResult made = RunCli({"new", "--model", "Kest-8", "--configuration", "6 Sources, 6 Zones"});
+            const CliResult made =
+                RunCli({"new", "--model", "Kest-8", "--configuration", "6 Sources, 6 Zones"});
             QVERIFY(made.exitCode == 0);
             QByteArray text = made.out;
             const int at = text.indexOf("zone = 2 }");
@@ -234,7 +248,8 @@ private slots:
         const QString path = PresetFile(Kest8, 0);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll().replace("format = 1\n", "format = 1\ncolour = \"red\"\n");
+        const QByteArray text =
+            file.readAll().replace("format = 1\n", "format = 1\ncolour = \"red\"\n");
         file.close();
         Write(path, text);
         const CliResult r = RunCli({"frames", path, "--format", "binary"});
@@ -245,8 +260,10 @@ private slots:
     void aSaveThatFailsSaysWhy()
     {
         const QString path = dir_.filePath(QStringLiteral("no-such-folder/site.kest"));
-        const CliResult r = RunCli({"new", "--model", "Kest-4", "--configuration", "Stand-Alone", "-o", path});
-        QVERIFY2(r.exitCode == cli::Failed && r.err.startsWith("Could not save " + path.toUtf8() + ": "),
+        const CliResult r =
+            RunCli({"new", "--model", "Kest-4", "--configuration", "Stand-Alone", "-o", path});
+        QVERIFY2(r.exitCode == cli::Failed &&
+                     r.err.startsWith("Could not save " + path.toUtf8() + ": "),
                  Said(r));
         QVERIFY(!QFile::exists(path));
     }

@@ -39,7 +39,8 @@ QList<Type> Types(const std::vector<FrameMonitor::Event>& events)
     return types;
 }
 
-std::vector<FrameMonitor::Event> FeedAll(FrameMonitor& monitor, const std::vector<std::uint8_t>& bytes)
+std::vector<FrameMonitor::Event> FeedAll(FrameMonitor& monitor,
+                                         const std::vector<std::uint8_t>& bytes)
 {
     auto events = monitor.Feed(bytes);
     auto rest = monitor.Finish();
@@ -107,23 +108,24 @@ private slots:
         QTest::addColumn<bool>("fixChecksum");
         QTest::addColumn<QString>("fault");
         QTest::newRow("short") << 3 << -1 << 0 << false << "10 bytes where a frame has 23";
-        QTest::newRow("fixed byte") << 3 << 3 << 0x78 << true
-                                    << "byte 4 is 0x78 where every frame has 0x77";
+        QTest::newRow("fixed byte")
+            << 3 << 3 << 0x78 << true << "byte 4 is 0x78 where every frame has 0x77";
         QTest::newRow("checksum") << 5 << 21 << 0x01 << false
                                   << "checksum 0x01 where the bytes give 0x";
         QTest::newRow("command") << 1 << 14 << 0xCE << true << "unknown command 0xCE at byte 15";
-        QTest::newRow("source row") << 2 << 18 << 12 << true
-                                    << "source row 0x0C is out of range (0x00 … 0x0B)";
-        QTest::newRow("device input") << 2 << 16 << 8 << true
-                                      << "Source 2: device input 0x08 is out of range";
-        QTest::newRow("controller") << 13 << 16 << 6 << true
-                                    << "Kest Output 1: controller 0x06 is out of range";
-        QTest::newRow("zone") << 13 << 17 << 8 << true << "Kest Output 1: zone 0x08 is out of range";
-        QTest::newRow("output row") << 13 << 18 << 8 << true
-                                    << "output row 0x08 is out of range (0x00 … 0x07)";
+        QTest::newRow("source row")
+            << 2 << 18 << 12 << true << "source row 0x0C is out of range (0x00 … 0x0B)";
+        QTest::newRow("device input")
+            << 2 << 16 << 8 << true << "Source 2: device input 0x08 is out of range";
+        QTest::newRow("controller")
+            << 13 << 16 << 6 << true << "Kest Output 1: controller 0x06 is out of range";
+        QTest::newRow("zone") << 13 << 17 << 8 << true
+                              << "Kest Output 1: zone 0x08 is out of range";
+        QTest::newRow("output row")
+            << 13 << 18 << 8 << true << "output row 0x08 is out of range (0x00 … 0x07)";
         QTest::newRow("mode") << 0 << 18 << 2 << true << "mode 0x02 is neither 0 nor 1";
-        QTest::newRow("out of order") << 4 << 18 << 5 << true
-                                      << "Source 6: Input 4 where the sequence has Source 4";
+        QTest::newRow("out of order")
+            << 4 << 18 << 5 << true << "Source 6: Input 4 where the sequence has Source 4";
     }
     void badFramesAreNamed()
     {
@@ -166,9 +168,9 @@ private slots:
         const std::vector<FrameBytes> frames = SentFrames(Preset(Kest4, 2));
         std::vector<std::uint8_t> bytes;
         const std::vector<std::uint8_t> all = Stream(frames);
-        bytes.insert(bytes.end(), all.begin() + 10 * 23, all.end()); // late
+        bytes.insert(bytes.end(), all.begin() + 10 * 23, all.end());  // late
         bytes.insert(bytes.end(), all.begin(), all.begin() + 5 * 23); // stopped
-        bytes.insert(bytes.end(), all.begin(), all.end());             // whole
+        bytes.insert(bytes.end(), all.begin(), all.end());            // whole
         bytes.insert(bytes.end(), 5000, std::uint8_t(0x41));          // garbage
         FrameMonitor monitor;
         const auto events = FeedAll(monitor, bytes);
@@ -178,7 +180,8 @@ private slots:
         const QList<Type> types = Types(events);
         QCOMPARE(types.count(Type::Sequence), 1);
         QCOMPARE(types.count(Type::Incomplete), 2);
-        QCOMPARE(events.front().text, std::string("Source 10: Input None (outside a configuration)"));
+        QCOMPARE(events.front().text,
+                 std::string("Source 10: Input None (outside a configuration)"));
     }
 };
 
