@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include <csignal>
+#include <cstring>
 
 #ifndef Q_OS_WIN
 #include <cerrno>
