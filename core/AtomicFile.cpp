@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -148,7 +149,7 @@ std::string PathText(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
-std::string ReplaceFile(const fs::path& path, std::string_view bytes)
+std::string SaveFileAtomically(const fs::path& path, std::string_view bytes)
 {
     // A link stays a link: the file it points at is the one replaced.
     fs::path target = path;

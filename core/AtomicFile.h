@@ -11,7 +11,7 @@ namespace kest {
 // file or the whole new one. An existing file keeps its permissions. Returns
 // the cause of a failure as a sentence, empty on success; the temporary is
 // gone either way.
-std::string ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+std::string SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The path as UTF-8, for messages.
 std::string PathText(const std::filesystem::path& path);

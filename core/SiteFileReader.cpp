@@ -34,6 +34,8 @@ std::string Shown(const toml::node& node)
         return "a table";
     if (node.is_array())
         return "a list";
+    if (const auto* text = node.as_string())
+        return Quote(text->get());
     std::ostringstream out;
     node.visit([&](const auto& value) { out << value; });
     return out.str();
@@ -73,6 +75,21 @@ SiteFileReading Failure(int line, std::string text)
     return reading;
 }
 
+std::string_view LineText(std::string_view text, int line)
+{
+    std::size_t start = 0;
+    for (int n = 1; n < line && start != std::string_view::npos; ++n) {
+        start = text.find('\n', start);
+        if (start != std::string_view::npos)
+            ++start;
+    }
+    if (start == std::string_view::npos)
+        return {};
+    std::string_view rest = text.substr(start, text.find('\n', start) - start);
+    const auto first = rest.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : rest.substr(first);
+}
+
 SiteFileReading TooLarge(std::uintmax_t size)
 {
     return Failure(0, "The file is " + std::to_string((size + 1023) / 1024) +
@@ -80,7 +97,7 @@ SiteFileReading TooLarge(std::uintmax_t size)
                           std::to_string(SiteFileMaxBytes / 1024) + " KB).");
 }
 
-SiteFileReading SyntaxFailure(const toml::parse_error& error)
+SiteFileReading SyntaxFailure(const toml::parse_error& error, std::string_view text)
 {
     const int line = LineOf(error.source());
     std::string description(error.description());
@@ -96,7 +113,8 @@ SiteFileReading SyntaxFailure(const toml::parse_error& error)
         if (close == std::string::npos)
             return Failure(line, "A key is given twice.");
         const std::string name = description.substr(open + 1, close - open - 1);
-        if (description.find("existing table '") != std::string::npos)
+        // An inline table is a table to the parser, but the user wrote a key.
+        if (LineText(text, line).starts_with('['))
             return Failure(line, "The table [" + name + "] is given twice.");
         return Failure(line, "The key " + Quote(name) + " is given twice.");
     }
@@ -469,7 +487,7 @@ SiteFileReading ParseSiteText(std::string_view text)
     try {
         toml::parse_result parsed = toml::parse(text);
         if (!parsed)
-            return SyntaxFailure(parsed.error());
+            return SyntaxFailure(parsed.error(), text);
         return Reader().Read(parsed.table());
     } catch (const std::exception& e) {
         return Failure(0, std::string("The file could not be read: ") + e.what() + ".");

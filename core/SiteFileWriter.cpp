@@ -102,7 +102,7 @@ std::string SaveSiteFile(const std::filesystem::path& path, const Site& site)
                std::to_string(text.size() / 1024) + " KB, and a site file is at most " +
                std::to_string(SiteFileMaxBytes / 1024) + " KB.";
     }
-    return ReplaceFile(path, text);
+    return SaveFileAtomically(path, text);
 }
 
 } // namespace kest

@@ -23,6 +23,7 @@ binutils-mingw-w64-x86-64
 desktop-file-utils
 appstream
 util-linux
+libtomlplusplus-dev
 "
 
 # The Windows cross-build (make windows) needs these besides.
