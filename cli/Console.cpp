@@ -16,6 +16,16 @@ namespace {
 
 void Write(std::FILE* stream, const QByteArray& bytes)
 {
+#ifdef _WIN32
+    // Lines end in LF alone, as on the other systems, and binary output
+    // stays as it is.
+    static const bool binary = [] {
+        _setmode(_fileno(stdout), _O_BINARY);
+        _setmode(_fileno(stderr), _O_BINARY);
+        return true;
+    }();
+    (void)binary;
+#endif
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     std::fflush(stream);
 }
@@ -34,9 +44,6 @@ void Err(const QString& line)
 
 void OutBytes(const QByteArray& bytes)
 {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY); // no CR before each LF
-#endif
     Write(stdout, bytes);
 }
 

@@ -4,6 +4,7 @@
 // and what comes back on stdout, stderr and in the exit status.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 
@@ -14,13 +15,19 @@ struct CliResult {
     QByteArray err;
 };
 
+// The Windows build puts every program in one folder; elsewhere each has
+// its own.
 inline QString CliProgram()
 {
 #ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../cli/kest-config.exe");
+    const QString name = QStringLiteral("kest-config.exe");
 #else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../cli/kest-config");
+    const QString name = QStringLiteral("kest-config");
 #endif
+    const QString beside = QCoreApplication::applicationDirPath() + '/' + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../cli/") + name;
 }
 
 // A guard against a hang, not a measurement: a run that does not end fails.
