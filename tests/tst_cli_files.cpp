@@ -257,6 +257,34 @@ private slots:
         QCOMPARE(r.out, Concatenated(SentFrames(Preset(Kest8, 0))));
     }
 
+    // The names an installer gives rows show beside them, as on the sheet.
+    void checkShowsTheInstallersNames()
+    {
+        ConfigurationModel m = Preset(Kest8, 2);
+        m.sourceRows[0].input.Select(5);
+        Site site = SiteFromModel(m);
+        site.name = "Halden Road";
+        site.sourceLabels[0] = "TV";
+        site.zoneLabels[{2, 1}] = "Kitchen";
+        const QString path = dir_.filePath(QStringLiteral("named.kest"));
+        QVERIFY(SaveSiteFile(std::filesystem::path(path.toStdU16String()), site).empty());
+        const CliResult r = RunCli({"check", path});
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QVERIFY2(r.out.startsWith(path.toUtf8() +
+                                  ": Kest-8, 7 Sources, 6 Zones (Halden)\nSite: Halden Road\n"),
+                 r.out);
+        QVERIFY2(QRegularExpression(QStringLiteral("\n  Source 1 +Input 5  \\(TV\\)\n"))
+                     .match(QString::fromUtf8(r.out))
+                     .hasMatch(),
+                 r.out);
+        // Outputs 7 and 8 serve controller 2's first zones by default.
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("\n  Kest Output 7 +Controller 2, Zone 1  \\(Kitchen\\)\n"))
+                     .match(QString::fromUtf8(r.out))
+                     .hasMatch(),
+                 r.out);
+    }
+
     void aSaveThatFailsSaysWhy()
     {
         const QString path = dir_.filePath(QStringLiteral("no-such-folder/site.kest"));

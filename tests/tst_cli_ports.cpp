@@ -154,6 +154,32 @@ private slots:
         QCOMPARE(QString::fromUtf8(r.err).trimmed(), progress.join('\n'));
     }
 
+    // A terminal gets a bar, redrawn in place, and the line ends after it.
+    void progressBarOnATerminal()
+    {
+        PtyPeer peer;
+        int master = -1, terminal = -1;
+        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+        QProcess send;
+        send.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
+        send.start(CliProgram(), {"send", site_, "--port", peer.Path()});
+        QVERIFY(send.waitForFinished(CliGuardMs));
+        ::close(terminal);
+        QCOMPARE(send.exitCode(), 0);
+        QByteArray shown;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, qsizetype(n));
+        ::close(master);
+        QByteArray expected;
+        for (int n = 1; n <= 22; ++n)
+            expected += "\r[" + QByteArray(n, '#') + QByteArray(22 - n, '-') + "] " +
+                        QByteArray::number(n) + "/22";
+        QCOMPARE(shown, expected + "\r\n"); // the terminal turns the line end into CR LF
+        QVERIFY(peer.WaitFor(frames_.size(), 2s));
+        QCOMPARE(peer.Received(), frames_);
+    }
+
     void sendReportAsJson()
     {
         PtyPeer peer;
