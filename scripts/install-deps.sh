@@ -23,6 +23,8 @@ binutils-mingw-w64-x86-64
 desktop-file-utils
 appstream
 util-linux
+poppler-utils
+shared-mime-info
 libtomlplusplus-dev
 "
 

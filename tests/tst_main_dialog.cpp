@@ -302,6 +302,31 @@ private slots:
         QCOMPARE(w.Snapshot(), before);
     }
 
+#ifdef Q_OS_WIN
+    // The site file items follow About in the system menu, with their keys.
+    void fileItemsInTheSystemMenu()
+    {
+        Window w;
+        const HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(w.dialog.winId()), FALSE);
+        const QList<QPair<unsigned, QString>> items = {
+            {ids::OpenCommand, "&Open...\tCtrl+O"},
+            {ids::SaveCommand, "&Save\tCtrl+S"},
+            {ids::SaveAsCommand, "Save &As...\tCtrl+Shift+S"},
+            {ids::ExportCommand, "&Export Routing Sheet...\tCtrl+P"},
+        };
+        const int count = ::GetMenuItemCount(menu);
+        QVERIFY(count >= 7);
+        QCOMPARE(::GetMenuItemID(menu, count - 6), UINT(ids::AboutCommand));
+        for (int i = 0; i < items.size(); ++i) {
+            wchar_t text[64] = {};
+            QVERIFY(::GetMenuStringW(menu, items[i].first, text, 64, MF_BYCOMMAND) > 0);
+            QCOMPARE(QString::fromWCharArray(text), items[i].second);
+            QCOMPARE(::GetMenuItemID(menu, count - 4 + i), UINT(items[i].first));
+        }
+        QCOMPARE(w.dialog.windowTitle(), "Kest Configuration Tool");
+    }
+
+#endif
     void portTooltipNamesTheDevicesAsTheyAreNow()
     {
         Window w;
