@@ -7,7 +7,7 @@ set(KEST_APP_ID org.kest.ConfigurationTool)
 if(WIN32)
     # A folder that runs as it is: the program with the Qt and MinGW
     # libraries beside it and the plugins Qt loads in their own folders.
-    install(TARGETS KestConfigurationTool RUNTIME DESTINATION .)
+    install(TARGETS KestConfigurationTool kest-config RUNTIME DESTINATION .)
     install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
         DESTINATION .)
     install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
@@ -20,7 +20,7 @@ if(WIN32)
         endforeach()
     endif()
 else()
-    install(TARGETS KestConfigurationTool
+    install(TARGETS KestConfigurationTool kest-config
         BUNDLE DESTINATION .
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -41,7 +41,7 @@ PortLister SystemPortLister()
                 continue;
             ports << ListedPort{
                 QString::fromWCharArray(data, int(dataSize / sizeof(wchar_t))).remove(QChar(0)),
-                false};
+                false, {}};
         }
         ::RegCloseKey(key);
         return ports;
@@ -83,7 +83,15 @@ PortLister SystemPortLister()
             if (port.portName().startsWith(QLatin1String("tty.")))
                 continue;
 #endif
-            ports << ListedPort{port.systemLocation(), IsAdapter(port)};
+            AdapterFacts facts;
+            facts.description = port.description();
+            facts.manufacturer = port.manufacturer();
+            facts.serialNumber = port.serialNumber();
+            if (port.hasVendorIdentifier())
+                facts.vendorId = port.vendorIdentifier();
+            if (port.hasProductIdentifier())
+                facts.productId = port.productIdentifier();
+            ports << ListedPort{port.systemLocation(), IsAdapter(port), facts};
         }
         cache->listedAt = changed;
         cache->ports = ports;
@@ -159,6 +167,15 @@ QMap<int, QString> SystemPortResolver::Ports() const
 #endif
     }
     return ports;
+}
+
+AdapterFacts SystemPortResolver::AdapterOf(const QString& device) const
+{
+    for (const ListedPort& port : lister_()) { // the list as it is now
+        if (port.location == device)
+            return port.facts;
+    }
+    return {};
 }
 
 QString SystemPortResolver::DeviceFor(int portNumber) const

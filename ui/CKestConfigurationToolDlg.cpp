@@ -8,7 +8,7 @@
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
 #include "MinimisedIcon.h"
-#include "PortMessages.h"
+#include "PortInventory.h"
 #include "ProgressBarAdapter.h"
 #include "ScreenFit.h"
 #include "SiteFileCommands.h"
@@ -432,7 +432,7 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
     if (sending_ && IsOwnInput(watched, event))
         return true;
     if (watched == PortList && event->type() == QEvent::ToolTip)
-        PortList->setToolTip(PortMappingText(SerialPort.Resolver().Ports(), PortCount));
+        PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
     return QDialog::eventFilter(watched, event);
 }
 
