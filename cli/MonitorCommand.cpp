@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -79,8 +80,14 @@ public:
     }
     ~VirtualSource() override
     {
-        if (holder_ >= 0)
+        // A sender that has written the last frame may still be closing the
+        // device, which fails once this side is gone: wait, briefly, until its
+        // flock is given up.
+        if (holder_ >= 0) {
+            for (int i = 0; i < 200 && ::flock(holder_, LOCK_EX | LOCK_NB) != 0; ++i)
+                ::usleep(10000);
             ::close(holder_);
+        }
         if (master_ >= 0)
             ::close(master_);
     }
@@ -214,19 +221,26 @@ int RunMonitor(const QStringList& arguments)
             Err(NoDeviceText(choice->number, choice->resolver->Ports()));
             return PortNotUsable;
         }
-        // Reading beside another program would take bytes meant for it.
-        if (const std::optional<PortHold> hold = FindPortHold(device)) {
-            Err(InUseText(name, device, hold->pid));
-            return PortNotUsable;
-        }
+        // The line refuses a port another program holds: reading beside it
+        // would take bytes meant for it.
         std::unique_ptr<ReadingLine> line = MakeSystemReadingLine();
-        if (!line) {
-            Err(QStringLiteral("The monitor reads serial ports on Linux and macOS only."));
-            return Failed;
-        }
         try {
             line->Open(device);
+        } catch (const PortHeld& held) {
+            Err(InUseText(name, device, held.hold));
+            return PortNotUsable;
         } catch (const LineFailure& failure) {
+#ifdef Q_OS_WIN
+            // Windows opens "COMn" by name: whether the system has that port
+            // shows only now.
+            if (failure.fault == PortFault::NotFound) {
+                const QMap<int, QString> ports = choice->resolver->Ports();
+                if (!ports.contains(choice->number)) {
+                    Err(NoDeviceText(choice->number, ports));
+                    return PortNotUsable;
+                }
+            }
+#endif
             Err(PortErrorText(name, device, QStringLiteral("open"), failure.fault, failure.cause));
             return PortNotUsable;
         }

@@ -70,10 +70,7 @@ void CMscomm1::Open()
     // Never write into a port that another program holds, root or not; at
     // every frame's open, since a newcomer may have taken it in a gap. The
     // line's open finds flocks and exclusive opens itself.
-    std::optional<PortHold> hold = FindLockFileHold(device_);
-    if (!hold && !lock_.Holds(device_) && !lock_.Take(device_))
-        hold = FindLockFileHold(device_).value_or(PortHold{});
-    if (hold)
+    if (const std::optional<PortHold> hold = ClaimByLockFile(device_, lock_))
         Refuse(*hold);
 
     try {

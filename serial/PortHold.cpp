@@ -225,4 +225,14 @@ bool MayOpen(const QString&)
 
 #endif
 
+std::optional<PortHold> ClaimByLockFile(const QString& device, OwnLockFile& lock)
+{
+    std::optional<PortHold> hold = FindLockFileHold(device);
+    // Taking fails when another lock file stands there, as one that appeared
+    // since the look above.
+    if (!hold && !lock.Holds(device) && !lock.Take(device))
+        hold = FindLockFileHold(device).value_or(PortHold{});
+    return hold;
+}
+
 } // namespace kest

@@ -29,6 +29,12 @@ std::optional<PortHold> FindPortHold(const QString& device);
 // tens of milliseconds on busy machines, too long for every frame.
 std::optional<PortHold> FindLockFileHold(const QString& device);
 
+class OwnLockFile;
+// Claims `device` by `lock` for this process unless another program's lock
+// file holds it under any of its names; returns that hold. Called again at
+// each open while `lock` is held, it looks for a newcomer's lock only.
+std::optional<PortHold> ClaimByLockFile(const QString& device, OwnLockFile& lock);
+
 // Who else has `device` open: the flock's holder, else another process with
 // a descriptor of it. Empty where the system does not let us see.
 PortHold DeviceHolder(const QString& device);

@@ -11,16 +11,21 @@
 namespace kest {
 
 // A serial line opened only to read what arrives on it, at 19200 bits per
-// second, 8 data bits, no parity, one stop bit, raw. Throws LineFailure.
+// second, 8 data bits, no parity, one stop bit, raw, claimed as a send claims
+// its port for as long as it is open, so that no other program reads beside
+// it. Open throws PortHeld for a port that another program holds; both throw
+// LineFailure.
 class ReadingLine {
 public:
     virtual ~ReadingLine() = default;
     virtual void Open(const QString& device) = 0;
-    // What arrived within `wait`, possibly nothing.
+    // What arrived within `wait`, possibly nothing. The wait turns the event
+    // loop.
     virtual QByteArray Read(std::chrono::milliseconds wait) = 0;
 };
 
-// Qt Serial Port on Linux and macOS; none on Windows yet.
+// The same means as the send's line: POSIX on Linux and macOS, the Windows
+// communications API on Windows.
 std::unique_ptr<ReadingLine> MakeSystemReadingLine();
 
 } // namespace kest

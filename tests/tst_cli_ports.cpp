@@ -1,6 +1,8 @@
 #include "CliRun.h"
 #include "ConfigurationModel.h"
 #include "ExitCodes.h"
+#include "LockFile.h"
+#include "PortHold.h"
 #include "PortMessages.h"
 #include "PtyPeer.h"
 #include "RoutingTable.h"
@@ -9,15 +11,18 @@
 #include "SiteFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -93,6 +98,47 @@ struct Running {
         return r;
     }
 };
+
+// What refuses a port held by an exclusive open: the holder, or the peer's
+// own descriptor of the device, which is another program's open too.
+QList<QByteArray> ExclusiveHoldTexts(const QString& device, qint64 holder)
+{
+    return {
+        InUseText(QStringLiteral("COM1"), device, PortHold{holder, "port_holder", {}, {}}).toUtf8(),
+        InUseText(QStringLiteral("COM1"), device, PortHold{::getpid(), "tst_cli_ports", {}, {}})
+            .toUtf8()};
+}
+
+// The lock file that programs which honour lock files take for `device`.
+QString LockFileOf(const QString& device)
+{
+    return QStringLiteral("/run/lock/LCK..") + QFileInfo(device).fileName();
+}
+
+// A file's content and modification time, to the nanosecond.
+QByteArray Snapshot(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "absent";
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "unreadable";
+    return file.readAll() + QByteArrayLiteral(" @") +
+           QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(st.st_mtim.tv_nsec));
+}
+
+// Dates `path` back, as a lock taken that long ago.
+bool Age(const QString& path, std::chrono::seconds age)
+{
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= time_t(age.count());
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) ==
+           0;
+}
 
 int FramesWritten(const QByteArray& report)
 {
@@ -285,9 +331,7 @@ private slots:
         QCOMPARE(holder.readLine().trimmed(), "holding");
         // The peer's own descriptor is another program's open too, so either
         // process may be the one named.
-        const QList<QByteArray> says{
-            InUseText(QStringLiteral("COM1"), peer.Path(), holder.processId()).toUtf8(),
-            InUseText(QStringLiteral("COM1"), peer.Path(), ::getpid()).toUtf8()};
+        const QList<QByteArray> says = ExclusiveHoldTexts(peer.Path(), holder.processId());
         for (const QStringList& args :
              {QStringList{"send", site_, "--port", peer.Path()},
               QStringList{"send", site_, "--port", peer.Path(), "--dry-run"},
@@ -299,6 +343,91 @@ private slots:
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(CliGuardMs));
         QCOMPARE(holder.exitCode(), 0);
+    }
+
+    // The monitor reads only a port that no other program holds, by any of
+    // the means the send honours, and leaves the holder's lock file as it was,
+    // however old it is and whatever it holds.
+    void monitorRefusesAHeldPort_data()
+    {
+        QTest::addColumn<QStringList>("holderArguments"); // empty: a lock file of no program
+        QTest::addColumn<QByteArray>("lockContent");      // that file's content
+        QTest::addColumn<int>("lockAge");                 // seconds
+        QTest::addColumn<bool>("exclusive");
+        const QStringList none;
+        QTest::newRow("live lock file")
+            << QStringList{"lock", "ascii10"} << QByteArray() << 0 << false;
+        QTest::newRow("live lock older than 30 s")
+            << QStringList{"lock", "lockdev"} << QByteArray() << 60 << false;
+        QTest::newRow("live binary lock older than 30 s")
+            << QStringList{"lock", "binary8"} << QByteArray() << 60 << false;
+        QTest::newRow("lock file holding no process id")
+            << none << QByteArray("no process here\n") << 60 << false;
+        QTest::newRow("flock") << QStringList{"flock"} << QByteArray() << 0 << false;
+        QTest::newRow("exclusive open") << QStringList{"exclusive"} << QByteArray() << 0 << true;
+    }
+    void monitorRefusesAHeldPort()
+    {
+        QFETCH(QStringList, holderArguments);
+        QFETCH(QByteArray, lockContent);
+        QFETCH(int, lockAge);
+        QFETCH(bool, exclusive);
+        PtyPeer peer;
+        const QString lockFile = LockFileOf(peer.Path());
+        if (QFileInfo::exists(lockFile))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        const bool byLockFile = !lockContent.isEmpty() || holderArguments.value(0) == "lock";
+        QProcess holder;
+        qint64 holderPid = 0;
+        bool madeLockFile = false;
+        // Whatever fails, the holder ends and no lock file of this test stays.
+        const auto cleanUp = qScopeGuard([&] {
+            if (holder.state() != QProcess::NotRunning) {
+                holder.closeWriteChannel();
+                if (!holder.waitForFinished(CliGuardMs))
+                    holder.kill();
+            }
+            if (madeLockFile || (holderPid > 0 && ReadLockFile(lockFile).pid == holderPid))
+                QFile::remove(lockFile);
+        });
+        if (!lockContent.isEmpty()) {
+            QFile file(lockFile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+            madeLockFile = true;
+            QCOMPARE(file.write(lockContent), lockContent.size());
+            file.close();
+        } else {
+            holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/port_holder"),
+                         holderArguments + QStringList{byLockFile ? lockFile : peer.Path()});
+            holderPid = holder.processId();
+            QVERIFY(holder.waitForReadyRead(CliGuardMs));
+            QCOMPARE(holder.readLine().trimmed(), "holding");
+        }
+        if (lockAge > 0)
+            QVERIFY(Age(lockFile, std::chrono::seconds(lockAge)));
+        const QByteArray before = Snapshot(lockFile);
+
+        QList<QByteArray> says;
+        if (exclusive)
+            says = ExclusiveHoldTexts(peer.Path(), holderPid);
+        else if (!lockContent.isEmpty())
+            says << InUseText("COM1", peer.Path(),
+                              PortHold{0, {}, lockFile, QStringLiteral("holds no process id")})
+                        .toUtf8();
+        else
+            says << InUseText("COM1", peer.Path(), PortHold{holderPid, "port_holder", {}, {}})
+                        .toUtf8();
+        const CliResult r = RunCli({"monitor", "--port", peer.Path(), "--timeout", "1"});
+        QVERIFY2(r.exitCode == cli::PortNotUsable && says.contains(r.err.trimmed()), Said(r));
+        QVERIFY2(!r.err.contains("Reading"), Said(r));
+        QCOMPARE(Snapshot(lockFile), before);
+        if (!byLockFile)
+            QCOMPARE(before, QByteArray("absent"));
+        if (holder.state() != QProcess::NotRunning) {
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished(CliGuardMs));
+            QCOMPARE(holder.exitCode(), 0);
+        }
     }
 
     // Port numbers are the system's, the same for ports and send; the

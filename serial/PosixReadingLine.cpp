@@ -1,0 +1,88 @@
+#include "ReadingLine.h"
+
+#include "LockFile.h"
+#include "PortHold.h"
+#include "PosixDevice.h"
+
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kest {
+namespace {
+
+class PosixReadingLine : public ReadingLine {
+public:
+    ~PosixReadingLine() override
+    {
+        if (fd_ >= 0)
+            posix::CloseDevice(fd_, saved_);
+        lock_.Release();
+    }
+
+    void Open(const QString& device) override
+    {
+        if (const std::optional<PortHold> hold = ClaimByLockFile(device, lock_))
+            throw PortHeld(*hold);
+        try {
+            // Read only: the monitor never writes to the line.
+            fd_ = posix::OpenDevice(device, O_RDONLY, saved_);
+        } catch (...) {
+            lock_.Release();
+            throw;
+        }
+    }
+
+    QByteArray Read(std::chrono::milliseconds wait) override
+    {
+        QByteArray bytes = Take();
+        if (!bytes.isEmpty())
+            return bytes;
+        QEventLoop loop;
+        QSocketNotifier readable(fd_, QSocketNotifier::Read);
+        QObject::connect(&readable, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+        loop.exec();
+        return Take();
+    }
+
+private:
+    // Everything the system holds for us now, without waiting.
+    QByteArray Take()
+    {
+        QByteArray bytes;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n > 0) {
+                bytes.append(buffer, qsizetype(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if ((n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) || !bytes.isEmpty())
+                return bytes; // a failure shows at the next read, after these
+            // End of file on a terminal that ignores the carrier: the device
+            // is gone, as an unplugged adapter's reads end.
+            posix::FailWith(n < 0 ? errno : EIO);
+        }
+    }
+
+    OwnLockFile lock_;
+    int fd_ = -1;
+    termios saved_{};
+};
+
+} // namespace
+
+std::unique_ptr<ReadingLine> MakeSystemReadingLine()
+{
+    return std::make_unique<PosixReadingLine>();
+}
+
+} // namespace kest

@@ -1,0 +1,87 @@
+#include "ReadingLine.h"
+
+#include "WinDevice.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWinEventNotifier>
+
+namespace kest {
+namespace {
+
+class WinReadingLine : public ReadingLine {
+public:
+    ~WinReadingLine() override
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            ::CloseHandle(handle_);
+    }
+
+    void Open(const QString& device) override
+    {
+        // Read access only, and no sharing: the system refuses a port that
+        // another program has open, and keeps others out while it reads.
+        const HANDLE handle = win::OpenComm(device, GENERIC_READ);
+        // A read ends at its first bytes, or after the read's own wait
+        // without any.
+        COMMTIMEOUTS timeouts{};
+        timeouts.ReadIntervalTimeout = MAXDWORD;
+        timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+        timeouts.ReadTotalTimeoutConstant = MAXDWORD - 1;
+        if (!::SetCommTimeouts(handle, &timeouts)) {
+            const DWORD error = ::GetLastError();
+            ::CloseHandle(handle);
+            win::FailWith(error);
+        }
+        handle_ = handle;
+    }
+
+    QByteArray Read(std::chrono::milliseconds wait) override
+    {
+        char buffer[4096];
+        const win::Event done;
+        OVERLAPPED overlapped{};
+        overlapped.hEvent = done.get();
+        if (!::ReadFile(handle_, buffer, sizeof buffer, nullptr, &overlapped) &&
+            ::GetLastError() != ERROR_IO_PENDING)
+            win::FailWith(::GetLastError());
+
+        if (::WaitForSingleObject(done.get(), 0) == WAIT_TIMEOUT) {
+            QEventLoop loop;
+            QWinEventNotifier notifier(done.get());
+            QObject::connect(&notifier, &QWinEventNotifier::activated, &loop, &QEventLoop::quit);
+            QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+
+        DWORD read = 0;
+        if (!::GetOverlappedResult(handle_, &overlapped, &read, FALSE)) {
+            DWORD error = ::GetLastError();
+            if (error == ERROR_IO_INCOMPLETE) {
+                // Nothing yet: the buffer must not be touched once this returns,
+                // and what arrived while cancelling is kept.
+                ::CancelIoEx(handle_, &overlapped);
+                if (::GetOverlappedResult(handle_, &overlapped, &read, TRUE))
+                    error = ERROR_SUCCESS;
+                else
+                    error = ::GetLastError();
+            }
+            if (error != ERROR_SUCCESS && error != ERROR_OPERATION_ABORTED &&
+                win::FaultOf(error) != PortFault::Timeout)
+                win::FailWith(error);
+        }
+        return QByteArray(buffer, qsizetype(read));
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+
+} // namespace
+
+std::unique_ptr<ReadingLine> MakeSystemReadingLine()
+{
+    return std::make_unique<WinReadingLine>();
+}
+
+} // namespace kest
