@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,6 +37,15 @@ public:
             lock_.Release();
             throw;
         }
+        // A read that takes at least a byte: with none it would end at once
+        // with nothing instead of saying "try again", and an end of file
+        // could not be told from a quiet line.
+        termios settings{};
+        if (::tcgetattr(fd_, &settings) != 0)
+            Fail();
+        settings.c_cc[VMIN] = 1;
+        if (::tcsetattr(fd_, TCSANOW, &settings) != 0)
+            Fail();
     }
 
     QByteArray Read(std::chrono::milliseconds wait) override
@@ -52,6 +62,15 @@ public:
     }
 
 private:
+    [[noreturn]] void Fail()
+    {
+        const int error = errno;
+        posix::CloseDevice(std::exchange(fd_, -1), saved_);
+        lock_.Release();
+        errno = error;
+        posix::FailWith(error);
+    }
+
     // Everything the system holds for us now, without waiting.
     QByteArray Take()
     {

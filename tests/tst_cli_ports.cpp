@@ -507,7 +507,8 @@ private slots:
     }
 
     // A real serial line opened by name: the monitor reads it as it would
-    // read an adapter.
+    // read an adapter, claims it meanwhile as the send does, by a lock file
+    // in the form most programs read and an flock, and lets it go at the end.
     void monitorReadsAPort()
     {
         int master = -1, slave = -1;
@@ -515,22 +516,53 @@ private slots:
         termios raw{};
         cfmakeraw(&raw);
         QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
-        Running monitor({"monitor", "--port", QString::fromLocal8Bit(name), "--sequences", "1"});
+        const QString device = QString::fromLocal8Bit(name);
+        const QString lockFile = LockFileOf(device);
+        if (QFileInfo::exists(lockFile))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        Running monitor({"monitor", "--port", device, "--sequences", "1"});
+        const qint64 monitorPid = monitor.process.processId();
+        QProcess other;
+        const auto cleanUp = qScopeGuard([&] {
+            ::close(master);
+            ::close(slave);
+            other.closeWriteChannel();
+            other.waitForFinished(CliGuardMs);
+            monitor.process.kill();
+            monitor.process.waitForFinished(CliGuardMs);
+            if (ReadLockFile(lockFile).pid == monitorPid)
+                QFile::remove(lockFile);
+        });
         monitor.process.setReadChannel(QProcess::StandardError);
         QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // "Reading …" once it is open
         const QByteArray reading = monitor.process.readAllStandardError();
         monitor.process.setReadChannel(QProcess::StandardOutput);
+
+        QFile lock(lockFile);
+        QVERIFY2(lock.open(QIODevice::ReadOnly), qPrintable(lockFile));
+        QCOMPARE(lock.readAll(), QByteArray::number(monitorPid).rightJustified(10) + '\n');
+        lock.close();
+        other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/port_holder"),
+                    {"try", device});
+        QVERIFY(other.waitForReadyRead(CliGuardMs));
+        QCOMPARE(other.readLine().trimmed(), "ready");
+        other.write("\n");
+        QVERIFY(other.waitForReadyRead(CliGuardMs));
+        QCOMPARE(other.readLine().trimmed(), "refused by lock");
+
         QVERIFY(::write(master, frames_.constData(), size_t(frames_.size())) == frames_.size());
         const CliResult r = monitor.Finish();
-        ::close(master);
-        ::close(slave);
         QVERIFY2(r.exitCode == 0, Said(r));
-        QVERIFY2(
-            reading.startsWith("Reading COM1 (" + QByteArray(name) + ") at 19200 bits per second"),
-            reading);
+        QVERIFY2(reading.startsWith("Reading COM1 (" + device.toLocal8Bit() +
+                                    ") at 19200 bits per second"),
+                 reading);
         QVERIFY2(r.out.contains("configuration received, fingerprint " +
                                 QByteArray::fromStdString(fingerprint_)),
                  Said(r));
+        QVERIFY(!QFileInfo::exists(lockFile));
+        other.write("\n");
+        QVERIFY(other.waitForReadyRead(CliGuardMs));
+        QCOMPARE(other.readLine().trimmed(), "free");
     }
 
     // The send of one kest-config watched by another: what the monitor saw is
