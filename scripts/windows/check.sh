@@ -15,7 +15,7 @@ cmake --preset windows
 cmake --build --preset windows
 # The host side of the send: the device and the record of its line settings.
 cmake --preset default
-cmake --build --preset default --target wine_peer line_settings_log
+cmake --build --preset default --target wine_peer wine_monitor_peer line_settings_log
 
 (cd build/windows && cpack -G ZIP)
 

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Inside the namespace without serial ports, with a display: runs the Windows
 # build's tests under Wine, then a send through its window into a
-# pseudo-terminal that Wine maps to COM1. $1: the Windows build folder,
-# $2: the host build's test folder (wine_peer, line_settings_log).
+# pseudo-terminal that Wine maps to COM1, and the monitor reading one.
+# $1: the Windows build folder, $2: the host build's test folder (wine_peer,
+# wine_monitor_peer, line_settings_log).
 set -eu
 build=$1
 host=$2
@@ -28,6 +29,9 @@ ctest --preset windows
 
 echo "== Send under Wine into a pseudo-terminal mapped to COM1"
 "$host/wine_peer" sh "$root/scripts/windows/send-under-wine.sh" "$build" "$host"
+
+echo "== The monitor under Wine, reading a pseudo-terminal mapped to COM1"
+"$host/wine_monitor_peer" sh "$root/scripts/windows/monitor-under-wine.sh" "$build"
 
 echo "== The zip, unpacked, with nothing else to load from"
 "$root/scripts/windows/check-zip.sh" "$build"/KestConfigurationTool-*-win64.zip
