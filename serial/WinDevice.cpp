@@ -2,6 +2,9 @@
 
 #include "SerialLine.h"
 
+#include <QTimer>
+#include <QWinEventNotifier>
+
 #include <string>
 
 namespace kest::win {
@@ -75,6 +78,31 @@ Event::Event() : handle_(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
 {
     if (!handle_)
         FailWith(::GetLastError());
+}
+
+void Complete(HANDLE handle, OVERLAPPED& overlapped, std::chrono::milliseconds wait,
+              QEventLoop::ProcessEventsFlags flags, DWORD& count)
+{
+    if (::WaitForSingleObject(overlapped.hEvent, 0) == WAIT_TIMEOUT) {
+        QEventLoop loop;
+        QWinEventNotifier notifier(overlapped.hEvent);
+        QObject::connect(&notifier, &QWinEventNotifier::activated, &loop, &QEventLoop::quit);
+        QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+        loop.exec(flags);
+    }
+    count = 0;
+    if (::GetOverlappedResult(handle, &overlapped, &count, FALSE))
+        return;
+    DWORD error = ::GetLastError();
+    if (error == ERROR_IO_INCOMPLETE) {
+        ::CancelIoEx(handle, &overlapped);
+        // What moved before the cancel counts.
+        error = ::GetOverlappedResult(handle, &overlapped, &count, TRUE) ? ERROR_SUCCESS
+                                                                         : ::GetLastError();
+    }
+    if (error != ERROR_SUCCESS && error != ERROR_OPERATION_ABORTED &&
+        FaultOf(error) != PortFault::Timeout)
+        FailWith(error);
 }
 
 HANDLE OpenComm(const QString& device, DWORD access)

@@ -2,10 +2,6 @@
 
 #include "WinDevice.h"
 
-#include <QEventLoop>
-#include <QTimer>
-#include <QWinEventNotifier>
-
 namespace kest {
 namespace {
 
@@ -46,30 +42,8 @@ public:
             ::GetLastError() != ERROR_IO_PENDING)
             win::FailWith(::GetLastError());
 
-        if (::WaitForSingleObject(done.get(), 0) == WAIT_TIMEOUT) {
-            QEventLoop loop;
-            QWinEventNotifier notifier(done.get());
-            QObject::connect(&notifier, &QWinEventNotifier::activated, &loop, &QEventLoop::quit);
-            QTimer::singleShot(wait, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
-
         DWORD read = 0;
-        if (!::GetOverlappedResult(handle_, &overlapped, &read, FALSE)) {
-            DWORD error = ::GetLastError();
-            if (error == ERROR_IO_INCOMPLETE) {
-                // Nothing yet: the buffer must not be touched once this returns,
-                // and what arrived while cancelling is kept.
-                ::CancelIoEx(handle_, &overlapped);
-                if (::GetOverlappedResult(handle_, &overlapped, &read, TRUE))
-                    error = ERROR_SUCCESS;
-                else
-                    error = ::GetLastError();
-            }
-            if (error != ERROR_SUCCESS && error != ERROR_OPERATION_ABORTED &&
-                win::FaultOf(error) != PortFault::Timeout)
-                win::FailWith(error);
-        }
+        win::Complete(handle_, overlapped, wait, QEventLoop::AllEvents, read);
         return QByteArray(buffer, qsizetype(read));
     }
 

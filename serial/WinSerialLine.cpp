@@ -2,10 +2,6 @@
 
 #include "WinDevice.h"
 
-#include <QEventLoop>
-#include <QTimer>
-#include <QWinEventNotifier>
-
 #include <utility>
 
 namespace kest {
@@ -44,29 +40,10 @@ public:
             ::GetLastError() != ERROR_IO_PENDING)
             win::FailWith(::GetLastError());
 
-        if (::WaitForSingleObject(done.get(), 0) == WAIT_TIMEOUT) {
-            QEventLoop loop;
-            QWinEventNotifier notifier(done.get());
-            QObject::connect(&notifier, &QWinEventNotifier::activated, &loop, &QEventLoop::quit);
-            QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-
+        // The driver's own timeout ends the write with fewer bytes or, on some
+        // drivers, with a timeout error: the same case either way.
         DWORD written = 0;
-        if (!::GetOverlappedResult(handle_, &overlapped, &written, FALSE)) {
-            DWORD error = ::GetLastError();
-            if (error == ERROR_IO_INCOMPLETE) {
-                // The bytes must not be touched once this returns.
-                ::CancelIoEx(handle_, &overlapped);
-                if (!::GetOverlappedResult(handle_, &overlapped, &written, TRUE))
-                    error = ::GetLastError();
-            }
-            // The driver's own timeout ends the write with fewer bytes or, on
-            // some drivers, with a timeout error: the same case either way.
-            if (error != ERROR_IO_INCOMPLETE && error != ERROR_OPERATION_ABORTED &&
-                win::FaultOf(error) != PortFault::Timeout)
-                win::FailWith(error);
-        }
+        win::Complete(handle_, overlapped, timeout, QEventLoop::ExcludeUserInputEvents, written);
         if (written < size)
             throw StalledWrite(size - written, size, timeout);
     }
