@@ -515,6 +515,7 @@ private slots:
         char name[128] = {};
         termios raw{};
         cfmakeraw(&raw);
+        cfsetspeed(&raw, B9600);
         QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
         const QString device = QString::fromLocal8Bit(name);
         const QString lockFile = LockFileOf(device);
@@ -549,6 +550,9 @@ private slots:
         other.write("\n");
         QVERIFY(other.waitForReadyRead(CliGuardMs));
         QCOMPARE(other.readLine().trimmed(), "refused by lock");
+        termios whileReading{};
+        QCOMPARE(tcgetattr(slave, &whileReading), 0);
+        QCOMPARE(cfgetispeed(&whileReading), speed_t(B19200));
 
         QVERIFY(::write(master, frames_.constData(), size_t(frames_.size())) == frames_.size());
         const CliResult r = monitor.Finish();
@@ -560,6 +564,10 @@ private slots:
                                 QByteArray::fromStdString(fingerprint_)),
                  Said(r));
         QVERIFY(!QFileInfo::exists(lockFile));
+        termios after{};
+        QCOMPARE(tcgetattr(slave, &after), 0);
+        QCOMPARE(cfgetispeed(&after), speed_t(B9600)); // the line's settings as they were
+        QCOMPARE(after.c_cc[VMIN], raw.c_cc[VMIN]);
         other.write("\n");
         QVERIFY(other.waitForReadyRead(CliGuardMs));
         QCOMPARE(other.readLine().trimmed(), "free");
