@@ -20,7 +20,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -80,16 +79,21 @@ public:
     }
     ~VirtualSource() override
     {
-        // A sender that has written the last frame may still be closing the
-        // device, which fails once this side is gone: wait, briefly, until its
-        // flock is given up.
-        if (holder_ >= 0) {
-            for (int i = 0; i < 200 && ::flock(holder_, LOCK_EX | LOCK_NB) != 0; ++i)
-                ::usleep(10000);
+        if (holder_ >= 0)
             ::close(holder_);
-        }
-        if (master_ >= 0)
+        if (master_ >= 0) {
+            // A sender still closing the device would get an I/O error if this
+            // side went first: wait, briefly, for the hang-up of its last close.
+            for (int i = 0; i < 30; ++i) {
+                pollfd p{master_, POLLIN, 0};
+                if (::poll(&p, 1, 100) < 0 || (p.revents & POLLHUP))
+                    break;
+                char discard[256];
+                if ((p.revents & POLLIN) && ::read(master_, discard, sizeof discard) <= 0)
+                    break;
+            }
             ::close(master_);
+        }
     }
     [[nodiscard]] QString Path() const { return path_; }
 

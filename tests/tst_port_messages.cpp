@@ -98,16 +98,16 @@ private slots:
     void portNumbering()
     {
         auto listed = std::make_shared<QList<ListedPort>>(QList<ListedPort>{
-            {"/dev/ttyS1", false, {}},
-            {"/dev/ttyUSB10", true, {}},
-            {"/dev/ttyS0", false, {}},
-            {"/dev/ttyACM0", true, {}},
-            {"/dev/ttyUSB2", true, {}},
+            {"/dev/ttyS1", false},
+            {"/dev/ttyUSB10", true},
+            {"/dev/ttyS0", false},
+            {"/dev/ttyACM0", true},
+            {"/dev/ttyUSB2", true},
         });
         const SystemPortResolver resolver([listed] { return *listed; });
 #ifdef Q_OS_WIN
         // The number is the name's own; what is not "COMn" has no number.
-        *listed = {{"COM7", false, {}}, {"COM3", false, {}}, { "\\\\.\\CNCA0", false, {} }};
+        *listed = {{"COM7", false}, {"COM3", false}, { "\\\\.\\CNCA0", false }};
         QCOMPARE(resolver.Ports(), (QMap<int, QString>{{3, "COM3"}, { 7, "COM7" }}));
         QCOMPARE(resolver.DeviceFor(7), QStringLiteral("COM7"));
 #else
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(resolver.Ports().size(), 5);
         QCOMPARE(resolver.Ports().value(5), QStringLiteral("/dev/ttyS1"));
 
-        listed->append({"/dev/ttyUSB0", true, {}}); // plugged in
+        listed->append({"/dev/ttyUSB0", true}); // plugged in
         QCOMPARE(resolver.DeviceFor(2), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(resolver.DeviceFor(6), QStringLiteral("/dev/ttyS1"));
         QCOMPARE(PortMappingText(resolver.Ports(), 7),
