@@ -67,7 +67,6 @@ private:
         const int error = errno;
         posix::CloseDevice(std::exchange(fd_, -1), saved_);
         lock_.Release();
-        errno = error;
         posix::FailWith(error);
     }
 
