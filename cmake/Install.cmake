@@ -38,11 +38,24 @@ if(UNIX AND NOT APPLE)
     install(FILES resources/icon/kest.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${KEST_APP_ID}.svg)
+
+    include(cmake/Manuals.cmake)
+    # Debian's place for a package's licence and history, the history
+    # compressed as Debian's tools leave it.
+    set(kest_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kest-configuration-tool)
+    set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+    add_custom_command(OUTPUT ${changelog}
+        COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${CMAKE_SOURCE_DIR}/resources/debian/changelog ${changelog}
+        DEPENDS resources/debian/changelog
+        VERBATIM)
+    add_custom_target(changelog ALL DEPENDS ${changelog})
+    install(FILES resources/debian/copyright ${changelog} DESTINATION ${kest_doc_dir})
 endif()
 
 set(CPACK_PACKAGE_NAME kest-configuration-tool)
-set(CPACK_PACKAGE_VENDOR "Kest")
+set(CPACK_PACKAGE_VENDOR "The Kest Configuration Tool developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Writes a routing configuration into a Kest device")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
@@ -53,8 +66,20 @@ else()
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES TRUE) # the build tree keeps the debug info
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kest Configuration Tool developers")
+# The project as a role, at an address under a domain reserved never to exist:
+# it has no mail host of its own.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER
+    "The Kest Configuration Tool developers <kest-configuration-tool@example.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "A Kest device routes the sources and zones of multi-zone controllers.
+This tool edits which of its inputs carries each controller source and which
+controller and zone each of its outputs serves, starting from the defaults of
+the Kest model and one of five controller configurations, and sends the whole
+configuration to the device over a serial or USB serial port.
+.
+The window shows every source and output row, fills in the defaults and checks
+the port before a send; errors name the port, the cause and what to do.")
 # Dependencies come from the linked libraries, not from a list kept by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

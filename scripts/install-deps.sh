@@ -23,6 +23,8 @@ binutils-mingw-w64-x86-64
 desktop-file-utils
 appstream
 util-linux
+scdoc
+lintian
 "
 
 # The Windows cross-build (make windows) needs these besides.
