@@ -5,20 +5,7 @@ include(GNUInstallDirs)
 set(KEST_APP_ID org.kest.ConfigurationTool)
 
 if(WIN32)
-    # A folder that runs as it is: the program with the Qt and MinGW
-    # libraries beside it and the plugins Qt loads in their own folders.
-    install(TARGETS KestConfigurationTool RUNTIME DESTINATION .)
-    install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-        DESTINATION .)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-    if(MINGW)
-        foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-            execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-            install(FILES ${path} DESTINATION .)
-        endforeach()
-    endif()
+    include(cmake/WindowsFolder.cmake)
 else()
     install(TARGETS KestConfigurationTool
         BUNDLE DESTINATION .
@@ -55,12 +42,9 @@ endif()
 set(CPACK_PACKAGE_NAME kest-configuration-tool)
 set(CPACK_PACKAGE_VENDOR "The Kest Configuration Tool developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Writes a routing configuration into a Kest device")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-    set(CPACK_PACKAGE_FILE_NAME KestConfigurationTool-${PROJECT_VERSION}-win64)
-    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    include(cmake/WindowsInstaller.cmake)
 else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()

@@ -11,7 +11,7 @@ version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 # Debian's source lacks the Wintab headers, so tablet events stay off; pkg-config
 # would find the Linux libraries, so the bundled copies are used throughout.
 # Optimised for size, and without what the tool never loads (OpenGL, Vulkan,
-# FreeType, Direct2D, image formats other than PNG and the XPM of its cursors, graphics view, dialogs and
+# FreeType and the DirectWrite font database that needs it, Direct2D, image formats other than PNG and the XPM of its cursors, graphics view, dialogs and
 # widgets it has no use for), so the download stays small. Accessibility, the
 # Vista style, PNG, PDF output, rich text, file dialogs and the registry stay.
 options="
@@ -24,7 +24,8 @@ options="
 -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
 -DFEATURE_system_pcre2=OFF -DFEATURE_system_freetype=OFF
 -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
--DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_direct2d=OFF
+-DINPUT_opengl=no -DFEATURE_vulkan=OFF -DFEATURE_freetype=OFF -DFEATURE_directwrite3=OFF
+-DFEATURE_direct2d=OFF
 -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
 -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
 -DFEATURE_mimetype_database=OFF -DFEATURE_sessionmanager=OFF
@@ -41,7 +42,6 @@ options="
 # the previous one keeps working while the new one is made.
 key=$(printf '%s\n' $options | sha256sum | cut -c1-8)
 prefix=$cache/qt-$version-$key
-[ -f "$prefix/.complete" ] && { echo "$prefix"; exit 0; }
 mkdir -p "$cache"
 
 if [ ! -f "$cache/src/.complete" ]; then
@@ -50,6 +50,17 @@ if [ ! -f "$cache/src/.complete" ]; then
     touch "$cache/src/.complete"
 fi
 src=$(cat "$cache/src.path")
+
+# The licences and source of what the downloads bundle, beside the libraries.
+notices() {
+    cmake -DQT_SOURCE="$src" -DQT_PACKAGE_VERSION="$version" -DQT_OPTIONS="$options" \
+        -DOUTPUT="$prefix/THIRD-PARTY-NOTICES.txt" -P "$here/third-party-notices.cmake" >&2
+}
+if [ -f "$prefix/.complete" ]; then
+    [ -f "$prefix/THIRD-PARTY-NOTICES.txt" ] || notices
+    echo "$prefix"
+    exit 0
+fi
 build=$cache/build-qt-$version-$key
 
 # shellcheck disable=SC2086
@@ -63,5 +74,6 @@ cmake -S "$src" -B "$build" -G Ninja >&2 \
     $options
 cmake --build "$build" >&2
 cmake --install "$build" >&2
+notices
 touch "$prefix/.complete"
 echo "$prefix"
