@@ -10,6 +10,9 @@ else()
     install(TARGETS KestConfigurationTool
         BUNDLE DESTINATION .
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(TARGET kest-config)
+        install(TARGETS kest-config RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
 endif()
 
 if(UNIX AND NOT APPLE)
