@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigurationModel.h"
+#include "DeviceModel.h"
 
 #include <array>
 #include <map>
@@ -16,10 +17,11 @@ struct Site {
     struct Output {
         int controller = 0; // 0 "None", k controller k
         int zone = 0;       // 0 "None", k zone k
+        friend bool operator==(const Output&, const Output&) = default;
     };
 
-    int model = Kest8;         // row of DeviceModels
-    int configuration = 1;     // row of ControllerLayouts
+    int model = Kest8;                              // row of DeviceModels
+    int configuration = 1;                          // row of ControllerLayouts
     std::array<int, SourceRowCount> sourceInputs{}; // 0 "None", k device input k
     std::array<Output, OutputRowCount> outputs{};
 

@@ -1,0 +1,201 @@
+#include "ConfigurationModel.h"
+#include "ControllerLayout.h"
+#include "DeviceModel.h"
+#include "RoutingTable.h"
+#include "SentFrames.h"
+#include "Site.h"
+#include "WorkedExample.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace kest;
+
+namespace {
+
+QList<QByteArray> AsBytes(const std::vector<FrameBytes>& frames)
+{
+    QList<QByteArray> out;
+    for (const FrameBytes& frame : frames)
+        out << QByteArray(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size()));
+    return out;
+}
+
+ConfigurationModel StartModel()
+{
+    ConfigurationModel model;
+    model.InitConfigurationModel();
+    return model;
+}
+
+struct RowFlags {
+    std::vector<bool> enabled;
+    std::vector<int> counts;
+    friend bool operator==(const RowFlags&, const RowFlags&) = default;
+};
+
+RowFlags FlagsOf(const ConfigurationModel& model)
+{
+    RowFlags flags;
+    for (const SourceRow& row : model.sourceRows) {
+        flags.enabled.push_back(row.input.Enabled());
+        flags.counts.push_back(row.input.Count());
+    }
+    for (const OutputRow& row : model.outputRows) {
+        flags.enabled.push_back(row.controller.Enabled());
+        flags.enabled.push_back(row.zone.Enabled());
+        flags.counts.push_back(row.controller.Count());
+        flags.counts.push_back(row.zone.Count());
+    }
+    return flags;
+}
+
+} // namespace
+
+class SiteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sentFramesAreWhatASendWrites()
+    {
+        QCOMPARE(AsBytes(SentFrames(StartModel())), StartConfigurationFrames());
+
+        // The window may have no port chosen; the frames do not depend on it.
+        ConfigurationModel model = StartModel();
+        model.portList.Select(-1);
+        QCOMPARE(AsBytes(SentFrames(model)), StartConfigurationFrames());
+        QCOMPARE(model.portList.Selection(), -1);
+    }
+
+    // Every pair, with and without user edits, comes back through a fresh
+    // model with the same frames and the model's own enabled flags.
+    void applySiteRestoresEveryPair_data()
+    {
+        QTest::addColumn<int>("deviceModel");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("edited");
+        for (int m = 0; m < int(DeviceModels.size()); ++m) {
+            for (int l = 0; l < int(ControllerLayouts.size()); ++l) {
+                const QString name =
+                    QString::fromStdWString(std::wstring(DeviceModels[m].label)) + ", " +
+                    QString::fromStdWString(std::wstring(ControllerLayouts[l].label));
+                QTest::newRow(qPrintable(name)) << m << l << false;
+                QTest::newRow(qPrintable(name + ", edited")) << m << l << true;
+            }
+        }
+    }
+
+    void applySiteRestoresEveryPair()
+    {
+        QFETCH(int, deviceModel);
+        QFETCH(int, layout);
+        QFETCH(bool, edited);
+        ConfigurationModel model = StartModel();
+        model.modelList.Select(deviceModel);
+        model.controllerConfigurationList.Select(layout);
+        model.ApplyControllerLayout();
+        const RowFlags layoutFlags = FlagsOf(model);
+        if (edited) {
+            model.sourceRows[0].input.Select(0);
+            model.sourceRows[2].input.Select(8);
+            model.outputRows[1].controller.Select(6);
+            model.outputRows[1].zone.Select(1);
+            model.outputRows[3].controller.Select(0);
+            model.outputRows[3].zone.Select(0);
+        }
+        const auto before = SentFrames(model);
+        const Site site = SiteFromModel(model);
+
+        ConfigurationModel fresh = StartModel();
+        ApplySite(site, fresh);
+        QCOMPARE(AsBytes(SentFrames(fresh)), AsBytes(before));
+        QVERIFY(FlagsOf(fresh) == layoutFlags);
+        QVERIFY(SiteFromModel(fresh) == site);
+
+        // An empty model is filled first.
+        ConfigurationModel empty;
+        ApplySite(site, empty);
+        QCOMPARE(AsBytes(SentFrames(empty)), AsBytes(before));
+    }
+
+    void applySiteDiscardsEarlierPicks()
+    {
+        ConfigurationModel model = StartModel();
+        const Site start = SiteFromModel(model);
+        model.modelList.Select(Kest4);
+        model.controllerConfigurationList.Select(2);
+        model.ApplyControllerLayout();
+        model.outputRows[0].zone.Select(5);
+        ApplySite(start, model);
+        QCOMPARE(AsBytes(SentFrames(model)), StartConfigurationFrames());
+        QCOMPARE(model.outputRows[0].zone.Count(), 9);
+        QVERIFY(model.outputRows[7].zone.Enabled());
+    }
+
+    void fingerprintFollowsEveryByte()
+    {
+        const auto frames = SentFrames(StartModel());
+        const std::string print = FramesFingerprint(frames);
+        QVERIFY(QRegularExpression("^[0-9A-F]{4}-[0-9A-F]{4}$")
+                    .match(QString::fromStdString(print))
+                    .hasMatch());
+        // FNV-1a of the start configuration: sheets printed by earlier builds
+        // must stay comparable.
+        QCOMPARE(print, std::string("3547-CFF1"));
+
+        for (std::size_t f : {std::size_t(0), std::size_t(9), std::size_t(21)}) {
+            for (std::size_t b : {std::size_t(0), std::size_t(16), frames[f].size() - 1}) {
+                auto changed = frames;
+                changed[f][b] ^= 0x01;
+                QVERIFY2(FramesFingerprint(changed) != print,
+                         qPrintable(QString("frame %1 byte %2").arg(f).arg(b)));
+            }
+        }
+        auto swapped = frames;
+        std::swap(swapped[1], swapped[2]);
+        QVERIFY(FramesFingerprint(swapped) != print);
+    }
+
+    void routingTableReadsLikeTheWindow()
+    {
+        ConfigurationModel model = StartModel();
+        model.outputRows[2].controller.Select(0);
+        model.outputRows[2].zone.Select(0);
+        Site site = SiteFromModel(model);
+        site.name = "Halden Lodge";
+        site.sourceLabels[1] = "TV";
+        site.outputLabels[0] = "Bar";
+        site.zoneLabels[{1, 1}] = "Lounge"; // row 1 has a label of its own
+        site.zoneLabels[{1, 2}] = "Kitchen";
+
+        const RoutingTable table = RoutingTableOf(site);
+        QCOMPARE(table.sources.size(), std::size_t(12));
+        QCOMPARE(table.outputs.size(), std::size_t(8));
+
+        struct Expected {
+            const RoutingLine& line;
+            const char *row, *routing, *label;
+        };
+        const Expected cases[] = {
+            {table.sources[0], "Source 1", "Input 1", ""},
+            {table.sources[1], "Source 2", "Input 2", "TV"},
+            {table.sources[8], "Source 9", "None", ""},
+            {table.outputs[0], "Kest Output 1", "Controller 1, Zone 1", "Bar"},
+            {table.outputs[1], "Kest Output 2", "Controller 1, Zone 2", "Kitchen"},
+            {table.outputs[2], "Kest Output 3", "None", ""},
+            {table.outputs[7], "Kest Output 8", "Controller 1, Zone 8", ""},
+        };
+        for (const Expected& e : cases) {
+            QCOMPARE(e.line.row, std::string(e.row));
+            QCOMPARE(e.line.routing, std::string(e.routing));
+            QCOMPARE(e.line.label, std::string(e.label));
+        }
+
+        // A half-set pair (only a file or a later edit makes one) shows both halves.
+        site.outputs[4] = {2, 0};
+        QCOMPARE(RoutingTableOf(site).outputs[4].routing, std::string("Controller 2, Zone None"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SiteTest)
+#include "tst_site.moc"
