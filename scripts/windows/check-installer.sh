@@ -56,7 +56,15 @@ if [ -z "$site" ]; then
     : >"$site"
 fi
 name=$(basename "$site")
-WINEPATH='' wine start /unix "$site" >/dev/null 2>&1 &
+if registry_has 'HKCR\.kest'; then
+    WINEPATH='' wine start /unix "$site" >/dev/null 2>&1 &
+else
+    # Wine's HKEY_CLASSES_ROOT lacks the user's own classes, which Windows
+    # merges into it: run the registered open command as Windows' shell would.
+    program=$(printf '%s\n' "$association" | sed -n 's/.*REG_SZ[[:space:]]*"\([^"]*\)" "%1".*/\1/p')
+    [ -n "$program" ] || fail "cannot read the program from the open command: $association"
+    WINEPATH='' wine "$program" "$(winepath -w "$site")" >/dev/null 2>&1 &
+fi
 if grep -aq 'KestConfigurationTool \[SITE-FILE\]' "$dir/KestConfigurationTool.exe"; then
     wait_for_window "^$name - $title\$" ||
         fail "opening $name by its association showed no window titled \"$name - $title\""
