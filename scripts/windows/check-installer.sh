@@ -1,9 +1,10 @@
 #!/bin/sh
 # Inside the Wine prefix of under-wine.sh, as a user deploying it would:
 # installs silently, starts the installed program until its window shows,
-# opens a site file by its association, uninstalls silently and checks that
-# nothing of it remains. $1: the installer, $2: a site file to open by its
-# association (optional: an empty .kest file otherwise).
+# opens a site file by its association, adds the command-line program with
+# /CLI where there is one, uninstalls silently and checks that nothing of it
+# remains. $1: the installer (the zip beside it), $2: a site file to open by
+# its association (optional: an empty .kest file otherwise).
 set -eu
 setup=$1
 site=${2:-}
@@ -42,6 +43,14 @@ association=$(wine reg query 'HKCU\Software\Classes\KestConfigurationTool.SiteFi
 printf '%s\n' "$association" | grep -qF 'KestConfigurationTool.exe" "%1"' ||
     fail "no .kest association (HKCU\\Software\\Classes): $association"
 echo "check-installer: installed silently for the current user into $dir"
+# The command-line program, where it is built (the zip always holds it), only
+# on request.
+zip=${setup%-setup.exe}.zip
+cli=""
+cmake -E tar tf "$zip" | grep -q '/kest-config\.exe$' && cli=1
+if [ -n "$cli" ] && [ -e "$dir/kest-config.exe" ]; then
+    fail "the command-line program was installed without being asked for"
+fi
 
 # Only the installed folder to load libraries from.
 WINEPATH='' wine "$dir/KestConfigurationTool.exe" >/dev/null 2>&1 &
@@ -76,6 +85,16 @@ else
 fi
 close_programs
 rm -f "$WINEPREFIX/drive_c/association.kest"
+
+if [ -n "$cli" ]; then
+    wine "$setup" /S /CLI
+    version=$(WINEPATH='' wine "$dir/kest-config.exe" --version 2>/dev/null | tr -d '\r') || true
+    case $version in
+        "kest-config "*) echo "check-installer: /CLI adds the command-line program: $version" ;;
+        *) fail "a silent install with /CLI gave no working kest-config.exe ($version)" ;;
+    esac
+    close_programs
+fi
 
 # The uninstaller runs from a copy in the temporary folder so it can remove
 # itself: wait for every process of the prefix to end.
