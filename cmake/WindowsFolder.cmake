@@ -2,7 +2,7 @@
 # beside it, the plugins Qt loads in their own folders, and the licences of
 # all of them. The command-line program is a component of its own, which the
 # installer offers.
-set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME program)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME application)
 install(TARGETS KestConfigurationTool RUNTIME DESTINATION .)
 if(TARGET kest-config)
     install(TARGETS kest-config RUNTIME DESTINATION . COMPONENT cli)

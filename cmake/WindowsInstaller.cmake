@@ -14,9 +14,10 @@ set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/icon/kest.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/icon/kest.ico)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 
-set(CPACK_COMPONENTS_ALL program)
-set(CPACK_COMPONENT_PROGRAM_DISPLAY_NAME "Kest Configuration Tool")
-set(CPACK_COMPONENT_PROGRAM_REQUIRED ON)
+# CPack lists components by name: the program comes first.
+set(CPACK_COMPONENTS_ALL application)
+set(CPACK_COMPONENT_APPLICATION_DISPLAY_NAME "Kest Configuration Tool")
+set(CPACK_COMPONENT_APPLICATION_REQUIRED ON)
 if(TARGET kest-config)
     list(APPEND CPACK_COMPONENTS_ALL cli)
     set(CPACK_COMPONENT_CLI_DISPLAY_NAME "Command-line program (kest-config)")
