@@ -10,6 +10,7 @@
 #include "MapPortResolver.h"
 #include "PtyPeer.h"
 #include "SendSequence.h"
+#include "SendTiming.h"
 #include "UiDriver.h"
 
 #include <QApplication>
@@ -21,57 +22,15 @@
 #include <ctime>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr int Frames = kest::SendSequence::FrameCount;
-constexpr int FrameBytes = 23;
+using namespace bench;
 
 double ThreadCpu()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The median time between the first bytes of consecutive frames.
-double Spacing(const PtyPeer& peer, int from)
-{
-    std::vector<Clock::time_point> starts;
-    for (const PtyPeer::Arrival& a : peer.Arrivals()) {
-        for (int at = a.offset; at < a.offset + a.size; ++at) {
-            if (at >= from && (at - from) % FrameBytes == 0)
-                starts.push_back(a.time);
-        }
-    }
-    std::vector<double> gaps;
-    for (std::size_t i = 1; i < starts.size(); ++i)
-        gaps.push_back(std::chrono::duration<double>(starts[i] - starts[i - 1]).count());
-    return gaps.empty() ? 0 : Median(gaps);
-}
-
-// The least a sender can do: open, write, wait 100 ms, close.
-bool FloorSend(const QString& device)
-{
-    const QByteArray path = device.toLocal8Bit();
-    const char frame[FrameBytes] = {};
-    for (int i = 0; i < Frames; ++i) {
-        const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY);
-        if (fd < 0 || ::write(fd, frame, sizeof frame) != ssize_t(sizeof frame))
-            return false;
-        ::usleep(100000);
-        ::close(fd);
-    }
-    return true;
 }
 
 // The test device behind COM1, found the way the tool finds devices: by

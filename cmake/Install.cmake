@@ -20,6 +20,8 @@ if(UNIX AND NOT APPLE)
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES resources/linux/${KEST_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES resources/linux/${KEST_APP_ID}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
     foreach(size ${KEST_ICON_SIZES})
         install(FILES resources/icon/kest-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -66,7 +68,10 @@ the Kest model and one of five controller configurations, and sends the whole
 configuration to the device over a serial or USB serial port.
 .
 The window shows every source and output row, fills in the defaults and checks
-the port before a send; errors name the port, the cause and what to do.")
+the port before a send; errors name the port, the cause and what to do. A
+site's configuration is kept in a site file (.kest) and printed as a routing
+sheet. The command-line program kest-config sends, checks and monitors
+configurations from scripts, with exit codes that say what happened.")
 # Dependencies come from the linked libraries, not from a list kept by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

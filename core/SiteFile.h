@@ -2,6 +2,7 @@
 
 #include "Site.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@ namespace kest {
 
 // The site file's format version this tool writes and the newest it reads.
 inline constexpr int SiteFormatVersion = 1;
+// A site file is a few kilobytes; anything beyond this is refused unread.
+inline constexpr std::size_t SiteFileMaxBytes = 1024 * 1024;
 
 // Something a reader found, at a line of the file (0 when no line applies).
 // `text` is a whole sentence for the user, without the file's name.

@@ -25,7 +25,11 @@ inline constexpr std::array<int, 8> OutputZoneLists = {1026, 1027, 1028, 1029,
                                                        1030, 1031, 1032, 1033};
 inline constexpr std::array<int, 8> OutputLabels = {1008, 1010, 1011, 1012, 1013, 1014, 1015, 1016};
 
-// System menu command of the About item.
+// System menu commands (multiples of 16, below the system's own).
 inline constexpr unsigned AboutCommand = 0x0010;
+inline constexpr unsigned OpenCommand = 0x0020;
+inline constexpr unsigned SaveCommand = 0x0030;
+inline constexpr unsigned SaveAsCommand = 0x0040;
+inline constexpr unsigned ExportCommand = 0x0050;
 
 } // namespace kest::ids

@@ -10,6 +10,7 @@ g++
 dpkg-dev
 file
 qt6-base-dev
+qt6-base-private-dev
 qt6-serialport-dev
 libgl-dev
 libxcb1-dev
@@ -25,6 +26,9 @@ appstream
 util-linux
 scdoc
 lintian
+poppler-utils
+shared-mime-info
+libtomlplusplus-dev
 "
 
 # The Windows cross-build (make windows) needs these besides.

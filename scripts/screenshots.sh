@@ -1,14 +1,14 @@
 #!/bin/sh
 # Starts the real program under Xvfb and saves pictures of the main window at
-# scale 1 and 2, at start and with the Halden configuration picked, and of the
-# About box into docs/.
+# scale 1 and 2, at start and with the Halden configuration picked, of the
+# About box, and of the window on a 1366x768 laptop screen at 125 % into docs/.
 #   scripts/screenshots.sh path/to/KestConfigurationTool
 set -eu
 bin=$(realpath "$1")
 docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
 mkdir -p "$docs"
 
-xvfb-run -a -s "-screen 0 1600x1400x24" sh -eu -c '
+xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
     bin=$1; docs=$2
     for scale in 1 2; do
         QT_SCALE_FACTOR=$scale "$bin" & pid=$!
@@ -28,5 +28,15 @@ xvfb-run -a -s "-screen 0 1600x1400x24" sh -eu -c '
         fi
         kill $pid; wait $pid 2>/dev/null || true
     done
+' sh "$bin" "$docs"
+
+# Too small for the whole window: it takes the screen's height and scrolls.
+xvfb-run -a -s "-screen 0 1366x768x24" sh -eu -c '
+    bin=$1; docs=$2
+    QT_SCALE_FACTOR=1.25 "$bin" & pid=$!
+    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
+    sleep 0.5
+    import -window root "$docs/main-window-1366x768-125.png"
+    kill $pid; wait $pid 2>/dev/null || true
 ' sh "$bin" "$docs"
 ls -l "$docs"/*.png

@@ -27,11 +27,25 @@ void CMscomm1::SetPortOpen(bool open)
         Open();
         return;
     }
+    Close();
+}
+
+void CMscomm1::Close()
+{
     try {
         line_->Close();
     } catch (const LineFailure& failure) {
         Fail(QStringLiteral("close"), failure);
     }
+    if (!claimed_)
+        lock_.Release();
+}
+
+void CMscomm1::EndClaim() noexcept
+{
+    claimed_ = false;
+    if (!line_->IsOpen())
+        lock_.Release();
 }
 
 bool CMscomm1::GetPortOpen() const
@@ -53,16 +67,39 @@ void CMscomm1::Open()
         resolved_ = true;
     }
 
-    // Qt would take over a lock it cannot read, and root passes an exclusive
-    // open: never write into a port that another program holds.
-    if (const std::optional<PortHold> hold = FindPortHold(device_))
-        throw SerialPortError(InUseText(PortName(), device_, hold->pid));
+    // Never write into a port that another program holds, root or not; at
+    // every frame's open, since a newcomer may have taken it in a gap. The
+    // line's open finds flocks and exclusive opens itself.
+    std::optional<PortHold> hold = FindLockFileHold(device_);
+    if (!hold && !lock_.Holds(device_) && !lock_.Take(device_))
+        hold = FindLockFileHold(device_).value_or(PortHold{});
+    if (hold)
+        Refuse(*hold);
 
     try {
         line_->Open(device_);
+    } catch (const PortHeld& held) {
+        Refuse(held.hold);
     } catch (const LineFailure& failure) {
+#ifdef Q_OS_WIN
+        // Windows opens "COMn" by name: whether the system has that port
+        // shows only now.
+        if (failure.fault == PortFault::NotFound) {
+            const QMap<int, QString> ports = resolver_->Ports();
+            if (!ports.contains(portNumber_)) {
+                ForgetDevice();
+                throw SerialPortError(NoDeviceText(portNumber_, ports));
+            }
+        }
+#endif
         Fail(QStringLiteral("open"), failure);
     }
+}
+
+void CMscomm1::Refuse(const PortHold& hold)
+{
+    lock_.Release();
+    throw SerialPortError(InUseText(PortName(), device_, hold));
 }
 
 void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
@@ -80,6 +117,7 @@ void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
 void CMscomm1::Fail(const QString& action, const LineFailure& failure)
 {
     ForgetDevice(); // the device may be gone, or another stand behind the number now
+    lock_.Release();
     throw SerialPortError(PortErrorText(PortName(), device_, action, failure.fault, failure.cause));
 }
 

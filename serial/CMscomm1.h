@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LockFile.h"
+#include "PortHold.h"
 #include "PortResolver.h"
 #include "SerialLine.h"
 #include "SerialPortComponent.h"
@@ -32,8 +34,17 @@ public:
 
     [[nodiscard]] const PortResolver& Resolver() const { return *resolver_; }
 
+    // While claimed, the lock file taken at the first open stays between the
+    // frames, so that programs honouring lock files keep out for the whole
+    // send; it goes at the end of the claim or at the first error. See
+    // PortClaim.
+    void BeginClaim() { claimed_ = true; }
+    void EndClaim() noexcept;
+
 private:
     void Open();
+    void Close();
+    [[noreturn]] void Refuse(const PortHold& hold);
     [[noreturn]] void Fail(const QString& action, const LineFailure& failure);
     [[nodiscard]] QString PortName() const;
 
@@ -41,7 +52,23 @@ private:
     std::int16_t portNumber_ = 1;
     QString device_;
     bool resolved_ = false;
+    bool claimed_ = false;
+    OwnLockFile lock_;
     std::unique_ptr<SerialLine> line_;
+};
+
+// Claims the port for as long as it lives: create one around a whole send.
+//     const PortClaim claim(SerialPort);
+//     sequence.SendConfiguration();
+class PortClaim {
+public:
+    explicit PortClaim(CMscomm1& port) : port_(port) { port_.BeginClaim(); }
+    ~PortClaim() { port_.EndClaim(); }
+    PortClaim(const PortClaim&) = delete;
+    PortClaim& operator=(const PortClaim&) = delete;
+
+private:
+    CMscomm1& port_;
 };
 
 } // namespace kest

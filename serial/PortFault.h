@@ -12,6 +12,7 @@ enum class PortFault {
     Write,       // the device did not take the data
     Resource,    // the device went away or stopped answering
     Unsupported, // the device rejects the line settings
+    NotAPort,    // the device is no serial port, or its driver is broken
     Timeout,     // the data was not taken in time
     Other,
 };

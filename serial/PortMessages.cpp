@@ -23,6 +23,8 @@ QString GenericCause(PortFault fault)
         return QStringLiteral("the device stopped responding");
     case PortFault::Unsupported:
         return QStringLiteral("the device does not support the line settings");
+    case PortFault::NotAPort:
+        return QStringLiteral("the device is not a serial port");
     case PortFault::Timeout:
         return QStringLiteral("the device did not take the data in time");
     default:
@@ -62,6 +64,10 @@ QString Advice(PortFault fault, const QString& device)
                               "in again, choose its port and send again.");
     case PortFault::Timeout:
         return QStringLiteral("Check that the cable is connected and the Kest is switched on.");
+    case PortFault::NotAPort:
+        return QStringLiteral("Choose the port of the Kest's cable; if that is this one, its "
+                              "driver may not work: plug the adapter in again or reinstall "
+                              "its driver.");
     default:
         return {};
     }
@@ -91,7 +97,21 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
 
 QString InUseText(const QString& portName, const QString& device, long long pid)
 {
-    const QString holder = pid > 0 ? QStringLiteral(" (process %1)").arg(pid) : QString();
+    return InUseText(portName, device, PortHold{pid, {}, {}, {}});
+}
+
+QString InUseText(const QString& portName, const QString& device, const PortHold& hold)
+{
+    if (!hold.reason.isEmpty())
+        return QStringLiteral("Could not open %1 (%2): the port counts as in use, because its "
+                              "lock file %3 %4. If no program uses the port, remove that file, "
+                              "then send again.")
+            .arg(portName, device, hold.lockFile, hold.reason);
+    QString holder;
+    if (hold.pid > 0)
+        holder = hold.program.isEmpty()
+                     ? QStringLiteral(" (process %1)").arg(hold.pid)
+                     : QStringLiteral(" (process %1, %2)").arg(hold.pid).arg(hold.program);
     return QStringLiteral("Could not open %1 (%2): the port is in use by another program%3. "
                           "Close that program, then send again.")
         .arg(portName, device, holder);

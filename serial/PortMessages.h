@@ -15,6 +15,10 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
 // For a port that another program holds; pid 0 when it is not known.
 QString InUseText(const QString& portName, const QString& device, long long pid);
 
+struct PortHold;
+// The same, naming the holder's program, or the lock file in the way.
+QString InUseText(const QString& portName, const QString& device, const PortHold& hold);
+
 // Which device stands behind each of the port numbers 1 … count, as the
 // system reports them now.
 QString PortMappingText(const QMap<int, QString>& ports, int count);

@@ -1,9 +1,12 @@
 #pragma once
 
-#include <QDateTime>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace kest {
 
@@ -12,6 +15,15 @@ inline QString ComPortName(int portNumber)
 {
     return QStringLiteral("COM%1").arg(portNumber);
 }
+
+// What the system knows of the adapter behind a device.
+struct AdapterFacts {
+    QString description;
+    QString manufacturer;
+    QString serialNumber;
+    std::optional<quint16> vendorId; // USB ids, when the adapter is on USB
+    std::optional<quint16> productId;
+};
 
 // Maps the tool's port numbers ("COM1" is 1) to the devices behind them.
 class PortResolver {
@@ -22,23 +34,42 @@ public:
     [[nodiscard]] virtual QString DeviceFor(int portNumber) const = 0;
     // Every port number the system has, with the device behind it.
     [[nodiscard]] virtual QMap<int, QString> Ports() const = 0;
+    // What the system reports of the adapter behind `device`; nothing unless
+    // the ports are the system's.
+    [[nodiscard]] virtual AdapterFacts AdapterOf(const QString& device) const
+    {
+        (void)device;
+        return {};
+    }
 };
 
+// A serial device as the system lists it.
+struct ListedPort {
+    QString location;     // "/dev/ttyUSB0", "COM3"
+    bool adapter = false; // USB or ACM: the ports users plug in
+    AdapterFacts facts;   // what the system knows of it; Windows lists names only
+};
+
+// The system's serial ports, in no particular order.
+using PortLister = std::function<QList<ListedPort>()>;
+PortLister SystemPortLister();
+
 // The system's serial ports: "COMn" on Windows; elsewhere the n-th port the
-// system reports, USB and ACM adapters first.
+// system reports, USB and ACM adapters first, each group in natural order.
 class SystemPortResolver : public PortResolver {
 public:
+    explicit SystemPortResolver(PortLister lister = SystemPortLister()) : lister_(std::move(lister))
+    {
+    }
     [[nodiscard]] QString DeviceFor(int portNumber) const override;
     [[nodiscard]] QMap<int, QString> Ports() const override;
+    // From the system's port list on Linux and macOS; Windows lists names only.
+    [[nodiscard]] AdapterFacts AdapterOf(const QString& device) const override;
 
 private:
     [[nodiscard]] QStringList Devices() const;
 
-    // Asking the system for its ports takes tens of milliseconds; the list is
-    // kept while the device folder stays as it was (adapters plugged in or
-    // out add or remove its entries).
-    mutable QDateTime listedAt_;
-    mutable QStringList devices_;
+    PortLister lister_;
 };
 
 } // namespace kest

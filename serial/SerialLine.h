@@ -48,7 +48,8 @@ public:
     virtual void Close() = 0;
 };
 
-// Qt Serial Port on Linux and macOS, the Windows communications API on Windows.
+// A POSIX line of our own on Linux and macOS (see PosixSerialLine.cpp), the
+// Windows communications API on Windows.
 std::unique_ptr<SerialLine> MakeSystemSerialLine();
 
 } // namespace kest

@@ -31,10 +31,14 @@ PortFault FaultOf(DWORD code)
     case ERROR_PATH_NOT_FOUND:
         return PortFault::NotFound;
     case ERROR_ACCESS_DENIED:
+        // What the system answers for a port that another program has open.
         return PortFault::Permission;
     case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
     case ERROR_BUSY:
         return PortFault::AlreadyOpen;
+    case ERROR_INVALID_FUNCTION:
+        return PortFault::NotAPort;
     case ERROR_INVALID_PARAMETER:
     case ERROR_NOT_SUPPORTED:
         return PortFault::Unsupported;

@@ -18,6 +18,10 @@ PtyPeer::PtyPeer(int hangUpAfter) : hangUpAfter_(hangUpAfter)
     char name[128] = {};
     if (openpty(&master_, &holder_, name, &raw, nullptr) != 0)
         throw std::runtime_error("openpty failed");
+    // Kept from the programs the tests start, which would otherwise hold the
+    // device too and be taken for its holders.
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(holder_, F_SETFD, FD_CLOEXEC);
     path_ = QString::fromLocal8Bit(name);
     reader_ = std::thread([this] { Read(); });
 }

@@ -2,6 +2,9 @@
 // as another user or hold the port while the test process tries it.
 //   serial_probe DEVICE        open, print "opened" or the error, close
 //   serial_probe DEVICE hold   open, print "opened", keep it open until stdin ends
+//   serial_probe DEVICE write  open, write one frame's worth, close, print "sent"
+//   serial_probe DEVICE terminal  open, say whether the process has a
+//                                 controlling terminal now, close
 
 #include "CMscomm1.h"
 #include "MapPortResolver.h"
@@ -10,6 +13,8 @@
 #include <QCoreApplication>
 
 #include <iostream>
+
+#include <fcntl.h>
 #include <string>
 
 int main(int argc, char** argv)
@@ -22,8 +27,22 @@ int main(int argc, char** argv)
     kest::CMscomm1 port(resolver);
     try {
         port.SetPortOpen(true);
+        const std::string mode = argc > 2 ? argv[2] : "";
+        if (mode == "write") {
+            port.SetOutput(std::vector<std::uint8_t>(23, 0x55));
+            port.SetPortOpen(false);
+            std::cout << "sent" << std::endl;
+            return 0;
+        }
+        if (mode == "terminal") {
+            const int tty = ::open("/dev/tty", O_RDWR | O_NOCTTY);
+            std::cout << (tty >= 0 ? "controlling terminal" : "no controlling terminal")
+                      << std::endl;
+            port.SetPortOpen(false);
+            return 0;
+        }
         std::cout << "opened" << std::endl;
-        if (argc > 2) {
+        if (mode == "hold") {
             std::string line;
             while (std::getline(std::cin, line)) {
             }

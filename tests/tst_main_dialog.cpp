@@ -5,6 +5,7 @@
 #include "MinimisedIcon.h"
 #include "NumberEntries.h"
 #include "WindowFixture.h"
+#include "WindowSystemEvents.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -172,6 +173,44 @@ private slots:
         QCOMPARE(w.Controller(5)->currentText(), "None");
     }
 
+    // The wheel changes a list only while it has the keyboard focus: turned
+    // while the pointer merely passes over a list, it changes nothing and
+    // gives no focus; on the focused list it is a pick like any other.
+    void wheelChangesOnlyTheFocusedList_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("tabs"); // from "Close" to the list
+        QTest::newRow("Kest Model") << ids::Model << 3;
+        QTest::newRow("Kest Output 2 zone") << ids::OutputZoneLists[1] << 4 + 8 + 1;
+    }
+
+    void wheelChangesOnlyTheFocusedList()
+    {
+        QFETCH(int, control);
+        QFETCH(int, tabs);
+        Window w;
+        QWindow* window = w.dialog.windowHandle();
+        QComboBox* list = w.Combo(control);
+        const QStringList before = w.Snapshot();
+        WheelAt(window, InWindow(list), 1);
+        QCOMPARE(w.Snapshot(), before);
+        QVERIFY(!list->hasFocus());
+
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(list->hasFocus());
+        const int index = list->currentIndex();
+        WheelAt(window, InWindow(list), 1); // up: the entry above
+        QCOMPARE(list->currentIndex(), index - 1);
+        if (control == ids::Model) {
+            QCOMPARE(list->currentText(), "Kest-4");
+            QVERIFY(!w.Controller(5)->isEnabled()); // the layout of the new model
+        } else {
+            QCOMPARE(list->currentText(), "1");
+            QCOMPARE(w.Controller(2)->currentText(), "1");
+        }
+    }
+
     void tabOrder()
     {
         Window w;
@@ -302,6 +341,31 @@ private slots:
         QCOMPARE(w.Snapshot(), before);
     }
 
+#ifdef Q_OS_WIN
+    // The site file items follow About in the system menu, with their keys.
+    void fileItemsInTheSystemMenu()
+    {
+        Window w;
+        const HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(w.dialog.winId()), FALSE);
+        const QList<QPair<unsigned, QString>> items = {
+            {ids::OpenCommand, "&Open...\tCtrl+O"},
+            {ids::SaveCommand, "&Save\tCtrl+S"},
+            {ids::SaveAsCommand, "Save &As...\tCtrl+Shift+S"},
+            {ids::ExportCommand, "&Export Routing Sheet...\tCtrl+P"},
+        };
+        const int count = ::GetMenuItemCount(menu);
+        QVERIFY(count >= 7);
+        QCOMPARE(::GetMenuItemID(menu, count - 6), UINT(ids::AboutCommand));
+        for (int i = 0; i < items.size(); ++i) {
+            wchar_t text[64] = {};
+            QVERIFY(::GetMenuStringW(menu, items[i].first, text, 64, MF_BYCOMMAND) > 0);
+            QCOMPARE(QString::fromWCharArray(text), items[i].second);
+            QCOMPARE(::GetMenuItemID(menu, count - 4 + i), UINT(items[i].first));
+        }
+        QCOMPARE(w.dialog.windowTitle(), "Kest Configuration Tool");
+    }
+
+#endif
     void portTooltipNamesTheDevicesAsTheyAreNow()
     {
         Window w;
@@ -389,12 +453,13 @@ private slots:
     void widestEntryShowsWhole()
     {
         QFETCH(int, pixelSize);
-        QFont font = QApplication::font();
+        const QFont original = QApplication::font();
+        QFont font = original;
         if (pixelSize > 0)
             font.setPixelSize(pixelSize);
         QApplication::setFont(font);
         CKestConfigurationToolDlg dialog(nullptr, std::make_shared<MapPortResolver>());
-        QApplication::setFont(QFont());
+        QApplication::setFont(original); // QFont() would be the font just set
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const auto control = [&dialog](int id) {
@@ -421,7 +486,9 @@ private slots:
         QVERIFY(configuration->geometry().left() > control(ids::Model)->geometry().right());
         // Inside "Configuration Settings", over nothing else.
         QVERIFY(units.ToPixels(7, 61, 288, 272).contains(configuration->geometry()));
-        for (QWidget* other : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // Its siblings: on a screen too small for the window they lie in a scroll area.
+        for (QWidget* other :
+             configuration->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other != configuration && !qobject_cast<QGroupBox*>(other) && other->isVisible())
                 QVERIFY2(!other->geometry().intersects(configuration->geometry()),
                          qPrintable(other->objectName()));

@@ -1,5 +1,7 @@
 #include "CMscomm1.h"
+#include "PortHold.h"
 #include "PortMessages.h"
+#include "PortResolver.h"
 #include "SerialPortError.h"
 
 #include <QTest>
@@ -27,10 +29,112 @@ private slots:
                  "Could not write to COM3: Access denied.");
     }
 
+    // Every cause gets words of its own: Qt's "Unknown error" and the
+    // system's "No error" are no reasons.
+    void emptyCausesGetAReason_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unknown") << int(PortFault::Other) << "Unknown error"
+                                 << "Could not write to COM3: the system gave no reason.";
+        QTest::newRow("none") << int(PortFault::Write) << "No error"
+                              << "Could not write to COM3: the device did not accept the data.";
+        QTest::newRow("empty") << int(PortFault::Resource) << ""
+                               << "Could not write to COM3: the device stopped responding. The "
+                                  "device may have been unplugged: check the cable, plug it in "
+                                  "again, choose its port and send again.";
+        QTest::newRow("not a port")
+            << int(PortFault::NotAPort) << "Incorrect function."
+            << "Could not write to COM3: Incorrect function. Choose the port of the Kest's cable; "
+               "if that is this one, its driver may not work: plug the adapter in again or "
+               "reinstall its driver.";
+        QTest::newRow("held") << int(PortFault::AlreadyOpen) << "Lock violation."
+                              << "Could not write to COM3: Lock violation. Close the other "
+                                 "program that uses the port, then send again.";
+    }
+
+    void emptyCausesGetAReason()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, cause);
+        QFETCH(QString, expected);
+        QCOMPARE(PortErrorText("COM3", "COM3", "write to", PortFault(fault), cause), expected);
+    }
+
+    // The holder as far as it is known: never "process 0".
+    void holderNamedAsFarAsKnown_data()
+    {
+        QTest::addColumn<long long>("pid");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("unknown") << 0LL << ""
+                                 << "";
+        QTest::newRow("unknown, with a name") << 0LL << "picocom"
+                                              << "";
+        QTest::newRow("process") << 4711LL << ""
+                                 << " (process 4711)";
+        QTest::newRow("process and program") << 4711LL << "picocom"
+                                             << " (process 4711, picocom)";
+    }
+
+    void holderNamedAsFarAsKnown()
+    {
+        QFETCH(long long, pid);
+        QFETCH(QString, program);
+        QFETCH(QString, holder);
+        const QString expected = "Could not open COM1 (/dev/ttyUSB0): the port is in use by "
+                                 "another program" +
+                                 holder + ". Close that program, then send again.";
+        QCOMPARE(InUseText("COM1", "/dev/ttyUSB0", PortHold{pid, program, {}, {}}), expected);
+        if (program.isEmpty())
+            QCOMPARE(InUseText("COM1", "/dev/ttyUSB0", pid), expected);
+    }
+
+    // The numbers of the system's ports: adapters first, each group in
+    // natural order; every port reachable, the last one too; an adapter
+    // plugged in while the program runs is found at the next look, and the
+    // tooltip shows the numbers the send uses.
+    void portNumbering()
+    {
+        auto listed = std::make_shared<QList<ListedPort>>(QList<ListedPort>{
+            {"/dev/ttyS1", false},
+            {"/dev/ttyUSB10", true},
+            {"/dev/ttyS0", false},
+            {"/dev/ttyACM0", true},
+            {"/dev/ttyUSB2", true},
+        });
+        const SystemPortResolver resolver([listed] { return *listed; });
 #ifdef Q_OS_WIN
-    // The system's own open refuses a port it does not have; its text comes
-    // through whole, in one sentence, with the advice for a missing device.
-    void missingPortGivesTheSystemsReason()
+        // The number is the name's own; what is not "COMn" has no number.
+        *listed = {{"COM7", false}, {"COM3", false}, { "\\\\.\\CNCA0", false }};
+        QCOMPARE(resolver.Ports(), (QMap<int, QString>{{3, "COM3"}, { 7, "COM7" }}));
+        QCOMPARE(resolver.DeviceFor(7), QStringLiteral("COM7"));
+#else
+        const QStringList expected{"/dev/ttyACM0", "/dev/ttyUSB2", "/dev/ttyUSB10", "/dev/ttyS0",
+                                   "/dev/ttyS1"};
+        for (int n = 1; n <= expected.size(); ++n)
+            QCOMPARE(resolver.DeviceFor(n), expected.at(n - 1));
+        QCOMPARE(resolver.DeviceFor(0), QString());
+        QCOMPARE(resolver.DeviceFor(6), QString());
+        QCOMPARE(resolver.Ports().size(), 5);
+        QCOMPARE(resolver.Ports().value(5), QStringLiteral("/dev/ttyS1"));
+
+        listed->append({"/dev/ttyUSB0", true}); // plugged in
+        QCOMPARE(resolver.DeviceFor(2), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(resolver.DeviceFor(6), QStringLiteral("/dev/ttyS1"));
+        QCOMPARE(PortMappingText(resolver.Ports(), 7),
+                 QStringLiteral("Serial ports on this computer now:\nCOM1 is /dev/ttyACM0\nCOM2 "
+                                "is /dev/ttyUSB0\nCOM3 is /dev/ttyUSB2\nCOM4 is /dev/ttyUSB10\n"
+                                "COM5 is /dev/ttyS0\nCOM6 is /dev/ttyS1\nCOM7: no device"));
+
+#endif
+    }
+
+#ifdef Q_OS_WIN
+    // A port number the system does not have: said so, with the ports it has,
+    // as everywhere.
+    void missingPortListsThePortsThatExist()
     {
         CMscomm1 port;
         port.SetCommPort(250);
@@ -39,14 +143,11 @@ private slots:
             QFAIL("COM250 opened");
         } catch (const SerialPortError& e) {
             const QString text = e.text();
-            const QString start = "Could not open COM250: ";
-            const QString advice = ". The device may have been unplugged: check the cable, "
-                                   "plug it in again, choose its port and send again.";
-            QVERIFY2(text.startsWith(start) && text.endsWith(advice), qPrintable(text));
-            const QString reason =
-                text.mid(start.size(), text.size() - start.size() - advice.size());
-            QVERIFY2(!reason.isEmpty() && !reason.endsWith('.') && !reason.contains('\n') &&
-                         !reason.contains('\r'),
+            QVERIFY2(text.startsWith("Could not open COM250: this computer has no serial port "
+                                     "number 250. ") &&
+                         (text.contains(" Its serial ports: COM") ||
+                          text.endsWith(" It reports no serial ports at all: connect the Kest's "
+                                        "serial or USB cable, then choose its port.")),
                      qPrintable(text));
         }
         QVERIFY(!port.GetPortOpen());

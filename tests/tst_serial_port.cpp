@@ -14,14 +14,19 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <mutex>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +79,7 @@ class CountingPort : public SerialPortComponent {
 public:
     explicit CountingPort(SerialPortComponent& port) : port_(port) {}
     int opens = 0, closes = 0, closedAfterClose = 0;
+    std::function<void(int closes)> afterClose;
     void SetCommPort(std::int16_t n) override { port_.SetCommPort(n); }
     void SetPortOpen(bool open) override
     {
@@ -81,6 +87,8 @@ public:
         open ? ++opens : ++closes;
         if (!open && !port_.GetPortOpen())
             ++closedAfterClose;
+        if (!open && afterClose)
+            afterClose(closes);
     }
     bool GetPortOpen() const override { return port_.GetPortOpen(); }
     void SetOutput(const std::vector<std::uint8_t>& b) override { port_.SetOutput(b); }
@@ -138,6 +146,98 @@ QString ProbeOutput(QProcess* probe)
 {
     probe->waitForFinished(10000);
     return QString::fromLocal8Bit(probe->readAllStandardOutput()).trimmed();
+}
+
+QString HolderPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/port_holder");
+}
+
+// The lock file of `device` under one of the names programs give it.
+QString LockPath(const QString& device, const QString& name, const QString& link)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(device).constData(), &s);
+    const QString folder = QStringLiteral("/run/lock/");
+    if (name == "qt")
+        return folder + "LCK.." + device.mid(5).replace('/', '_');
+    if (name == "numbers")
+        return folder + QStringLiteral("LCK.%1.%2").arg(major(s.st_rdev)).arg(minor(s.st_rdev));
+    if (name == "padded")
+        return folder + QStringLiteral("LCK.%1.%2")
+                            .arg(major(s.st_rdev), 3, 10, QChar('0'))
+                            .arg(minor(s.st_rdev), 3, 10, QChar('0'));
+    if (name == "link")
+        return folder + "LCK.." + QFileInfo(link).fileName();
+    return folder + "LCK.." + QFileInfo(device).fileName();
+}
+
+// What a file is, its content or target, and when it last changed: equal
+// facts mean the file was left alone. Never opens anything but a regular file.
+QString Facts(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat s {};
+    if (::lstat(name.constData(), &s) != 0)
+        return QStringLiteral("absent");
+    QString facts = QStringLiteral("mode %1 changed %2.%3 inode %4")
+                        .arg(s.st_mode, 0, 8)
+                        .arg(s.st_mtim.tv_sec)
+                        .arg(s.st_mtim.tv_nsec)
+                        .arg(s.st_ino);
+    if (S_ISLNK(s.st_mode)) {
+        facts += " to " + QFile::symLinkTarget(path);
+    } else if (S_ISREG(s.st_mode)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            facts += " holding " + QString::fromLatin1(file.readAll().toHex());
+    }
+    return facts;
+}
+
+// This process's descriptor of the device, besides the peer's own.
+int OwnDescriptor(const PtyPeer& peer)
+{
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (fd.symLinkTarget() == peer.Path() && fd.fileName().toInt() != peer.HolderFd())
+            return fd.fileName().toInt();
+    }
+    return -1;
+}
+
+long long ReadOwnLock(const PtyPeer& peer)
+{
+    QFile lock(LockPath(peer.Path(), "own", {}));
+    return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : 0;
+}
+
+// A device no lock file names yet: the lock folder is the machine's, and
+// other programs' locks of their own devices may bear the same names.
+std::unique_ptr<PtyPeer> PeerWithoutLocks()
+{
+    std::vector<std::unique_ptr<PtyPeer>> taken;
+    for (int i = 0; i < 20; ++i) {
+        auto peer = std::make_unique<PtyPeer>();
+        bool clean = true;
+        for (const char* name : {"own", "qt", "numbers", "padded"})
+            clean = clean && Facts(LockPath(peer->Path(), name, {})) == QStringLiteral("absent");
+        if (clean)
+            return peer;
+        taken.push_back(std::move(peer)); // held, so the next one gets another number
+    }
+    return nullptr;
+}
+
+// Whether another open file holds the device's flock: asked on the peer's
+// own descriptor, which an exclusive open does not refuse.
+bool Flocked(const PtyPeer& peer)
+{
+    if (::flock(peer.HolderFd(), LOCK_EX | LOCK_NB) == 0) {
+        ::flock(peer.HolderFd(), LOCK_UN);
+        return false;
+    }
+    return errno == EWOULDBLOCK;
 }
 
 } // namespace
@@ -295,105 +395,431 @@ private slots:
         QVERIFY(!peer.HeldOpenByThisProcess());
     }
 
-    // Another program's hold on the port, by lock file (either format) or by
-    // an exclusive open: refused for an ordinary user and for root alike, and
-    // the hold is left exactly as it was. A lock whose process is gone is
-    // taken over.
+    // Another program's hold on the port: a lock file in any form terminal
+    // programs write, under any name of the device, whose process runs; an
+    // flock; an exclusive open; a lock file no one could read. Refused for an
+    // ordinary user and for root alike, nothing reaches the device, and the
+    // hold is left exactly as it was. A lock whose process is gone is stale.
     void holdsOfAnotherProgram_data()
     {
-        QTest::addColumn<QString>("hold");
+        QTest::addColumn<QString>("hold");   // lock, stale, flock, exclusive, or a file in the way
+        QTest::addColumn<QString>("form");   // of the lock file
+        QTest::addColumn<QString>("name");   // own, qt, numbers, padded, link
+        QTest::addColumn<QString>("reason"); // for a file in the way
         QTest::addColumn<bool>("asRoot");
-        for (const char* hold : {"ascii-lock", "binary-lock", "stale-lock", "exclusive"}) {
-            QTest::addRow("%s, ordinary user", hold) << QString(hold) << false;
-            QTest::addRow("%s, root", hold) << QString(hold) << true;
+        struct Row {
+            const char* hold;
+            const char* form;
+            const char* name;
+            const char* reason;
+        };
+        const Row rows[] = {
+            {"lock", "ascii10", "own", ""},
+            {"lock", "ascii", "own", ""},
+            {"lock", "bare", "padded", ""},
+            {"lock", "lockdev", "numbers", ""},
+            {"lock", "binary4", "qt", ""},
+            {"lock", "binary8", "own", ""},
+            {"lock", "qt", "qt", ""},
+            {"lock", "ascii10", "link", ""},
+            {"stale", "ascii10", "own", ""},
+            {"stale", "ascii", "own", ""},
+            {"stale", "bare", "padded", ""},
+            {"stale", "lockdev", "numbers", ""},
+            {"stale", "binary4", "qt", ""},
+            {"stale", "binary8", "own", ""},
+            {"stale", "qt", "qt", ""},
+            {"stale", "ascii10", "link", ""},
+            {"flock", "", "", ""},
+            {"exclusive", "", "", ""},
+            {"fifo", "", "own", "is a named pipe"},
+            {"folder", "", "qt", "is a folder"},
+            {"symlink", "", "own", "is a symbolic link"},
+            {"empty", "", "padded", "is empty"},
+            {"oversize", "", "own", "is larger than any lock file (600 bytes)"},
+            {"unreadable", "", "own", "cannot be read (Permission denied)"},
+        };
+        for (const Row& r : rows) {
+            for (const bool root : {false, true}) {
+                QTest::addRow("%s %s %s, %s", r.hold, r.form, r.name,
+                              root ? "root" : "ordinary user")
+                    << QString(r.hold) << QString(r.form) << QString(r.name) << QString(r.reason)
+                    << root;
+            }
         }
     }
 
     void holdsOfAnotherProgram()
     {
         QFETCH(QString, hold);
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         QFETCH(bool, asRoot);
         const bool root = ::geteuid() == 0;
         if (asRoot && !root)
             QSKIP("needs the test to run as root");
-        PtyPeer peer;
+        if (hold == "unreadable" && asRoot)
+            QSKIP("root reads every file");
+        const std::unique_ptr<PtyPeer> pty = PeerWithoutLocks();
+        QVERIFY(pty);
+        PtyPeer& peer = *pty;
         QVERIFY(::chmod(peer.Path().toLocal8Bit().constData(), 0666) == 0);
-        // Lock files by the device's own name ("LCK..3"), as terminal programs
-        // write them, and by its path below /dev ("LCK..pts_3"), as Qt does.
-        const QString lockDir = QStringLiteral("/var/lock/");
-        const QString lockFile = lockDir + "LCK.." +
-                                 (hold == "ascii-lock" ? QFileInfo(peer.Path()).fileName()
-                                                       : peer.Path().mid(5).replace('/', '_'));
-        QFile::remove(lockFile);
+
+        // A by-id name: a link to the device, which the port number resolves to.
+        QTemporaryDir links;
+        QVERIFY(QFile::setPermissions(links.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ExeOwner | QFile::ExeOther));
+        const QString link =
+            links.filePath(QStringLiteral("usb-Kest_Adapter_%1-if00-port0").arg(::getpid()));
+        QVERIFY(QFile::link(peer.Path(), link));
+        const QString device = name == "link" ? link : peer.Path();
+        const QString lockFile = LockPath(peer.Path(), name, link);
+        QVERIFY2(!QFileInfo::exists(lockFile) && !QFileInfo(lockFile).isSymLink(),
+                 qPrintable(lockFile + " is there already"));
 
         QProcess holder;
-        long long holderPid = 0;
-        if (hold == "stale-lock") {
-            const pid_t gone = ::fork();
-            if (gone == 0)
-                ::_exit(0);
-            ::waitpid(gone, nullptr, 0);
-            QFile stale(lockFile);
-            QVERIFY(stale.open(QIODevice::WriteOnly));
-            stale.write(QByteArray::number(gone).rightJustified(10, ' ') + '\n');
-            stale.close();
-            if (root) // left by the same user's earlier program
-                QVERIFY(::chown(lockFile.toLocal8Bit().constData(), 65534, 65534) == 0);
-        } else {
-            holder.start(QCoreApplication::applicationDirPath() + "/port_holder",
-                         {hold, hold == "exclusive" ? peer.Path() : lockFile});
-            QVERIFY(holder.waitForReadyRead(10000));
-            QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
-            holderPid = holder.processId();
-        }
+        bool created = false; // by this test, to be removed by it
         const auto release = qScopeGuard([&] {
             holder.closeWriteChannel();
             holder.waitForFinished(10000);
-            QFile::remove(lockFile);
+            if (created && hold == "folder")
+                QDir().rmdir(lockFile);
+            else if (created)
+                QFile::remove(lockFile);
         });
-        QFile lock(lockFile);
-        const QByteArray lockBefore =
-            lock.open(QIODevice::ReadOnly) ? lock.readAll() : QByteArray();
-        lock.close();
+        const QByteArray lockPath = QFile::encodeName(lockFile);
+        if (hold == "lock" || hold == "flock" || hold == "exclusive") {
+            holder.start(HolderPath(), hold == "lock" ? QStringList{"lock", form, lockFile}
+                                                      : QStringList{hold, peer.Path()});
+            QVERIFY(holder.waitForReadyRead(10000));
+            QCOMPARE(holder.readLine().trimmed(), QByteArray("holding"));
+            created = hold == "lock";
+        } else if (hold == "stale") {
+            // Left by a program that has ended.
+            QProcess gone;
+            gone.start(HolderPath(), {"lock", form, lockFile});
+            QVERIFY(gone.waitForReadyRead(10000));
+            created = true;
+            gone.kill();
+            QVERIFY(gone.waitForFinished(10000));
+        } else {
+            QTemporaryDir elsewhere;
+            created = true;
+            if (hold == "fifo") {
+                QVERIFY(::mkfifo(lockPath.constData(), 0644) == 0);
+            } else if (hold == "folder") {
+                QVERIFY(QDir().mkdir(lockFile));
+            } else if (hold == "symlink") {
+                // To a lock of a running process, which is not to be followed.
+                QVERIFY(QFile::link(QStringLiteral("/proc/self/stat"), lockFile));
+            } else {
+                QFile file(lockFile);
+                QVERIFY(file.open(QIODevice::NewOnly));
+                if (hold == "oversize")
+                    file.write(QByteArray(600, ' ').replace(590, 10, "      4711"));
+                if (hold == "unreadable")
+                    file.write("      4711\n");
+                file.close();
+                if (hold == "unreadable")
+                    QVERIFY(file.setPermissions({}));
+            }
+        }
+        const QString before = Facts(lockFile);
 
         QString text;
-        bool sent = false;
+        QByteArray expectedBytes;
         if (asRoot || !root) {
-            RealSend send(peer.Path());
+            RealSend send(device);
             try {
                 send.sequence.SendConfiguration();
-                sent = peer.WaitFor(22 * 23, 2s) &&
-                       peer.Received() == Concatenated(StartConfigurationFrames());
             } catch (const SerialPortError& e) {
                 text = e.text();
             }
+            expectedBytes = Concatenated(StartConfigurationFrames());
         } else {
-            QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
+            QScopedPointer<QProcess> probe(StartProbe(nullptr, {device, "write"}));
             text = ProbeOutput(probe.data());
-            sent = text == "opened";
+            if (text == "sent")
+                text.clear();
+            expectedBytes = QByteArray(23, 0x55);
         }
-
-        if (hold == "stale-lock") {
-            QVERIFY2(sent, qPrintable(text));
-            return;
-        }
-        const QString start =
-            "Could not open COM1 (" + peer.Path() + "): the port is in use by another program";
-        const QString end = ". Close that program, then send again.";
-        QVERIFY2(!sent && text.startsWith(start) && text.endsWith(end), qPrintable(text));
-        if (hold != "exclusive" || asRoot) // an ordinary user may not see who has it open
-            QCOMPARE(text, start + QString(" (process %1)").arg(holderPid) + end);
-        QVERIFY(peer.Received().isEmpty());
+        const bool held = hold != "stale";
+        if (!held)
+            QVERIFY(peer.WaitFor(int(expectedBytes.size()), 2s));
+        QCOMPARE(peer.Received(), held ? QByteArray() : expectedBytes);
         QVERIFY(!peer.HeldOpenByThisProcess());
 
-        // The other program's hold is untouched.
+        const QString start = "Could not open COM1 (" + device + "): ";
+        if (!held) {
+            QCOMPARE(text, QString());
+        } else if (!reason.isEmpty()) {
+            QCOMPARE(text, start + "the port counts as in use, because its lock file " + lockFile +
+                               ' ' + reason +
+                               ". If no program uses the port, remove that file, then send "
+                               "again.");
+        } else {
+            // Only who may look into the holder's descriptors learns who holds
+            // an exclusive open; the others are never told "process 0".
+            const bool named = hold != "exclusive" || asRoot || !root;
+            const QString who =
+                named ? QString(" (process %1, port_holder)").arg(holder.processId()) : QString();
+            QCOMPARE(text, start + "the port is in use by another program" + who +
+                               ". Close that program, then send again.");
+        }
+
+        // The other program's hold is as it was; this tool's is gone.
+        const bool takenOver = hold == "stale" && name == "own" && (asRoot || !root);
+        QCOMPARE(Facts(lockFile), takenOver ? QStringLiteral("absent") : before);
+        if (hold == "lock" || hold == "flock" || hold == "exclusive")
+            QCOMPARE(holder.state(), QProcess::Running);
         int exclusive = 0;
         QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
         QCOMPARE(exclusive != 0, hold == "exclusive");
-        if (hold != "exclusive") {
-            QVERIFY(lock.open(QIODevice::ReadOnly));
-            QCOMPARE(lock.readAll(), lockBefore);
+        QCOMPARE(Flocked(peer), hold == "flock");
+        if (name != "own" && hold != "lock")
+            QCOMPARE(Facts(LockPath(peer.Path(), "own", link)), QStringLiteral("absent"));
+    }
+
+    // The holder of an exclusive open is found by the device itself: a
+    // process in another devpts instance holds a device whose /proc link
+    // reads the same, "/dev/pts/N", and is not named.
+    void holderFoundByDeviceNotByName()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a devpts instance of its own needs root");
+        PtyPeer peer;
+        QProcess namesake;
+        const auto end = qScopeGuard([&] {
+            namesake.closeWriteChannel();
+            namesake.waitForFinished(10000);
+        });
+        namesake.start("unshare",
+                       {"-m", "--propagation", "private", "sh", "-c",
+                        "mount -t devpts -o newinstance,ptmxmode=0666 devpts /dev/pts && "
+                        "mount --bind /dev/pts/ptmx /dev/ptmx && exec \"$0\" pty-number \"$1\"",
+                        HolderPath(), QFileInfo(peer.Path()).fileName()});
+        if (!namesake.waitForReadyRead(10000))
+            QSKIP("this machine gives no private devpts instance");
+        QCOMPARE(namesake.readLine().trimmed(), QByteArray("holding"));
+        bool sameText = false;
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(namesake.processId()));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+            sameText = sameText || fd.symLinkTarget() == peer.Path();
+        QVERIFY2(sameText, "the namesake's device reads differently");
+
+        QProcess holder;
+        holder.start(HolderPath(), {"exclusive", peer.Path()});
+        QVERIFY(holder.waitForReadyRead(10000));
+        const auto release = qScopeGuard([&] {
+            holder.closeWriteChannel();
+            holder.waitForFinished(10000);
+        });
+        RealSend send(peer.Path());
+        try {
+            send.sequence.SendConfiguration();
+            QFAIL("sent into a port opened exclusively");
+        } catch (const SerialPortError& e) {
+            QCOMPARE(e.text(), QString("Could not open COM1 (%1): the port is in use by another "
+                                       "program (process %2, port_holder). Close that program, "
+                                       "then send again.")
+                                   .arg(peer.Path())
+                                   .arg(holder.processId()));
         }
+    }
+
+    // For a whole send the port stays claimed: another program that honours
+    // lock files and flock tries it at every gap between two frames and is
+    // refused each time; afterwards the port is free and no lock file of this
+    // tool is left, also when the send stops at frame 5: unplugged, or taken
+    // in a gap by a program that only flocks.
+    void claimLastsTheWholeSend_data()
+    {
+        QTest::addColumn<QString>("atGap4");
+        QTest::newRow("whole send") << "";
+        QTest::newRow("unplugged before frame 5") << "unplug";
+        QTest::newRow("flocked before frame 5") << "flock";
+    }
+
+    void claimLastsTheWholeSend()
+    {
+        QFETCH(QString, atGap4);
+        const std::unique_ptr<PtyPeer> device = PeerWithoutLocks();
+        QVERIFY(device);
+        PtyPeer& peer = *device;
+        QVERIFY(::chmod(peer.Path().toLocal8Bit().constData(), 0666) == 0);
+        const QString ownLock = LockPath(peer.Path(), "own", {});
+        QCOMPARE(Facts(ownLock), QStringLiteral("absent"));
+
+        // Another user, where the test may start one.
+        QProcess other;
+        if (::geteuid() == 0)
+            other.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                    HolderPath(), "try", peer.Path()});
+        else
+            other.start(HolderPath(), {"try", peer.Path()});
+        QProcess newcomer;
+        const auto end = qScopeGuard([&] {
+            other.closeWriteChannel();
+            other.waitForFinished(10000);
+            newcomer.closeWriteChannel();
+            newcomer.waitForFinished(10000);
+        });
+        QVERIFY(other.waitForReadyRead(10000));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("ready"));
+        const auto tryPort = [&other] {
+            other.write("try\n");
+            return other.waitForReadyRead(10000) ? QString(other.readLine().trimmed())
+                                                 : QStringLiteral("no answer");
+        };
+
+        RealSend send(peer.Path());
+        QStringList answers;
+        send.port.afterClose = [&](int closes) {
+            if (closes == 22)
+                return;
+            answers << tryPort();
+            if (closes == 4 && atGap4 == "unplug") {
+                peer.HangUp();
+                QTRY_VERIFY(!QFileInfo::exists(peer.Path()));
+            } else if (closes == 4 && atGap4 == "flock") {
+                newcomer.start(HolderPath(), {"flock", peer.Path()});
+                QVERIFY(newcomer.waitForReadyRead(10000));
+            }
+        };
+        QString text;
+        try {
+            const PortClaim claim(send.serial);
+            send.sequence.SendConfiguration();
+        } catch (const SerialPortError& e) {
+            text = e.text();
+        }
+
+        const int gaps = atGap4.isEmpty() ? 21 : 4;
+        QCOMPARE(answers, QStringList(gaps, QStringLiteral("refused by lock")));
+        const QString opening = "Could not open COM1 (" + peer.Path() + "): ";
+        if (atGap4.isEmpty()) {
+            QCOMPARE(text, QString());
+            QVERIFY(peer.WaitFor(22 * 23, 2s));
+            QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames()));
+            QCOMPARE(tryPort(), QStringLiteral("free"));
+        } else if (atGap4 == "unplug") {
+            QVERIFY2(text.startsWith(opening) && text.contains("unplugged"), qPrintable(text));
+        } else {
+            QCOMPARE(text, opening + QString("the port is in use by another program (process %1, "
+                                             "port_holder). Close that program, then send again.")
+                                         .arg(newcomer.processId()));
+            QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames().mid(0, 4)));
+            newcomer.closeWriteChannel();
+            QVERIFY(newcomer.waitForFinished(10000));
+            QCOMPARE(tryPort(), QStringLiteral("free"));
+        }
+        QCOMPARE(Facts(ownLock), QStringLiteral("absent"));
+        QVERIFY(!peer.HeldOpenByThisProcess());
+    }
+
+    // Each open: read and write, not blocking, kept from started programs,
+    // never the controlling terminal; the device flocked and exclusive while
+    // open, and neither once closed.
+    void openFlagsAndHolds()
+    {
+        const std::unique_ptr<PtyPeer> pty = PeerWithoutLocks();
+        QVERIFY(pty);
+        PtyPeer& peer = *pty;
+        auto resolver = std::make_shared<MapPortResolver>();
+        resolver->devices[1] = peer.Path();
+        CMscomm1 port(resolver);
+        port.SetPortOpen(true);
+        const int fd = OwnDescriptor(peer);
+        QVERIFY(fd >= 0);
+        const int flags = ::fcntl(fd, F_GETFL);
+        QCOMPARE(flags & O_ACCMODE, O_RDWR);
+        QCOMPARE(flags & O_NONBLOCK, 0);
+        QVERIFY(::fcntl(fd, F_GETFD) & FD_CLOEXEC);
+        int exclusive = 0;
+        QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
+        QVERIFY(exclusive != 0);
+        QVERIFY(Flocked(peer));
+        QCOMPARE(ReadOwnLock(peer), ::getpid());
+        port.SetPortOpen(false);
+        QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
+        QCOMPARE(exclusive, 0);
+        QVERIFY(!Flocked(peer));
+        QCOMPARE(Facts(LockPath(peer.Path(), "own", {})), QStringLiteral("absent"));
+        QVERIFY(!peer.HeldOpenByThisProcess());
+
+        // In a session of its own, whose first terminal opened would become
+        // its controlling one.
+        QProcess probe;
+        probe.start("setsid", {"--wait", ProbePath(), peer.Path(), "terminal"});
+        QVERIFY(probe.waitForFinished(10000));
+        QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("no controlling terminal"));
+    }
+
+    // A lock file with this process's own id is not another program's hold,
+    // and is not this port's to remove either.
+    void ownProcessLockIsNoHold()
+    {
+        const std::unique_ptr<PtyPeer> pty = PeerWithoutLocks();
+        QVERIFY(pty);
+        PtyPeer& peer = *pty;
+        const QString lockFile = LockPath(peer.Path(), "qt", {});
+        QFile lock(lockFile);
+        QVERIFY(lock.open(QIODevice::NewOnly));
+        const auto remove = qScopeGuard([&] { QFile::remove(lockFile); });
+        lock.write(QByteArray::number(::getpid()) + "\nkest\nhost\n");
+        lock.close();
+        const QString before = Facts(lockFile);
+        RealSend send(peer.Path());
+        send.sequence.SendConfiguration();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(Facts(lockFile), before);
+    }
+
+    // The device gone while open: the close says so, and leaves nothing held.
+    void errorAtCloseIsReported()
+    {
+        const std::unique_ptr<PtyPeer> pty = PeerWithoutLocks();
+        QVERIFY(pty);
+        PtyPeer& peer = *pty;
+        auto resolver = std::make_shared<MapPortResolver>();
+        resolver->devices[1] = peer.Path();
+        CMscomm1 port(resolver);
+        port.SetPortOpen(true);
+        peer.HangUp();
+        // Done once the device has gone from the system's list.
+        QTRY_VERIFY(!QFileInfo::exists(peer.Path()));
+        try {
+            port.SetPortOpen(false);
+            QFAIL("the close of a device that hung up reported nothing");
+        } catch (const SerialPortError& e) {
+            QCOMPARE(e.text(), "Could not close COM1 (" + peer.Path() +
+                                   "): Input/output error. The device may have been unplugged: "
+                                   "check the cable, plug it in again, choose its port and send "
+                                   "again.");
+        }
+        QVERIFY(!port.GetPortOpen());
+        QVERIFY(!peer.HeldOpenByThisProcess());
+        QCOMPARE(Facts(LockPath(peer.Path(), "own", {})), QStringLiteral("absent"));
+    }
+
+    // Something that is not a serial port is named as such.
+    void notASerialPort()
+    {
+        auto resolver = std::make_shared<MapPortResolver>();
+        resolver->devices[1] = QStringLiteral("/dev/null");
+        CMscomm1 port(resolver);
+        try {
+            port.SetPortOpen(true);
+            QFAIL("/dev/null opened as a serial port");
+        } catch (const SerialPortError& e) {
+            QCOMPARE(e.text(), QStringLiteral("Could not open COM1 (/dev/null): it is not a "
+                                              "serial port. Choose the port of the Kest's cable; "
+                                              "if that is this one, its driver may not work: plug "
+                                              "the adapter in again or reinstall its driver."));
+        }
+        QVERIFY(!port.GetPortOpen());
+        QCOMPARE(Facts("/run/lock/LCK..null"), QStringLiteral("absent"));
     }
 
     // Busy and refused are told apart by what the system reports, so a
@@ -424,17 +850,24 @@ private slots:
     {
         PtyPeer peer(4 * 23);
         RealSend send(peer.Path());
+        QString text;
         try {
             send.sequence.SendConfiguration();
             QFAIL("the send went on after the device hung up");
         } catch (const SerialPortError& e) {
-            QVERIFY2(e.text().contains("COM1") && e.text().contains("unplugged") &&
-                         !e.text().contains("Unknown error"),
-                     qPrintable(e.text()));
+            text = e.text();
         }
+        // The hang-up shows at the fourth frame's close, or at the fifth's open
+        // when the device took its time to go.
+        const bool atClose = text.startsWith("Could not close COM1 (" + peer.Path() + "): ");
+        QVERIFY2((atClose || text.startsWith("Could not open COM1 (" + peer.Path() + "): ")) &&
+                     text.endsWith(". The device may have been unplugged: check the cable, plug "
+                                   "it in again, choose its port and send again.") &&
+                     !text.contains("Unknown error"),
+                 qPrintable(text));
         QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames().mid(0, 4)));
         QVERIFY(send.progress.visible);
-        QCOMPARE(send.progress.counter.Position(), 4);
+        QCOMPARE(send.progress.counter.Position(), atClose ? 3 : 4);
         QVERIFY(!send.serial.GetPortOpen());
         QVERIFY(!peer.HeldOpenByThisProcess());
 

@@ -1,7 +1,10 @@
 #include "AnsweredPaints.h"
 #include "PtyPeer.h"
 #include "WindowFixture.h"
+#include "WindowSystemEvents.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -26,6 +29,30 @@ private slots:
         QCOMPARE(seen, EveryFramePosition());
         QVERIFY(!w.Progress()->isVisible());
         QCOMPARE(w.Progress()->value(), 0);
+    }
+
+    // The window claims the port for its whole send: between two frames
+    // (where the bar moves on, after one close and before the next open) the
+    // tool's lock file is there, and once the send is done it is gone.
+    void sendKeepsItsLockFileBetweenFrames()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QFile lock("/run/lock/LCK.." + QFileInfo(peer.Path()).fileName());
+        QVERIFY(!lock.exists());
+        QStringList atGaps;
+        connect(w.Progress(), &QProgressBar::valueChanged, this, [&](int value) {
+            if (value == 0 || value == 22)
+                return;
+            atGaps << (lock.open(QIODevice::ReadOnly) ? QString(lock.readAll().trimmed())
+                                                      : QStringLiteral("no lock file"));
+            lock.close();
+        });
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(atGaps, QStringList(21, QString::number(QCoreApplication::applicationPid())));
+        QVERIFY(!lock.exists());
     }
 
     void enterOnTheSendButtonSends()
@@ -156,12 +183,14 @@ private slots:
         MessageCatcher message;
         w.Send();
         QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
+        // At the fourth frame's close, or the fifth's open if the hang-up came late.
+        const bool atClose = message.text.startsWith("Could not close COM1 (" + peer.Path() + ")");
+        QVERIFY2(atClose || message.text.startsWith("Could not open COM1 (" + peer.Path() + ")"),
                  qPrintable(message.text));
         QVERIFY2(message.text.endsWith(" The Kest received 4 of the 22 frames: send the whole "
                                        "configuration again to leave it in a known state."),
                  qPrintable(message.text));
-        QCOMPARE(w.Progress()->value(), 4);
+        QCOMPARE(w.Progress()->value(), atClose ? 3 : 4);
 
         // The next send runs the bar from the start again.
         PtyPeer replugged;
@@ -198,6 +227,55 @@ private slots:
         QVERIFY(second.WaitFor(22 * 23, 2s));
         QCOMPARE(second.Received(), AllFrames());
         QCOMPARE(first.Received().size(), 22 * 23);
+    }
+
+    // While a send runs the pointer over the window and its controls is the
+    // wait cursor; after the send, one that ended in an error too, it is the
+    // ordinary pointer again, already while the error shows.
+    void sendShowsTheWaitCursorUntilItEnds()
+    {
+        PtyPeer peer(4 * 23); // unplugged once four frames are in
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const QPoint send = InWindow(w.Button(ids::Send));
+        QList<Qt::CursorShape> during;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] {
+            if (during.isEmpty() && w.Progress()->value() == 1)
+                during << w.dialog.windowHandle()->cursor().shape()
+                       << w.dialog.childAt(send)->cursor().shape();
+        });
+        tick.start(10);
+        Qt::CursorShape withTheError = Qt::WaitCursor;
+        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+             [&] { withTheError = w.dialog.windowHandle()->cursor().shape(); });
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY(message.seen);
+        QCOMPARE(during, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor}));
+        QCOMPARE(withTheError, Qt::ArrowCursor);
+        QCOMPARE(w.dialog.windowHandle()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // A close pressed in the title bar during a send shows that it was taken:
+    // the title says the window closes when the send is done, and it does.
+    void closeBoxDuringASendIsShownInTheTitle()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const QString title = w.dialog.windowTitle();
+        QString afterTheClose;
+        QTimer::singleShot(300, [&] {
+            CloseBoxOf(w.dialog.windowHandle());
+            afterTheClose = w.dialog.windowTitle();
+        });
+        w.Send();
+        QVERIFY(peer.WaitFor(22 * 23, 2s));
+        QCOMPARE(afterTheClose, title + " (closes when the send is done)");
+        QCOMPARE(peer.Received(), AllFrames());
+        QVERIFY(!w.dialog.isVisible());
+        QCOMPARE(w.dialog.windowTitle(), title);
     }
 };
 

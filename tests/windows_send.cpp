@@ -75,7 +75,7 @@ private slots:
                  qPrintable(messages.last()));
         QVERIFY2(paints.Count() > 0, "the window did not paint while the write waited");
 
-        // COM2: refused at once, with the system's reason and what to do.
+        // COM2: no such port, said at once, with the ports there are.
         catchMessage();
         QVERIFY(PickWithMouse(ports, 1));
         QCOMPARE(ports->currentText(), "COM2");
@@ -83,9 +83,8 @@ private slots:
         QTRY_COMPARE(messages.size(), 2);
         const QString text = messages.last();
         qInfo("COM2: %s", qPrintable(text));
-        QVERIFY2(text.startsWith("Could not open COM2: ") && !text.contains("..") &&
-                     text.endsWith("choose its port and send again."),
-                 qPrintable(text));
+        QCOMPARE(text, QStringLiteral("Could not open COM2: this computer has no serial port "
+                                      "number 2. Its serial ports: COM1."));
         QVERIFY(dialog.isVisible());
     }
 };

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <functional>
@@ -27,8 +28,9 @@ bool IsLineOnly(const QWidget* widget)
 }
 
 // The titled frame a control lies in, or the window. The controls are all
-// children of the window (their stacking depends on it); the frames hold
-// them only in what screen readers are told.
+// children of one widget, the window or a scroll area's content (their
+// stacking depends on it); the frames hold them only in what screen readers
+// are told.
 QWidget* Container(const AccessibleWindow& window, QWidget* widget)
 {
     QWidget* container = widget->window();
@@ -242,6 +244,22 @@ public:
     }
 };
 
+// Whether `widget` is one of the window's own controls: a child of the
+// window, or of the content of the scroll area that holds them where the
+// window is larger than its screen.
+bool IsOwnControl(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || widget->isWindow())
+        return false;
+    if (parent == widget->window())
+        return true;
+    const QWidget* viewport = parent->parentWidget();
+    const auto* area =
+        viewport ? qobject_cast<const QScrollArea*>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == parent && area->parentWidget() == widget->window();
+}
+
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -250,8 +268,8 @@ QAccessibleInterface* Factory(const QString& /*className*/, QObject* object)
     if (auto* window = dynamic_cast<AccessibleWindow*>(widget))
         return new ContainerAccessible(widget, *window, QAccessible::Dialog);
     const auto* window = dynamic_cast<const AccessibleWindow*>(widget->window());
-    if (!window || widget->parentWidget() != widget->window())
-        return nullptr; // not one of the window's own controls
+    if (!window || !IsOwnControl(widget))
+        return nullptr;
     if (auto* list = qobject_cast<QComboBox*>(widget))
         return new ListAccessible(list);
     if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())

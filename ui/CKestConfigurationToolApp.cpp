@@ -4,6 +4,8 @@
 
 #include "AppIcon.h"
 
+#include <QTimer>
+
 namespace kest {
 
 CKestConfigurationToolApp::CKestConfigurationToolApp(int& argc, char** argv)
@@ -13,9 +15,12 @@ CKestConfigurationToolApp::CKestConfigurationToolApp(int& argc, char** argv)
     setDesktopFileName(QStringLiteral("org.kest.ConfigurationTool"));
 }
 
-bool CKestConfigurationToolApp::InitInstance()
+bool CKestConfigurationToolApp::InitInstance(const QString& siteFile)
 {
     CKestConfigurationToolDlg dialog;
+    // Opened from within the loop, over the window the user already sees.
+    if (!siteFile.isEmpty())
+        QTimer::singleShot(0, &dialog, [&dialog, siteFile] { dialog.OpenSiteFile(siteFile); });
     dialog.exec();
     return false;
 }

@@ -10,9 +10,9 @@ class CKestConfigurationToolApp : public QApplication {
 
 public:
     CKestConfigurationToolApp(int& argc, char** argv);
-    // Shows the main window until it closes; returns false, as there is no
-    // further loop to run.
-    bool InitInstance();
+    // Shows the main window until it closes, with `siteFile` open in it if
+    // given; returns false, as there is no further loop to run.
+    bool InitInstance(const QString& siteFile = {});
 };
 
 } // namespace kest

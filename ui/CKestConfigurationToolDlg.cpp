@@ -1,24 +1,32 @@
 #include "CKestConfigurationToolDlg.h"
 
 #include "AppIcon.h"
+#include "BusyLook.h"
 #include "CAboutDlg.h"
 #include "ComboBoxBinding.h"
 #include "ControlIds.h"
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
 #include "MinimisedIcon.h"
-#include "PortMessages.h"
+#include "PortInventory.h"
 #include "ProgressBarAdapter.h"
+#include "ScreenFit.h"
+#include "SiteFileCommands.h"
 #include "WideText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QWindow>
 
@@ -29,6 +37,21 @@
 namespace kest {
 
 using Dlg = CKestConfigurationToolDlg;
+
+namespace {
+
+// The one local site file a drop carries, or empty.
+QString DroppedSiteFile(const QMimeData* data)
+{
+    if (!data || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QString path = data->urls().constFirst().toLocalFile();
+    return QFileInfo(path).suffix().compare(QStringLiteral("kest"), Qt::CaseInsensitive) == 0
+               ? path
+               : QString();
+}
+
+} // namespace
 
 // Which handler a user's pick in each control runs. Source lists run nothing.
 const std::array<Dlg::EventEntry, 20> Dlg::EventTable = {{
@@ -122,6 +145,7 @@ void Dlg::OnInitDialog()
             std::make_unique<ComboBoxBinding>(ListFor(it.key()), *box, [this, handler] {
                 if (handler)
                     (this->*handler)();
+                UpdateTitle(); // the pick may have moved the window away from its file
             }));
     }
     connect(SendButton, &QPushButton::clicked, this, [this] { (this->*HandlerFor(ids::Send))(); });
@@ -140,9 +164,22 @@ void Dlg::OnInitDialog()
     progress_->Hide();
     sequence_ =
         std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_, messages_);
+    files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
+    connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::UpdateTitle);
+    AddFileItems();
+    setAcceptDrops(true);
     // The tooltip names the device behind each port as it is when asked.
     PortList->installEventFilter(this);
     closeButton->setFocus();
+    fit_ = new ScreenFit(*this);
+}
+
+void Dlg::setVisible(bool visible)
+{
+    // Sized before Qt centres it on its screen.
+    if (visible && !isVisible())
+        fit_->FitBeforeShow();
+    QDialog::setVisible(visible);
 }
 
 SelectionList& Dlg::ListFor(int control)
@@ -211,13 +248,78 @@ void Dlg::AddAboutItem()
 #endif
 }
 
+void Dlg::AddFileItems()
+{
+    struct Item {
+        std::wstring_view text;
+        unsigned command;
+        QKeySequence keys;
+    };
+    const Item items[] = {
+        {layout::OpenItemText, ids::OpenCommand, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {layout::SaveItemText, ids::SaveCommand, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {layout::SaveAsItemText, ids::SaveAsCommand,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {layout::ExportItemText, ids::ExportCommand, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+#ifdef Q_OS_WIN
+    HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+    if (menu)
+        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+#else
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    addAction(separator); // after About, in the context menu
+#endif
+    for (const Item& item : items) {
+        // The keys work everywhere; the menu that shows them is the platform's.
+        auto* action = new QAction(ToQString(item.text), this);
+        action->setShortcut(item.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const unsigned command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] { OnSysCommand(command); });
+        addAction(action);
+#ifdef Q_OS_WIN
+        if (menu) {
+            const QString text =
+                action->text() + '\t' + item.keys.toString(QKeySequence::NativeText);
+            ::AppendMenuW(menu, MF_STRING, command, reinterpret_cast<LPCWSTR>(text.utf16()));
+        }
+#endif
+    }
+}
+
+void Dlg::OpenSiteFile(const QString& path)
+{
+    files_->OpenPath(path);
+}
+
+void Dlg::UpdateTitle()
+{
+    const QString caption = ToQString(layout::MainDialog.caption);
+    const SiteDocument& document = files_->Document();
+    if (!document.HasFile()) {
+        setWindowModified(false);
+        setWindowTitle(caption);
+        return;
+    }
+    // "[*]" stands for the unsaved-changes mark; a name's own is doubled to show as it is.
+    QString name = document.FileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] - ") + caption);
+    setWindowModified(document.IsModified(configuration_));
+}
+
 #ifdef Q_OS_WIN
 bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
     if (eventType == "windows_generic_MSG") {
         const MSG* msg = static_cast<const MSG*>(message);
+        const unsigned command = static_cast<unsigned>(msg->wParam) & 0xFFF0;
         if (msg->message == WM_SYSCOMMAND &&
-            (static_cast<unsigned>(msg->wParam) & 0xFFF0) == ids::AboutCommand) {
+            (command == ids::AboutCommand || command == ids::OpenCommand ||
+             command == ids::SaveCommand || command == ids::SaveAsCommand ||
+             command == ids::ExportCommand)) {
             OnSysCommand(static_cast<unsigned>(msg->wParam));
             *result = 0;
             return true;
@@ -229,28 +331,51 @@ bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* resul
 
 void Dlg::OnSysCommand(unsigned command)
 {
-    if ((command & 0xFFF0) != ids::AboutCommand)
-        return;
-    CAboutDlg about(this);
-    about.exec();
+    switch (command & 0xFFF0) {
+    case ids::AboutCommand: {
+        CAboutDlg about(this);
+        about.exec();
+        break;
+    }
+    case ids::OpenCommand:
+        files_->Open();
+        break;
+    case ids::SaveCommand:
+        files_->Save();
+        break;
+    case ids::SaveAsCommand:
+        files_->SaveAs();
+        break;
+    case ids::ExportCommand:
+        files_->ExportRoutingSheet();
+        break;
+    default:
+        break;
+    }
 }
 
 void Dlg::OnBnClickedSend()
 {
     // Input stays out while the send runs, painting goes on (the pause keeps
     // the event loop turning); what the user did meanwhile is dropped below.
-    sending_ = true;
-    qApp->installEventFilter(this);
-    SerialPort.ForgetDevice(); // each send goes to the device behind the number now
     std::wstring error;
-    try {
-        sequence_->SendConfiguration();
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
+    {
+        BusyLook busy(*this);
+        busy_ = &busy;
+        const auto forget = qScopeGuard([this] { busy_ = nullptr; });
+        sending_ = true;
+        qApp->installEventFilter(this);
+        SerialPort.ForgetDevice(); // each send goes to the device behind the number now
+        try {
+            const PortClaim claim(SerialPort); // others keep out between the frames too
+            sequence_->SendConfiguration();
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
+        }
+        QCoreApplication::processEvents(); // delivers the held-back input, to the filter
+        qApp->removeEventFilter(this);
+        sending_ = false;
     }
-    QCoreApplication::processEvents(); // delivers the held-back input, to the filter
-    qApp->removeEventFilter(this);
-    sending_ = false;
 
     if (!error.empty()) {
         const std::wstring note = sequence_->StoppedMidwayNote();
@@ -307,7 +432,7 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
     if (sending_ && IsOwnInput(watched, event))
         return true;
     if (watched == PortList && event->type() == QEvent::ToolTip)
-        PortList->setToolTip(PortMappingText(SerialPort.Resolver().Ports(), PortCount));
+        PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
     return QDialog::eventFilter(watched, event);
 }
 
@@ -315,10 +440,49 @@ void Dlg::closeEvent(QCloseEvent* event)
 {
     if (sending_) {
         closeRequested_ = true; // honoured once the send is over
+        if (busy_)
+            busy_->MarkClosing();
         event->ignore();
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void Dlg::done(int result)
+{
+    // Only a file with unsaved changes holds the window open.
+    if (!files_->MayDiscard())
+        return;
+    QDialog::done(result);
+}
+
+void Dlg::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Dlg::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Dlg::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedSiteFile(event->mimeData());
+    if (sending_ || path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so its questions and messages do not hold
+    // up the program the file came from.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (!sending_)
+                OpenSiteFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void Dlg::paintEvent(QPaintEvent* event)

@@ -20,8 +20,11 @@ class QPushButton;
 
 namespace kest {
 
+class BusyLook;
 class ComboBoxBinding;
 class ProgressBarAdapter;
+class ScreenFit;
+class SiteFileCommands;
 
 // The main window: shows the configuration's lists, routes each user pick to
 // the configuration core and sends the configuration.
@@ -35,10 +38,20 @@ public:
     ~CKestConfigurationToolDlg() override;
 
     [[nodiscard]] QList<QWidget*> ReadingOrder() const override { return readingOrder_; }
+    void setVisible(bool visible) override;
+
+    // Opens a site file as Open… does once the user has chosen it.
+    void OpenSiteFile(const QString& path);
+
+public slots:
+    void done(int result) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 #ifdef Q_OS_WIN
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -55,6 +68,8 @@ private:
 
     void OnInitDialog();
     void AddAboutItem();
+    void AddFileItems();
+    void UpdateTitle();
     void NameForScreenReaders(const QHash<int, QWidget*>& controls);
     void OnSysCommand(unsigned command);
     void OnBnClickedSend();
@@ -87,6 +102,9 @@ private:
     EventLoopPause pause_;
     MessageBoxPresenter messages_{this};
     std::unique_ptr<SendSequence> sequence_;
+    ScreenFit* fit_ = nullptr;
+    BusyLook* busy_ = nullptr; // while a send runs
+    std::unique_ptr<SiteFileCommands> files_;
     bool sending_ = false;
     bool closeRequested_ = false;
 };

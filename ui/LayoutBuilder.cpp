@@ -1,6 +1,7 @@
 #include "LayoutBuilder.h"
 
 #include "DialogUnits.h"
+#include "FocusWheelComboBox.h"
 #include "WideText.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ QWidget* Create(QWidget& dialog, const layout::Control& control, const DialogUni
         break;
     }
     case Kind::DropDownList: {
-        auto* list = new QComboBox(&dialog);
+        auto* list = new FocusWheelComboBox(&dialog);
         list->setEditable(false);
         list->setInsertPolicy(QComboBox::NoInsert);
         // The layout's height includes the opened list; the closed box takes

@@ -43,6 +43,16 @@ for notice in LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     [ -s "$top/$notice" ] || { echo "the zip has no $notice" >&2; status=1; }
 done
 [ "$status" -eq 0 ] || exit 1
+# The console program runs from the zip too, and its exit status comes back.
+version=$(WINEPATH='' wine "$top/kest-config.exe" --version 2>/dev/null | tr -d '\r')
+case $version in
+    "kest-config "*) echo "check-zip: $version runs from the zip" ;;
+    *) echo "check-zip: kest-config.exe from the zip did not run ($version)" >&2; exit 1 ;;
+esac
+if WINEPATH='' wine "$top/kest-config.exe" no-such-command >/dev/null 2>&1; then
+    echo "check-zip: kest-config.exe said success for an unknown command" >&2
+    exit 1
+fi
 
 WINEPATH='' wine "$top/KestConfigurationTool.exe" >/dev/null 2>&1 &
 for _ in $(seq 1 60); do

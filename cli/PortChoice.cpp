@@ -1,0 +1,58 @@
+#include "PortChoice.h"
+
+#include "ConfigurationModel.h"
+
+#include <QRegularExpression>
+
+namespace kest::cli {
+namespace {
+
+// One device under the first port number; the system's list is asked only
+// for what it knows of the adapter.
+class OneDeviceResolver : public PortResolver {
+public:
+    explicit OneDeviceResolver(QString device) : device_(std::move(device)) {}
+    [[nodiscard]] QString DeviceFor(int portNumber) const override
+    {
+        return portNumber == 1 ? device_ : QString();
+    }
+    [[nodiscard]] QMap<int, QString> Ports() const override { return {{1, device_}}; }
+    [[nodiscard]] AdapterFacts AdapterOf(const QString& device) const override
+    {
+        // Pseudo-terminals are in no system list; looking costs a scan of
+        // every serial device.
+        if (device.startsWith(QLatin1String("/dev/pts/")))
+            return {};
+        return system_.AdapterOf(device);
+    }
+
+private:
+    QString device_;
+    SystemPortResolver system_;
+};
+
+} // namespace
+
+std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
+{
+    static const QRegularExpression com(QStringLiteral("^COM(\\d+)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = com.match(text);
+    if (match.hasMatch()) {
+        const int number = match.captured(1).toInt();
+        if (number < 1 || number > PortCount) {
+            error = QStringLiteral("%1 is not one of the tool's ports, COM1 … COM%2")
+                        .arg(text)
+                        .arg(PortCount);
+            return std::nullopt;
+        }
+        return PortChoice{std::make_shared<SystemPortResolver>(), number, false};
+    }
+    if (text.isEmpty()) {
+        error = QStringLiteral("no port given");
+        return std::nullopt;
+    }
+    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, true};
+}
+
+} // namespace kest::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "PortResolver.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace kest::cli {
+
+// What --port names: "COMn" numbered as the window numbers it, or a device
+// path used as given.
+struct PortChoice {
+    std::shared_ptr<const PortResolver> resolver;
+    int number = 1;
+    bool byPath = false;
+};
+
+// Empty, with `error` set, when the text names no port the tool can have.
+std::optional<PortChoice> ChoosePort(const QString& text, QString& error);
+
+} // namespace kest::cli

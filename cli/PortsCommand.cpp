@@ -1,0 +1,68 @@
+#include "Commands.h"
+
+#include "CommandParser.h"
+#include "Console.h"
+#include "ExitCodes.h"
+#include "PortInventory.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace kest::cli {
+namespace {
+
+QJsonValue Id(const std::optional<quint16>& id)
+{
+    return id ? QJsonValue(QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0'))) : QJsonValue();
+}
+
+QJsonObject Json(const PortFacts& port)
+{
+    return {
+        {"port", ComPortName(port.number)},
+        {"device", port.device},
+        {"description", port.adapter.description},
+        {"manufacturer", port.adapter.manufacturer},
+        {"serialNumber", port.adapter.serialNumber},
+        {"vendorId", Id(port.adapter.vendorId)},
+        {"productId", Id(port.adapter.productId)},
+        {"inUse", bool(port.hold)},
+        {"heldBy", port.hold && port.hold->pid > 0 ? QJsonValue(port.hold->pid) : QJsonValue()},
+    };
+}
+
+} // namespace
+
+int RunPorts(const QStringList& arguments)
+{
+    CommandParser command(QStringLiteral("ports"), QStringLiteral("ports [--json]"));
+    command.parser().setApplicationDescription(
+        QStringLiteral("Lists every serial port as the window numbers it, with what the system "
+                       "knows of its adapter and whether another program holds it."));
+    command.parser().addOption({QStringLiteral("json"), QStringLiteral("Print JSON for scripts.")});
+    if (const int status = command.Parse(arguments); status >= 0)
+        return status;
+    if (!command.parser().positionalArguments().isEmpty())
+        return command.UsageError(QStringLiteral("unexpected argument '%1'")
+                                      .arg(command.parser().positionalArguments().first()));
+
+    const SystemPortResolver system;
+    const QList<PortFacts> ports = PortInventory(system);
+    if (command.parser().isSet(QStringLiteral("json"))) {
+        QJsonArray list;
+        for (const PortFacts& port : ports)
+            list << Json(port);
+        Out(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)).trimmed());
+        return Done;
+    }
+    if (ports.isEmpty()) {
+        Out(QStringLiteral("This computer reports no serial ports."));
+        return Done;
+    }
+    for (const PortFacts& port : ports)
+        Out(PortFactsText(port));
+    return Done;
+}
+
+} // namespace kest::cli

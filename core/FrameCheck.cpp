@@ -1,0 +1,298 @@
+#include "FrameCheck.h"
+
+#include "ConfigurationModel.h"
+#include "SelectionEncoding.h"
+#include "SendSequence.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace kest {
+namespace {
+
+constexpr std::size_t CommandOffset = 14;
+constexpr std::size_t FirstParameterOffset = 16;
+constexpr std::size_t SecondParameterOffset = 17;
+constexpr std::size_t RowOffset = 18;
+constexpr std::size_t ChecksumOffset = 21;
+
+// What every frame holds outside its command, parameters, row and checksum.
+const ConfigurationFrame FixedBytes = BuildModeFrame(0);
+
+bool IsVariable(std::size_t at)
+{
+    return at == CommandOffset || at == FirstParameterOffset || at == SecondParameterOffset ||
+           at == RowOffset || at == ChecksumOffset;
+}
+
+std::string Hex(std::uint8_t byte)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", byte);
+    return text;
+}
+
+std::string ByteName(std::size_t at)
+{
+    return "byte " + std::to_string(at + 1);
+}
+
+// A selection as frames carry it: Unassigned or k - 1 for k in 1 … count.
+std::optional<int> Selection(std::uint8_t value, int count)
+{
+    if (value == Unassigned)
+        return 0;
+    if (value < count)
+        return value + 1;
+    return std::nullopt;
+}
+
+std::string OutOfRange(const std::string& what, std::uint8_t value, int count)
+{
+    return what + " " + Hex(value) + " is out of range (0x00 … " + Hex(std::uint8_t(count - 1)) +
+           " or " + Hex(Unassigned) + " for none)";
+}
+
+constexpr int DeviceInputs = 8;
+constexpr int Controllers = 6;
+constexpr int Zones = 8;
+
+// The frame a send writes at `position` of its sequence, as text.
+std::string Expected(int position)
+{
+    if (position == 0)
+        return "Mode 1 (begin)";
+    if (position <= SourceRowCount)
+        return "Source " + std::to_string(position);
+    if (position <= SourceRowCount + OutputRowCount)
+        return "Kest Output " + std::to_string(position - SourceRowCount);
+    return "Mode 0 (end)";
+}
+
+bool Fits(const FrameReading& r, int position)
+{
+    using Kind = FrameReading::Kind;
+    if (position == 0)
+        return r.kind == Kind::Mode && r.flag == 1;
+    if (position <= SourceRowCount)
+        return r.kind == Kind::Input && r.row == position;
+    if (position <= SourceRowCount + OutputRowCount)
+        return r.kind == Kind::Output && r.row == position - SourceRowCount;
+    return r.kind == Kind::Mode && r.flag == 0;
+}
+
+} // namespace
+
+FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() != FrameLength)
+        return {std::nullopt, std::to_string(bytes.size()) + " bytes where a frame has " +
+                                  std::to_string(FrameLength)};
+    for (std::size_t at = 0; at + 1 < FrameLength; ++at) {
+        if (!IsVariable(at) && bytes[at] != FixedBytes[at])
+            return {std::nullopt, ByteName(at) + " is " + Hex(bytes[at]) +
+                                      " where every frame has " + Hex(FixedBytes[at])};
+    }
+    ConfigurationFrame frame;
+    std::copy(bytes.begin(), bytes.end(), frame.begin());
+    frame[ChecksumOffset] = 0;
+    FrameChecksum(frame);
+    if (frame[ChecksumOffset] != bytes[ChecksumOffset])
+        return {std::nullopt, "checksum " + Hex(bytes[ChecksumOffset]) + " where the bytes give " +
+                                  Hex(frame[ChecksumOffset])};
+
+    const std::uint8_t first = bytes[FirstParameterOffset];
+    const std::uint8_t second = bytes[SecondParameterOffset];
+    const std::uint8_t row = bytes[RowOffset];
+    FrameReading r;
+    switch (bytes[CommandOffset]) {
+    case ModeCommand:
+        r.kind = FrameReading::Kind::Mode;
+        if (first != 0 || second != 0)
+            return {std::nullopt, "a mode frame with parameters " + Hex(first) + " " + Hex(second)};
+        if (row > 1)
+            return {std::nullopt, "mode " + Hex(row) + " is neither 0 nor 1"};
+        r.flag = row;
+        return {r, {}};
+    case InputCommand: {
+        r.kind = FrameReading::Kind::Input;
+        if (row >= SourceRowCount)
+            return {std::nullopt, "source row " + Hex(row) + " is out of range (0x00 … " +
+                                      Hex(SourceRowCount - 1) + ")"};
+        r.row = row + 1;
+        const auto input = Selection(first, DeviceInputs);
+        if (!input)
+            return {std::nullopt, "Source " + std::to_string(r.row) + ": " +
+                                      OutOfRange("device input", first, DeviceInputs)};
+        if (second != 0)
+            return {std::nullopt, "Source " + std::to_string(r.row) + ": second parameter " +
+                                      Hex(second) + " where input frames have 0x00"};
+        r.input = *input;
+        return {r, {}};
+    }
+    case OutputCommand: {
+        r.kind = FrameReading::Kind::Output;
+        if (row >= OutputRowCount)
+            return {std::nullopt, "output row " + Hex(row) + " is out of range (0x00 … " +
+                                      Hex(OutputRowCount - 1) + ")"};
+        r.row = row + 1;
+        const auto controller = Selection(first, Controllers);
+        const auto zone = Selection(second, Zones);
+        const std::string name = "Kest Output " + std::to_string(r.row) + ": ";
+        if (!controller)
+            return {std::nullopt, name + OutOfRange("controller", first, Controllers)};
+        if (!zone)
+            return {std::nullopt, name + OutOfRange("zone", second, Zones)};
+        r.controller = *controller;
+        r.zone = *zone;
+        return {r, {}};
+    }
+    default:
+        return {std::nullopt,
+                "unknown command " + Hex(bytes[CommandOffset]) + " at " + ByteName(CommandOffset)};
+    }
+}
+
+std::string FrameText(const FrameReading& r)
+{
+    const auto number = [](int selection) {
+        return selection == 0 ? std::string("None") : std::to_string(selection);
+    };
+    switch (r.kind) {
+    case FrameReading::Kind::Mode:
+        return r.flag == 1 ? "Mode 1 (begin)" : "Mode 0 (end)";
+    case FrameReading::Kind::Input:
+        return "Source " + std::to_string(r.row) + ": Input " + number(r.input);
+    case FrameReading::Kind::Output:
+        return "Kest Output " + std::to_string(r.row) + ": Controller " + number(r.controller) +
+               ", Zone " + number(r.zone);
+    }
+    return {};
+}
+
+std::string HexText(std::span<const std::uint8_t> bytes)
+{
+    std::string text;
+    for (const std::uint8_t byte : bytes) {
+        char two[4];
+        std::snprintf(two, sizeof two, "%02X", byte);
+        if (!text.empty())
+            text += ' ';
+        text += two;
+    }
+    return text;
+}
+
+std::vector<FrameMonitor::Event> FrameMonitor::Feed(std::span<const std::uint8_t> bytes)
+{
+    std::vector<Event> events;
+    for (const std::uint8_t byte : bytes) {
+        pending_.push_back(byte);
+        if (byte == EndOfFrame || pending_.size() >= MaxPending) {
+            Take(pending_, events);
+            pending_.clear();
+        }
+    }
+    return events;
+}
+
+std::vector<FrameMonitor::Event> FrameMonitor::Finish()
+{
+    std::vector<Event> events;
+    if (!pending_.empty()) {
+        Take(pending_, events);
+        pending_.clear();
+    }
+    if (position_ > 0 || stray_)
+        Break(events);
+    return events;
+}
+
+void FrameMonitor::Take(const std::vector<std::uint8_t>& frame, std::vector<Event>& events)
+{
+    ++frames_;
+    Event event;
+    event.number = frames_;
+    event.bytes = frame;
+    const FrameCheckResult check = CheckFrame(frame);
+    if (!check.reading) {
+        ++bad_;
+        event.type = Event::Type::BadFrame;
+        event.text = check.fault;
+        events.push_back(std::move(event));
+        if (position_ > 0)
+            Break(events);
+        return;
+    }
+    const FrameReading& r = *check.reading;
+    // A new beginning ends whatever came before it.
+    if (r.kind == FrameReading::Kind::Mode && r.flag == 1) {
+        if (position_ > 0 || stray_)
+            Break(events);
+        skipping_ = false;
+    }
+    if (!Fits(r, position_)) {
+        if (position_ > 0) {
+            ++bad_;
+            event.type = Event::Type::BadFrame;
+            event.text = FrameText(r) + " where the sequence has " + Expected(position_);
+            events.push_back(std::move(event));
+            Break(events);
+            return;
+        }
+        // The rest of a broken sequence was counted with it; frames before
+        // the first beginning are a sequence the monitor came in on.
+        if (!skipping_)
+            stray_ = true;
+        event.type = Event::Type::Frame;
+        event.text = FrameText(r) + " (outside a configuration)";
+        events.push_back(std::move(event));
+        return;
+    }
+    if (position_ == 0) {
+        // The device model and controller configuration are not in the
+        // frames: the widest pair holds every value a frame can carry.
+        site_ = Site{};
+        site_.model = Kest8;
+        site_.configuration = 0;
+        received_.clear();
+    }
+    if (r.kind == FrameReading::Kind::Input)
+        site_.sourceInputs[std::size_t(r.row - 1)] = r.input;
+    if (r.kind == FrameReading::Kind::Output)
+        site_.outputs[std::size_t(r.row - 1)] = {r.controller, r.zone};
+    received_.push_back(frame);
+    event.type = Event::Type::Frame;
+    event.text = FrameText(r);
+    events.push_back(std::move(event));
+    if (++position_ == SendSequence::FrameCount) {
+        ++sequences_;
+        position_ = 0;
+        Event done;
+        done.type = Event::Type::Sequence;
+        done.number = frames_;
+        done.text =
+            "a whole configuration of " + std::to_string(SendSequence::FrameCount) + " frames";
+        done.site = site_;
+        done.frames = received_;
+        events.push_back(std::move(done));
+    }
+}
+
+void FrameMonitor::Break(std::vector<Event>& events)
+{
+    ++incomplete_;
+    Event event;
+    event.type = Event::Type::Incomplete;
+    event.number = frames_;
+    event.text = stray_ && position_ == 0
+                     ? std::string("frames outside a configuration (no Mode 1 before them)")
+                     : "a configuration broken off after " + std::to_string(position_) + " of " +
+                           std::to_string(SendSequence::FrameCount) + " frames";
+    events.push_back(std::move(event));
+    position_ = 0;
+    stray_ = false;
+    skipping_ = true;
+}
+
+} // namespace kest

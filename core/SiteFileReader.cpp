@@ -1,0 +1,535 @@
+#include "ControllerLayout.h"
+#include "DeviceModel.h"
+#include "SiteFile.h"
+#include "Utf8Text.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace kest {
+namespace fs = std::filesystem;
+
+namespace {
+
+int LineOf(const toml::source_region& region)
+{
+    return static_cast<int>(region.begin.line);
+}
+
+std::string Quote(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+// A value as the file spells it, for messages.
+std::string Shown(const toml::node& node)
+{
+    if (node.is_table())
+        return "a table";
+    if (node.is_array())
+        return "a list";
+    if (const auto* text = node.as_string())
+        return Quote(text->get());
+    std::ostringstream out;
+    node.visit([&](const auto& value) { out << value; });
+    return out.str();
+}
+
+std::string NumberOrNone(int number)
+{
+    return number == 0 ? "\"None\"" : std::to_string(number);
+}
+
+std::string OneOf(auto const& table)
+{
+    std::string out;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (i > 0)
+            out += i + 1 == table.size() ? " or " : ", ";
+        out += Quote(AsciiUtf8(table[i].label));
+    }
+    return out;
+}
+
+// 1 … last from a key spelled as a plain number, else nothing.
+std::optional<int> RowNumber(std::string_view key, int last)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
+    if (error != std::errc() || end != key.data() + key.size() || key.front() == '0' ||
+        number < 1 || number > last)
+        return std::nullopt;
+    return number;
+}
+
+SiteFileReading Failure(int line, std::string text)
+{
+    SiteFileReading reading;
+    reading.error = SiteFileNote{line, std::move(text)};
+    return reading;
+}
+
+std::string_view LineText(std::string_view text, int line)
+{
+    std::size_t start = 0;
+    for (int n = 1; n < line && start != std::string_view::npos; ++n) {
+        start = text.find('\n', start);
+        if (start != std::string_view::npos)
+            ++start;
+    }
+    if (start == std::string_view::npos)
+        return {};
+    std::string_view rest = text.substr(start, text.find('\n', start) - start);
+    const auto first = rest.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : rest.substr(first);
+}
+
+SiteFileReading TooLarge(std::uintmax_t size)
+{
+    return Failure(0, "The file is " + std::to_string((size + 1023) / 1024) +
+                          " KB, too large for a site file (at most " +
+                          std::to_string(SiteFileMaxBytes / 1024) + " KB).");
+}
+
+SiteFileReading SyntaxFailure(const toml::parse_error& error, std::string_view text)
+{
+    const int line = LineOf(error.source());
+    std::string description(error.description());
+    // The parser says where it was ("Error while parsing table header: …");
+    // the user needs only what it found.
+    if (description.rfind("Error while parsing", 0) == 0) {
+        if (const auto colon = description.find(": "); colon != std::string::npos)
+            description.erase(0, colon + 2);
+    }
+    if (description.find("cannot redefine existing") != std::string::npos) {
+        const auto open = description.find('\'');
+        const auto close = open == std::string::npos ? open : description.find('\'', open + 1);
+        if (close == std::string::npos)
+            return Failure(line, "A key is given twice.");
+        const std::string name = description.substr(open + 1, close - open - 1);
+        // An inline table is a table to the parser, but the user wrote a key.
+        if (LineText(text, line).starts_with('['))
+            return Failure(line, "The table [" + name + "] is given twice.");
+        return Failure(line, "The key " + Quote(name) + " is given twice.");
+    }
+    return Failure(line, "The text at column " + std::to_string(error.source().begin.column) +
+                             " is not valid TOML: " + description + ".");
+}
+
+class Reader {
+public:
+    SiteFileReading Read(const toml::table& root);
+
+private:
+    void Error(int line, std::string text) { errors_.push_back({line, std::move(text)}); }
+    void Warn(int line, std::string text) { warnings_.push_back({line, std::move(text)}); }
+    void WarnUnknownKeys(const toml::table& table, std::initializer_list<std::string_view> known,
+                         const std::string& within);
+
+    bool ReadVersion(const toml::table& root);
+    bool ReadModelAndConfiguration(const toml::table& root);
+    std::string ReadLabel(const toml::table& owner, const std::string& whose);
+
+    template <std::size_t N>
+    std::array<const toml::table*, N> Rows(const toml::table& root, std::string_view key,
+                                           const std::string& rowWord);
+    std::optional<int> ReadChoice(const toml::table& row, const std::string& rowName,
+                                  const std::string& what, const SelectionList& list,
+                                  const std::string& where);
+    void ReadSources(const toml::table& root);
+    void ReadOutputs(const toml::table& root);
+    void ReadZones(const toml::table& root);
+
+    std::string PairText() const;
+
+    Site site_;
+    ConfigurationModel scratch_;
+    std::vector<SiteFileNote> errors_;
+    std::vector<SiteFileNote> warnings_;
+};
+
+SiteFileReading Reader::Read(const toml::table& root)
+{
+    SiteFileReading reading;
+    if (!ReadVersion(root) || !ReadModelAndConfiguration(root)) {
+        reading.error = errors_.front();
+        return reading;
+    }
+    WarnUnknownKeys(root,
+                    {"format", "name", "model", "configuration", "sources", "outputs", "zone"}, "");
+    if (const toml::node* name = root.get("name")) {
+        if (const auto* text = name->as_string())
+            site_.name = text->get();
+        else
+            Error(LineOf(name->source()),
+                  "The site name must be text in quotes, not " + Shown(*name) + ".");
+    }
+    ReadSources(root);
+    ReadOutputs(root);
+    ReadZones(root);
+
+    // The table's keys come sorted, not in file order: report from the top.
+    const auto byLine = [](const SiteFileNote& a, const SiteFileNote& b) {
+        return a.line < b.line;
+    };
+    std::stable_sort(warnings_.begin(), warnings_.end(), byLine);
+    reading.warnings = warnings_;
+    if (!errors_.empty()) {
+        reading.error = *std::min_element(errors_.begin(), errors_.end(), byLine);
+        return reading;
+    }
+    reading.site = site_;
+    return reading;
+}
+
+void Reader::WarnUnknownKeys(const toml::table& table,
+                             std::initializer_list<std::string_view> known,
+                             const std::string& within)
+{
+    for (const auto& [key, value] : table) {
+        if (std::find(known.begin(), known.end(), key.str()) == known.end())
+            Warn(LineOf(key.source()), "The key " + Quote(key.str()) + within +
+                                           " is not part of a site file; it was ignored.");
+    }
+}
+
+bool Reader::ReadVersion(const toml::table& root)
+{
+    const toml::node* format = root.get("format");
+    if (!format) {
+        Error(0, "The file has no format version (format = " + std::to_string(SiteFormatVersion) +
+                     "), so it is not a site file.");
+        return false;
+    }
+    const int line = LineOf(format->source());
+    const auto* version = format->as_integer();
+    if (!version) {
+        Error(line, "The format version must be a whole number, not " + Shown(*format) + ".");
+        return false;
+    }
+    if (version->get() > SiteFormatVersion) {
+        Error(line, "The file is of format version " + std::to_string(version->get()) +
+                        ", but this tool reads format version " +
+                        std::to_string(SiteFormatVersion) +
+                        " only: open it with a newer Kest Configuration Tool.");
+        return false;
+    }
+    if (version->get() < 1) {
+        Error(line, "There is no format version " + std::to_string(version->get()) +
+                        "; this tool reads format version " + std::to_string(SiteFormatVersion) +
+                        ".");
+        return false;
+    }
+    return true;
+}
+
+bool Reader::ReadModelAndConfiguration(const toml::table& root)
+{
+    const toml::node* model = root.get("model");
+    if (!model) {
+        Error(0, "The file does not say which model the site has (for example model = \"" +
+                     AsciiUtf8(DeviceModels[Kest8].label) + "\").");
+        return false;
+    }
+    const auto modelAt = std::find_if(DeviceModels.begin(), DeviceModels.end(), [&](auto& m) {
+        return model->is_string() && AsciiUtf8(m.label) == model->as_string()->get();
+    });
+    if (modelAt == DeviceModels.end()) {
+        Error(LineOf(model->source()),
+              "The model must be " + OneOf(DeviceModels) + ", not " + Shown(*model) + ".");
+        return false;
+    }
+
+    const toml::node* configuration = root.get("configuration");
+    if (!configuration) {
+        Error(0, "The file does not say which controller configuration the site has (for "
+                 "example configuration = \"" +
+                     AsciiUtf8(ControllerLayouts[1].label) + "\").");
+        return false;
+    }
+    const auto layoutAt =
+        std::find_if(ControllerLayouts.begin(), ControllerLayouts.end(), [&](auto& layout) {
+            return configuration->is_string() &&
+                   AsciiUtf8(layout.label) == configuration->as_string()->get();
+        });
+    if (layoutAt == ControllerLayouts.end()) {
+        Error(LineOf(configuration->source()), "The controller configuration must be " +
+                                                   OneOf(ControllerLayouts) + ", not " +
+                                                   Shown(*configuration) + ".");
+        return false;
+    }
+
+    site_.model = static_cast<int>(modelAt - DeviceModels.begin());
+    site_.configuration = static_cast<int>(layoutAt - ControllerLayouts.begin());
+    // The model's own rules say what each row can hold and which rows the
+    // user cannot change.
+    scratch_.InitConfigurationModel();
+    scratch_.modelList.Select(site_.model);
+    scratch_.controllerConfigurationList.Select(site_.configuration);
+    scratch_.ApplyControllerLayout();
+    return true;
+}
+
+std::string Reader::PairText() const
+{
+    return AsciiUtf8(DeviceModels[site_.model].label) + " and " +
+           Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
+}
+
+std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose)
+{
+    const toml::node* label = owner.get("label");
+    if (!label)
+        return {};
+    if (const auto* text = label->as_string())
+        return text->get();
+    Error(LineOf(label->source()),
+          "The label of " + whose + " must be text in quotes, not " + Shown(*label) + ".");
+    return {};
+}
+
+template <std::size_t N>
+std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::string_view key,
+                                               const std::string& rowWord)
+{
+    std::array<const toml::table*, N> rows{};
+    const toml::node* node = root.get(key);
+    if (!node) {
+        Error(0, "The file has no [" + std::string(key) + "] table.");
+        return rows;
+    }
+    const toml::table* table = node->as_table();
+    if (!table) {
+        Error(LineOf(node->source()), "The " + std::string(key) + " must be a [" +
+                                          std::string(key) + "] table, not " + Shown(*node) + ".");
+        return rows;
+    }
+    const int line = LineOf(table->source());
+    for (const auto& [name, value] : *table) {
+        const auto n = RowNumber(name.str(), int(N));
+        if (!n) {
+            Error(LineOf(name.source()), "There is no " + rowWord + " " + Quote(name.str()) +
+                                             "; they are numbered 1 to " + std::to_string(N) + ".");
+            continue;
+        }
+        rows[*n - 1] = value.as_table();
+        if (!rows[*n - 1])
+            Error(LineOf(value.source()), rowWord + " " + std::to_string(*n) +
+                                              " must be a table in braces, not " + Shown(value) +
+                                              ".");
+    }
+    for (std::size_t n = 1; n <= N; ++n) {
+        if (!rows[n - 1] && !table->contains(std::to_string(n)))
+            Error(line, rowWord + " " + std::to_string(n) + " is missing from [" +
+                            std::string(key) + "].");
+    }
+    return rows;
+}
+
+std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string& rowName,
+                                      const std::string& what, const SelectionList& list,
+                                      const std::string& where)
+{
+    const toml::node* node = row.get(what);
+    if (!node) {
+        Error(LineOf(row.source()), rowName + " has no " + what + ".");
+        return std::nullopt;
+    }
+    const int line = LineOf(node->source());
+    int value;
+    if (const auto* text = node->as_string(); text && text->get() == "None") {
+        value = 0;
+    } else if (const auto* number = node->as_integer()) {
+        const int last = list.Count() - 1;
+        if (number->get() < 1 || number->get() > last) {
+            Error(line, rowName + ": there is no " + what + " " + std::to_string(number->get()) +
+                            where + "; the " + what + "s are 1 to " + std::to_string(last) +
+                            ", or \"None\".");
+            return std::nullopt;
+        }
+        value = static_cast<int>(number->get());
+    } else {
+        Error(line, rowName + ": the " + what + " must be a number or \"None\", not " +
+                        Shown(*node) + ".");
+        return std::nullopt;
+    }
+    // The window cannot change a disabled row, so a file must not either:
+    // the device would be sent what the user cannot see or undo.
+    if (!list.Enabled() && value != list.Selection()) {
+        Error(line, rowName + ": " + what + " " + NumberOrNone(value) +
+                        " cannot be set, since with " + PairText() + " this row's " + what +
+                        " is fixed at " + NumberOrNone(list.Selection()) + ".");
+        return std::nullopt;
+    }
+    return value;
+}
+
+void Reader::ReadSources(const toml::table& root)
+{
+    const auto rows = Rows<SourceRowCount>(root, "sources", "Source");
+    for (int n = 1; n <= SourceRowCount; ++n) {
+        const toml::table* row = rows[n - 1];
+        if (!row)
+            continue;
+        const std::string name = "Source " + std::to_string(n);
+        WarnUnknownKeys(*row, {"input", "label"}, " in " + name);
+        if (const auto input =
+                ReadChoice(*row, name, "input", scratch_.sourceRows[n - 1].input, ""))
+            site_.sourceInputs[n - 1] = *input;
+        site_.sourceLabels[n - 1] = ReadLabel(*row, name);
+    }
+}
+
+void Reader::ReadOutputs(const toml::table& root)
+{
+    const auto rows = Rows<OutputRowCount>(root, "outputs", "Kest Output");
+    const std::string zonesOf =
+        " in " + Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
+    for (int n = 1; n <= OutputRowCount; ++n) {
+        const toml::table* row = rows[n - 1];
+        if (!row)
+            continue;
+        const OutputRow& lists = scratch_.outputRows[n - 1];
+        const std::string name = "Kest Output " + std::to_string(n);
+        WarnUnknownKeys(*row, {"controller", "zone", "label"}, " in " + name);
+        if (const auto controller = ReadChoice(*row, name, "controller", lists.controller, ""))
+            site_.outputs[n - 1].controller = *controller;
+        if (const auto zone = ReadChoice(*row, name, "zone", lists.zone, zonesOf))
+            site_.outputs[n - 1].zone = *zone;
+        site_.outputLabels[n - 1] = ReadLabel(*row, name);
+    }
+}
+
+void Reader::ReadZones(const toml::table& root)
+{
+    const toml::node* node = root.get("zone");
+    if (!node)
+        return;
+    const toml::array* entries = node->as_array();
+    if (!entries) {
+        Error(LineOf(node->source()),
+              "The zone names must be [[zone]] entries, not " + Shown(*node) + ".");
+        return;
+    }
+    const int lastController = scratch_.outputRows[0].controller.Count() - 1;
+    const int lastZone = scratch_.outputRows[0].zone.Count() - 1;
+    std::map<std::pair<int, int>, int> seenAt;
+    for (const toml::node& element : *entries) {
+        const int line = LineOf(element.source());
+        const toml::table* entry = element.as_table();
+        if (!entry) {
+            Error(line, "The zone names must be [[zone]] entries, not " + Shown(element) + ".");
+            continue;
+        }
+        WarnUnknownKeys(*entry, {"controller", "zone", "label"}, " in a [[zone]] entry");
+        const auto number = [&](const char* what, int last, const std::string& note) {
+            const toml::node* value = entry->get(what);
+            if (!value) {
+                Error(line, std::string("A [[zone]] entry has no ") + what + ".");
+                return 0;
+            }
+            const auto* integer = value->as_integer();
+            if (!integer || integer->get() < 1 || integer->get() > last) {
+                Error(LineOf(value->source()),
+                      std::string("A [[zone]] entry's ") + what + " must be a number from 1 to " +
+                          std::to_string(last) + note + ", not " + Shown(*value) + ".");
+                return 0;
+            }
+            return static_cast<int>(integer->get());
+        };
+        const int controller = number("controller", lastController, "");
+        const int zone = number("zone", lastZone,
+                                ", the zones of " +
+                                    Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label)));
+        if (!entry->contains("label"))
+            Error(line, "A [[zone]] entry has no label.");
+        if (controller == 0 || zone == 0)
+            continue;
+        const std::string whose =
+            "controller " + std::to_string(controller) + ", zone " + std::to_string(zone);
+        const auto [earlier, fresh] = seenAt.try_emplace({controller, zone}, line);
+        if (!fresh) {
+            Error(line, "Controller " + std::to_string(controller) + ", zone " +
+                            std::to_string(zone) + " is named twice: here and at line " +
+                            std::to_string(earlier->second) + ".");
+            continue;
+        }
+        if (std::string label = ReadLabel(*entry, whose); !label.empty())
+            site_.zoneLabels[{controller, zone}] = std::move(label);
+    }
+}
+
+} // namespace
+
+SiteFileReading ParseSiteText(std::string_view text)
+{
+    if (text.size() > SiteFileMaxBytes)
+        return TooLarge(text.size());
+    if (const auto bad = FirstInvalidUtf8(text)) {
+        const std::string_view before = text.substr(0, *bad);
+        const int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+        const auto lineStart = before.rfind('\n');
+        const std::size_t column = *bad - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*bad]));
+        return Failure(line, "The file is not UTF-8 text (byte " + std::string(byte) +
+                                 " at column " + std::to_string(column + 1) + ").");
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return Failure(0, "The file is empty.");
+
+    try {
+        toml::parse_result parsed = toml::parse(text);
+        if (!parsed)
+            return SyntaxFailure(parsed.error(), text);
+        return Reader().Read(parsed.table());
+    } catch (const std::exception& e) {
+        return Failure(0, std::string("The file could not be read: ") + e.what() + ".");
+    }
+}
+
+SiteFileReading ReadSiteFile(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) {
+        if (ec == std::errc::no_such_file_or_directory)
+            return Failure(0, "The file does not exist.");
+        return Failure(0, "The file cannot be read: " + ec.message() + ".");
+    }
+    if (fs::is_directory(status))
+        return Failure(0, "This is a folder, not a site file.");
+    if (!fs::is_regular_file(status))
+        return Failure(0, "This is not a regular file, so it is not a site file.");
+    if (const auto size = fs::file_size(path, ec); !ec && size > SiteFileMaxBytes)
+        return TooLarge(size);
+
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Failure(0, std::string("The file cannot be read: ") +
+                              std::strerror(errno ? errno : EIO) + ".");
+    // Never more than one byte past the limit, however the file grows.
+    std::string text(SiteFileMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        return Failure(0, std::string("Reading the file failed: ") +
+                              std::strerror(errno ? errno : EIO) + ".");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return ParseSiteText(text);
+}
+
+std::string SiteFileNoteText(const std::string& file, const SiteFileNote& note)
+{
+    if (note.line <= 0)
+        return file + ": " + note.text;
+    return file + ", line " + std::to_string(note.line) + ": " + note.text;
+}
+
+} // namespace kest

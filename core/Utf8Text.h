@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kest {
+
+// The offset of the first byte that is not part of a well-formed UTF-8
+// character (overlong forms and surrogates included), or nothing.
+std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
+
+// `text` with every ill-formed byte replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
+// The ASCII labels of the device tables, as UTF-8.
+std::string AsciiUtf8(std::wstring_view label);
+
+} // namespace kest

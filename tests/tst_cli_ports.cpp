@@ -1,0 +1,436 @@
+#include "CliRun.h"
+#include "ConfigurationModel.h"
+#include "ExitCodes.h"
+#include "PortMessages.h"
+#include "PtyPeer.h"
+#include "RoutingTable.h"
+#include "SentFrames.h"
+#include "Site.h"
+#include "SiteFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace kest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A site with rows away from every preset, and names for some of them.
+Site EditedSite()
+{
+    ConfigurationModel m;
+    m.InitConfigurationModel();
+    m.controllerConfigurationList.Select(2);
+    m.ApplyControllerLayout();
+    m.sourceRows[0].input.Select(5);
+    m.sourceRows[6].input.Select(0);
+    m.outputRows[3].controller.Select(3);
+    m.outputRows[3].zone.Select(6);
+    Site site = SiteFromModel(m);
+    site.name = "Halden Road";
+    site.sourceLabels[0] = "TV";
+    return site;
+}
+
+ConfigurationModel ModelOf(const Site& site)
+{
+    ConfigurationModel m;
+    m.InitConfigurationModel();
+    ApplySite(site, m);
+    return m;
+}
+
+QByteArray Concatenated(const std::vector<FrameBytes>& frames)
+{
+    QByteArray bytes;
+    for (const FrameBytes& f : frames)
+        bytes.append(reinterpret_cast<const char*>(f.data()), qsizetype(f.size()));
+    return bytes;
+}
+
+// Bytes into a terminal device, as a sender on the line would put them.
+bool WriteTo(const QString& device, const QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return ok;
+}
+
+// A running kest-config whose output is read while it runs.
+struct Running {
+    QProcess process;
+    explicit Running(const QStringList& arguments) { process.start(CliProgram(), arguments); }
+    QByteArray FirstLine()
+    {
+        while (!process.canReadLine() && process.waitForReadyRead(CliGuardMs)) {
+        }
+        return process.readLine().trimmed();
+    }
+    CliResult Finish(const QByteArray& outSoFar = {})
+    {
+        CliResult r;
+        r.finished =
+            process.waitForFinished(CliGuardMs) && process.exitStatus() == QProcess::NormalExit;
+        if (!r.finished)
+            process.kill();
+        r.exitCode = process.exitCode();
+        r.out = outSoFar + process.readAllStandardOutput();
+        r.err = process.readAllStandardError();
+        return r;
+    }
+};
+
+int FramesWritten(const QByteArray& report)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Frames written: (\\d+) of 22"))
+            .match(QString::fromUtf8(report));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class CliPortsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString site_;
+    QByteArray frames_;
+    std::string fingerprint_;
+
+    // Runs kest-config where the machine's serial ports are out of sight.
+    CliResult WithoutSerialPorts(const QStringList& arguments)
+    {
+        return RunCli(
+            QStringList{QStringLiteral(KEST_SOURCE_DIR "/scripts/windows/without-serial-ports.sh"),
+                        CliProgram()} +
+                arguments,
+            QStringLiteral("sh"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        site_ = dir_.filePath(QStringLiteral("halden-road.kest"));
+        QVERIFY(SaveSiteFile(std::filesystem::path(site_.toStdString()), EditedSite()).empty());
+        const std::vector<FrameBytes> frames = SentFrames(ModelOf(EditedSite()));
+        frames_ = Concatenated(frames);
+        fingerprint_ = FramesFingerprint(frames);
+    }
+
+    void sendWritesEveryFrameToTheDevice()
+    {
+        PtyPeer peer;
+        const CliResult r = RunCli({"send", site_, "--port", peer.Path()});
+        QVERIFY2(r.finished && r.exitCode == 0, Said(r));
+        QVERIFY(peer.WaitFor(frames_.size(), 2s));
+        QCOMPARE(peer.Received(), frames_);
+        QVERIFY(!peer.HeldOpenByThisProcess());
+        QVERIFY2(r.out.contains("Port: " + peer.Path().toUtf8() + "\n"), r.out);
+        QVERIFY2(r.out.contains("File: " + site_.toUtf8() + ", fingerprint " +
+                                QByteArray::fromStdString(fingerprint_) + "\n"),
+                 r.out);
+        QCOMPARE(FramesWritten(r.out), 22);
+        QVERIFY2(r.out.contains("Bytes: 506\n") && r.out.contains("Result: sent\n"), r.out);
+        // Not a terminal: one line per frame.
+        QStringList progress;
+        for (int n = 1; n <= 22; ++n)
+            progress << QStringLiteral("frame %1 of 22").arg(n);
+        QCOMPARE(QString::fromUtf8(r.err).trimmed(), progress.join('\n'));
+    }
+
+    // A terminal gets a bar, redrawn in place, and the line ends after it.
+    void progressBarOnATerminal()
+    {
+        PtyPeer peer;
+        int master = -1, terminal = -1;
+        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+        QProcess send;
+        send.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
+        send.start(CliProgram(), {"send", site_, "--port", peer.Path()});
+        QVERIFY(send.waitForFinished(CliGuardMs));
+        ::close(terminal);
+        QCOMPARE(send.exitCode(), 0);
+        QByteArray shown;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, qsizetype(n));
+        ::close(master);
+        QByteArray expected;
+        for (int n = 1; n <= 22; ++n)
+            expected += "\r[" + QByteArray(n, '#') + QByteArray(22 - n, '-') + "] " +
+                        QByteArray::number(n) + "/22";
+        QCOMPARE(shown, expected + "\r\n"); // the terminal turns the line end into CR LF
+        QVERIFY(peer.WaitFor(frames_.size(), 2s));
+        QCOMPARE(peer.Received(), frames_);
+    }
+
+    void sendReportAsJson()
+    {
+        PtyPeer peer;
+        const CliResult r = RunCli({"send", site_, "--port", peer.Path(), "--json"});
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QJsonParseError error{};
+        const QJsonObject report = QJsonDocument::fromJson(r.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(report["device"].toString(), peer.Path());
+        QCOMPARE(report["framesWritten"].toInt(), 22);
+        QCOMPARE(report["frames"].toInt(), 22);
+        QCOMPARE(report["bytes"].toInt(), 506);
+        QCOMPARE(report["result"].toString(), "sent");
+        QCOMPARE(report["fingerprint"].toString().toStdString(), fingerprint_);
+        QVERIFY(report["error"].isNull());
+        QVERIFY(peer.WaitFor(frames_.size(), 2s));
+        QCOMPARE(peer.Received(), frames_);
+    }
+
+    void dryRunWritesNothing()
+    {
+        PtyPeer peer;
+        const CliResult r = RunCli({"send", site_, "--port", peer.Path(), "--dry-run"});
+        QVERIFY2(r.exitCode == 0 &&
+                     r.out.contains("Result: dry run: the port is free, nothing was written"),
+                 Said(r));
+        QCOMPARE(FramesWritten(r.out), 0);
+        QVERIFY(!peer.WaitFor(1, 200ms));
+    }
+
+    // The device goes away after the fourth frame. The send goes to it by
+    // a link that goes first, so that no other program's terminal, given the
+    // freed number, can be written to.
+    void deviceUnpluggedAtFrameFive()
+    {
+        PtyPeer peer;
+        const QString link = dir_.filePath(QStringLiteral("ttyUSB-kest"));
+        QVERIFY(QFile::link(peer.Path(), link));
+        Running send({"send", site_, "--port", link});
+        QVERIFY(peer.WaitFor(4 * 23, 20s));
+        QVERIFY(QFile::remove(link));
+        peer.HangUp();
+        const CliResult r = send.Finish();
+        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
+        const int received = int(peer.Received().size() / 23);
+        QVERIFY(received >= 4 && received < 22);
+        QCOMPARE(peer.Received(), frames_.left(received * 23));
+        QCOMPARE(FramesWritten(r.out), received);
+        QVERIFY2(
+            r.err.contains("COM1 (" + link.toUtf8() + ")") && r.err.contains("unplugged") &&
+                r.err.trimmed().endsWith(QStringLiteral("The Kest received %1 of the 22 frames: "
+                                                        "send the whole configuration again to "
+                                                        "leave it in a known state.")
+                                             .arg(received)
+                                             .toUtf8()),
+            Said(r));
+        QVERIFY2(r.out.contains("Result: stopped midway\n"), r.out);
+    }
+
+    void stalledDevice()
+    {
+        PtyPeer peer;
+        Running send({"send", site_, "--port", peer.Path()});
+        QVERIFY(peer.WaitFor(3 * 23, 20s));
+        peer.StopTakingData();
+        const CliResult r = send.Finish();
+        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
+        const int written = FramesWritten(r.out);
+        QVERIFY2(written >= 3 && written < 22, r.out);
+        QVERIFY2(
+            r.err.contains("still waiting after 2000 ms. Check that the cable is connected and "
+                           "the Kest is switched on.") &&
+                r.err.contains(
+                    QStringLiteral("The Kest received %1 of the 22 frames").arg(written).toUtf8()),
+            Said(r));
+    }
+
+    void noDeviceAtThePath()
+    {
+        const QString device = dir_.filePath(QStringLiteral("ttyUSB-gone"));
+        for (const QStringList& args :
+             {QStringList{"send", site_, "--port", device},
+              QStringList{"send", site_, "--port", device, "--dry-run"}}) {
+            const CliResult r = RunCli(args);
+            QVERIFY2(r.exitCode == cli::PortNotUsable, Said(r));
+            QVERIFY2(r.err.startsWith("Could not open COM1 (" + device.toUtf8() + "): ") &&
+                         r.err.contains("unplugged"),
+                     Said(r));
+            QVERIFY2(!r.err.contains("The Kest received"), Said(r));
+            QCOMPARE(FramesWritten(r.out), 0);
+        }
+    }
+
+    // Another program's exclusive hold: refused by send, dry run and monitor
+    // alike, with the window's words, and the holder keeps the port.
+    void portHeldByAnotherProgram()
+    {
+        PtyPeer peer;
+        QProcess holder;
+        holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/port_holder"),
+                     {"exclusive", peer.Path()});
+        QVERIFY(holder.waitForReadyRead(CliGuardMs));
+        QCOMPARE(holder.readLine().trimmed(), "holding");
+        // The peer's own descriptor is another program's open too, so either
+        // process may be the one named.
+        const QList<QByteArray> says{
+            InUseText(QStringLiteral("COM1"), peer.Path(), holder.processId()).toUtf8(),
+            InUseText(QStringLiteral("COM1"), peer.Path(), ::getpid()).toUtf8()};
+        for (const QStringList& args :
+             {QStringList{"send", site_, "--port", peer.Path()},
+              QStringList{"send", site_, "--port", peer.Path(), "--dry-run"},
+              QStringList{"monitor", "--port", peer.Path(), "--timeout", "1"}}) {
+            const CliResult r = RunCli(args);
+            QVERIFY2(r.exitCode == cli::PortNotUsable && says.contains(r.err.trimmed()), Said(r));
+        }
+        QVERIFY(!peer.WaitFor(1, 200ms));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(CliGuardMs));
+        QCOMPARE(holder.exitCode(), 0);
+    }
+
+    // Port numbers are the system's, the same for ports and send; the
+    // machine's own serial ports are out of reach, in name only.
+    void portNumbersAreTheSystems()
+    {
+        if (RunCli({KEST_SOURCE_DIR "/scripts/windows/without-serial-ports.sh", "true"},
+                   QStringLiteral("sh"))
+                .exitCode != 0)
+            QSKIP("no private mount namespace here to hide the machine's serial ports in");
+        const CliResult json = WithoutSerialPorts({"ports", "--json"});
+        QVERIFY2(json.exitCode == 0, Said(json));
+        QJsonParseError error{};
+        const QJsonArray list = QJsonDocument::fromJson(json.out, &error).array();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QMap<int, QString> ports;
+        QStringList lines;
+        for (const QJsonValue& port : list) {
+            const int number = port["port"].toString().mid(3).toInt();
+            ports.insert(number, port["device"].toString());
+            lines << QStringLiteral("COM%1 is %2").arg(number).arg(port["device"].toString());
+        }
+        QCOMPARE(ports.size(), list.size());
+        const CliResult text = WithoutSerialPorts({"ports"});
+        QVERIFY2(text.exitCode == 0, Said(text));
+        QCOMPARE(QString::fromUtf8(text.out).trimmed(),
+                 lines.isEmpty() ? QStringLiteral("This computer reports no serial ports.")
+                                 : lines.join('\n'));
+        const int missing = int(ports.size()) + 1;
+        if (missing > 12)
+            QSKIP("every port number has a device here");
+        const CliResult send =
+            WithoutSerialPorts({"send", site_, "--port", QStringLiteral("COM%1").arg(missing)});
+        QVERIFY2(send.exitCode == cli::PortNotUsable, Said(send));
+        QCOMPARE(send.err.trimmed(), NoDeviceText(missing, ports).toUtf8());
+    }
+
+    void monitorChecksWhatArrives_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("says");
+        const std::vector<FrameBytes> frames = SentFrames(ModelOf(EditedSite()));
+        const QByteArray whole = Concatenated(frames);
+        QByteArray badChecksum = whole;
+        badChecksum[5 * 23 + 21] = char(badChecksum[5 * 23 + 21] ^ 0x01);
+        QTest::newRow("whole") << whole << 0
+                               << "22 frames, 0 bad; 1 whole configurations, 0 incomplete"
+                               << "frame 2: Source 1: Input 5\n";
+        QTest::newRow("checksum") << badChecksum << int(cli::BadFrames)
+                                  << "22 frames, 1 bad; 0 whole configurations, 1 incomplete"
+                                  << "frame 6: bad frame: checksum ";
+        QTest::newRow("cut short")
+            << whole.left(10 * 23) << int(cli::BadFrames)
+            << "10 frames, 0 bad; 0 whole configurations, 1 incomplete"
+            << "incomplete configuration: a configuration broken off after 10 of 22 frames";
+        QTest::newRow("noise, then whole")
+            << QByteArray("\x01\x02\x03\xF7", 4) + whole << int(cli::BadFrames)
+            << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
+            << "frame 1: bad frame: 4 bytes where a frame has 23: 01 02 03 F7";
+    }
+    void monitorChecksWhatArrives()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, status);
+        QFETCH(QString, summary);
+        QFETCH(QString, says);
+        Running monitor({"monitor", "--virtual", "--timeout", "1"});
+        const QByteArray device = monitor.FirstLine();
+        QVERIFY2(device.startsWith("/dev/"), device);
+        QVERIFY(WriteTo(QString::fromUtf8(device), bytes));
+        const CliResult r = monitor.Finish();
+        QVERIFY2(r.exitCode == status, Said(r));
+        QVERIFY2(r.out.trimmed().endsWith(summary.toUtf8()), Said(r));
+        QVERIFY2(r.out.contains(says.toUtf8()), Said(r));
+    }
+
+    // A real serial line opened by name: the monitor reads it as it would
+    // read an adapter.
+    void monitorReadsAPort()
+    {
+        int master = -1, slave = -1;
+        char name[128] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
+        Running monitor({"monitor", "--port", QString::fromLocal8Bit(name), "--sequences", "1"});
+        monitor.process.setReadChannel(QProcess::StandardError);
+        QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // "Reading …" once it is open
+        const QByteArray reading = monitor.process.readAllStandardError();
+        monitor.process.setReadChannel(QProcess::StandardOutput);
+        QVERIFY(::write(master, frames_.constData(), size_t(frames_.size())) == frames_.size());
+        const CliResult r = monitor.Finish();
+        ::close(master);
+        ::close(slave);
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QVERIFY2(
+            reading.startsWith("Reading COM1 (" + QByteArray(name) + ") at 19200 bits per second"),
+            reading);
+        QVERIFY2(r.out.contains("configuration received, fingerprint " +
+                                QByteArray::fromStdString(fingerprint_)),
+                 Said(r));
+    }
+
+    // The send of one kest-config watched by another: what the monitor saw is
+    // what the file says.
+    void sendIntoTheMonitor()
+    {
+        Running monitor({"monitor", "--virtual", "--sequences", "1", "--timeout", "30"});
+        const QString device = QString::fromUtf8(monitor.FirstLine());
+        const CliResult send = RunCli({"send", site_, "--port", device});
+        QVERIFY2(send.exitCode == 0, Said(send));
+        const CliResult seen = monitor.Finish();
+        QVERIFY2(seen.exitCode == 0, Said(seen));
+        QVERIFY2(seen.out.contains("configuration received, fingerprint " +
+                                   QByteArray::fromStdString(fingerprint_) + ":\n"),
+                 seen.out);
+        const RoutingTable table = RoutingTableOf(EditedSite());
+        for (const auto* part : {&table.sources, &table.outputs}) {
+            for (const RoutingLine& line : *part) {
+                const QRegularExpression row(
+                    QStringLiteral("\\n  %1\\s+%2\\n")
+                        .arg(QString::fromStdString(line.row),
+                             QRegularExpression::escape(QString::fromStdString(line.routing))));
+                QVERIFY2(row.match(QString::fromUtf8(seen.out)).hasMatch(), line.row.c_str());
+            }
+        }
+        QVERIFY2(seen.out.endsWith("22 frames, 0 bad; 1 whole configurations, 0 incomplete\n"),
+                 seen.out);
+    }
+};
+
+QTEST_GUILESS_MAIN(CliPortsTest)
+#include "tst_cli_ports.moc"

@@ -1,0 +1,448 @@
+#include "ControllerLayout.h"
+#include "DeviceModel.h"
+#include "SentFrames.h"
+#include "SiteFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace kest;
+namespace fs = std::filesystem;
+
+namespace {
+
+QByteArray Golden()
+{
+    QFile file(":/halden-site.kest");
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the golden site file is not in the test's resources");
+    return file.readAll();
+}
+
+// What the golden file says, written out by hand rather than read.
+Site GoldenSite()
+{
+    Site site;
+    site.model = Kest8;
+    site.configuration = 2; // "7 Sources, 6 Zones (Halden)"
+    site.sourceInputs = {1, 2, 8, 4, 0, 6, 7, 8, 0, 0, 0, 0};
+    site.outputs = {{{1, 1}, {1, 2}, {3, 4}, {1, 4}, {1, 5}, {2, 0}, {2, 1}, {0, 0}}};
+    site.name = "Halden Lodge \u2014 east wing";
+    site.sourceLabels[0] = "Satellite";
+    site.sourceLabels[1] = "Blu-ray \"lounge\"";
+    site.sourceLabels[2] = "Turntable";
+    site.outputLabels[2] = "Bar";
+    site.zoneLabels[{1, 1}] = "Lounge";
+    site.zoneLabels[{1, 2}] = "K\u00fcche";
+    site.zoneLabels[{2, 1}] = "Terrace";
+    return site;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+fs::path PathOf(const QString& path)
+{
+    return fs::path(path.toStdU16String());
+}
+
+QString Message(const SiteFileReading& reading)
+{
+    if (!reading.error)
+        return "(no error)";
+    return QString::fromStdString(SiteFileNoteText("site.kest", *reading.error));
+}
+
+// The start configuration as a file, with line `line` (from 1) replaced.
+QByteArray StartTextWith(int line, const QByteArray& replacement)
+{
+    ConfigurationModel model;
+    model.InitConfigurationModel();
+    QList<QByteArray> lines = QByteArray::fromStdString(SiteText(SiteFromModel(model))).split('\n');
+    lines[line - 1] = replacement;
+    return lines.join('\n');
+}
+
+QStringList Entries(const QString& directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Changes every row that the model lets the user change, differently for
+// every row, and leaves some output pairs half "None".
+void EditEnabledRows(ConfigurationModel& model)
+{
+    for (int n = 1; n <= SourceRowCount; ++n) {
+        SelectionList& input = model.sourceRows[n - 1].input;
+        if (input.Enabled())
+            input.Select((n * 5 + 3) % input.Count());
+    }
+    for (int n = 1; n <= OutputRowCount; ++n) {
+        OutputRow& row = model.outputRows[n - 1];
+        if (!row.controller.Enabled())
+            continue;
+        row.controller.Select(n == 2 ? 0 : (n * 3) % row.controller.Count());
+        row.zone.Select(n == 5 ? 0 : (n * 7 + 1) % row.zone.Count());
+    }
+}
+
+} // namespace
+
+class SiteFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void goldenFileReadsAndSavesByteIdentical()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("halden-site.kest");
+        WriteFile(path, Golden());
+
+        const SiteFileReading reading = ReadSiteFile(PathOf(path));
+        QCOMPARE(Message(reading), QString("(no error)"));
+        QVERIFY(reading.warnings.empty());
+        QVERIFY(reading.site == GoldenSite());
+
+        QCOMPARE(QByteArray::fromStdString(SiteText(*reading.site)), Golden());
+        QCOMPARE(SaveSiteFile(PathOf(path), *reading.site), std::string());
+        QCOMPARE(FileBytes(path), Golden());
+        QCOMPARE(Entries(dir.path()), QStringList{"halden-site.kest"});
+    }
+
+    // Every pair, as the layout leaves it and as a user edits it: what the
+    // file brings back sends exactly the frames the saved window would have.
+    void roundTripGivesTheSameFrames_data()
+    {
+        QTest::addColumn<int>("deviceModel");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("edited");
+        for (int m = 0; m < int(DeviceModels.size()); ++m) {
+            for (int l = 0; l < int(ControllerLayouts.size()); ++l) {
+                const QString name =
+                    QString::fromStdWString(std::wstring(DeviceModels[m].label)) + ", " +
+                    QString::fromStdWString(std::wstring(ControllerLayouts[l].label));
+                QTest::newRow(qPrintable(name)) << m << l << false;
+                QTest::newRow(qPrintable(name + ", edited")) << m << l << true;
+            }
+        }
+    }
+
+    void roundTripGivesTheSameFrames()
+    {
+        QFETCH(int, deviceModel);
+        QFETCH(int, layout);
+        QFETCH(bool, edited);
+        ConfigurationModel model;
+        model.InitConfigurationModel();
+        model.modelList.Select(deviceModel);
+        model.controllerConfigurationList.Select(layout);
+        model.ApplyControllerLayout();
+        if (edited)
+            EditEnabledRows(model);
+        const auto frames = SentFrames(model);
+
+        const std::string text = SiteText(SiteFromModel(model));
+        const SiteFileReading reading = ParseSiteText(text);
+        QCOMPARE(Message(reading), QString("(no error)"));
+        QVERIFY(reading.warnings.empty());
+
+        ConfigurationModel fresh;
+        fresh.InitConfigurationModel();
+        ApplySite(*reading.site, fresh);
+        QVERIFY(SentFrames(fresh) == frames);
+        QCOMPARE(SiteText(SiteFromModel(fresh)), text);
+    }
+
+    void badTextsAreRefusedWithTheirCause_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+
+        // Start configuration: line 2 format, 3 model, 4 configuration, 7 [sources],
+        // 8 … 19 source rows, 22 [outputs], 23 … 30 output rows.
+        QTest::newRow("syntax error") << StartTextWith(10, "3 = { input = 3")
+                                      << "site.kest, line 10: The text at column 16 is not valid "
+                                         "TOML: expected key or closing '}', saw '\\n'.";
+        QTest::newRow("newer format")
+            << StartTextWith(2, "format = 2")
+            << "site.kest, line 2: The file is of format version 2, but this tool reads format "
+               "version 1 only: open it with a newer Kest Configuration Tool.";
+        QTest::newRow("format 0") << StartTextWith(2, "format = 0")
+                                  << "site.kest, line 2: There is no format version 0; this tool "
+                                     "reads format version 1.";
+        QTest::newRow("format as text")
+            << StartTextWith(2, "format = \"1\"")
+            << "site.kest, line 2: The format version must be a whole number, not \"1\".";
+        QTest::newRow("no format") << StartTextWith(2, "")
+                                   << "site.kest: The file has no format version (format = 1), "
+                                      "so it is not a site file.";
+        QTest::newRow("unknown model")
+            << StartTextWith(3, "model = \"Kest-16\"")
+            << "site.kest, line 3: The model must be \"Kest-4\" or \"Kest-8\", not \"Kest-16\".";
+        QTest::newRow("model as number")
+            << StartTextWith(3, "model = 8")
+            << "site.kest, line 3: The model must be \"Kest-4\" or \"Kest-8\", not 8.";
+        QTest::newRow("no model") << StartTextWith(3, "")
+                                  << "site.kest: The file does not say which model the site has "
+                                     "(for example model = \"Kest-8\").";
+        QTest::newRow("unknown configuration")
+            << StartTextWith(4, "configuration = \"8 sources, 8 zones\"")
+            << "site.kest, line 4: The controller configuration must be \"12 Sources, 8 Zones\", "
+               "\"8 Sources, 8 Zones\", \"7 Sources, 6 Zones (Halden)\", \"6 Sources, 6 Zones\" "
+               "or \"Stand-Alone\", not \"8 sources, 8 zones\".";
+        QTest::newRow("input 9") << StartTextWith(10, "3 = { input = 9 }")
+                                 << "site.kest, line 10: Source 3: there is no input 9; the inputs "
+                                    "are 1 to 8, or \"None\".";
+        QTest::newRow("input 0") << StartTextWith(10, "3 = { input = 0 }")
+                                 << "site.kest, line 10: Source 3: there is no input 0; the inputs "
+                                    "are 1 to 8, or \"None\".";
+        QTest::newRow("input in lower case")
+            << StartTextWith(10, "3 = { input = \"none\" }")
+            << "site.kest, line 10: Source 3: the input must be a number or \"None\", not "
+               "\"none\".";
+        QTest::newRow("input as a fraction")
+            << StartTextWith(10, "3 = { input = 3.0 }")
+            << "site.kest, line 10: Source 3: the input must be a number or \"None\", not 3.0.";
+        QTest::newRow("controller 7")
+            << StartTextWith(25, "3 = { controller = 7, zone = 3 }")
+            << "site.kest, line 25: Kest Output 3: there is no controller 7; the controllers are "
+               "1 to 6, or \"None\".";
+        QByteArray halden = StartTextWith(4, "configuration = \"7 Sources, 6 Zones (Halden)\"");
+        halden.replace("7 = { controller = 1, zone = 7 }", "7 = { controller = 2, zone = 1 }");
+        halden.replace("8 = { controller = 1, zone = 8 }", "8 = { controller = 2, zone = 7 }");
+        QTest::newRow("zone 7 of 6")
+            << halden
+            << "site.kest, line 30: Kest Output 8: there is no zone 7 in \"7 Sources, 6 Zones "
+               "(Halden)\"; the zones are 1 to 6, or \"None\".";
+        QTest::newRow("zone name beyond the zones")
+            << halden.replace("zone = 7 }", "zone = 2 }") +
+                   "\n[[zone]]\ncontroller = 1\nzone = 7\nlabel = \"Loft\"\n"
+            << "site.kest, line 34: A [[zone]] entry's zone must be a number from 1 to 6, the "
+               "zones of \"7 Sources, 6 Zones (Halden)\", not 7.";
+        QTest::newRow("label as a number")
+            << StartTextWith(9, "2 = { input = 2, label = 5 }")
+            << "site.kest, line 9: The label of Source 2 must be text in quotes, not 5.";
+        QTest::newRow("site name as a number")
+            << StartTextWith(1, "name = 12")
+            << "site.kest, line 1: The site name must be text in quotes, not 12.";
+        QTest::newRow("source row missing")
+            << StartTextWith(12, "") << "site.kest, line 7: Source 5 is missing from [sources].";
+        QTest::newRow("output row missing zone")
+            << StartTextWith(28, "6 = { controller = 1 }")
+            << "site.kest, line 28: Kest Output 6 has no zone.";
+        QTest::newRow("no outputs")
+            << StartTextWith(22, "").left(StartTextWith(22, "").indexOf("\n1 = { controller"))
+            << "site.kest: The file has no [outputs] table.";
+        QTest::newRow("source row 13") << StartTextWith(19, "13 = { input = \"None\" }")
+                                       << "site.kest, line 7: Source 12 is missing from [sources].";
+        QTest::newRow("source row 13 besides all twelve")
+            << StartTextWith(20, "13 = { input = \"None\" }")
+            << "site.kest, line 20: There is no Source \"13\"; they are numbered 1 to 12.";
+        QTest::newRow("row given as a number")
+            << StartTextWith(10, "3 = 3")
+            << "site.kest, line 10: Source 3 must be a table in braces, not 3.";
+        QTest::newRow("row twice") << StartTextWith(10, "2 = { input = 3 }")
+                                   << "site.kest, line 10: The key \"2\" is given twice.";
+        QTest::newRow("table twice") << StartTextWith(22, "[sources]")
+                                     << "site.kest, line 22: The table [sources] is given twice.";
+        QTest::newRow("zone named twice")
+            << StartTextWith(31, "\n[[zone]]\ncontroller = 1\nzone = 2\nlabel = \"A\"\n\n[[zone]]"
+                                 "\ncontroller = 1\nzone = 2\nlabel = \"B\"")
+            << "site.kest, line 37: Controller 1, zone 2 is named twice: here and at line 32.";
+        QTest::newRow("zone entry without a label")
+            << StartTextWith(31, "\n[[zone]]\ncontroller = 1\nzone = 2")
+            << "site.kest, line 32: A [[zone]] entry has no label.";
+        QTest::newRow("empty") << QByteArray() << "site.kest: The file is empty.";
+        QTest::newRow("only blank lines")
+            << QByteArray("\n  \r\n\t\n") << "site.kest: The file is empty.";
+        QTest::newRow("invalid UTF-8")
+            << StartTextWith(9, "2 = { input = 2, label = \"Caf\xE9\" }")
+            << "site.kest, line 9: The file is not UTF-8 text (byte 0xE9 at column 30).";
+        QTest::newRow("UTF-8 surrogate")
+            << StartTextWith(9, "2 = { input = 2, label = \"\xED\xA0\x80\" }")
+            << "site.kest, line 9: The file is not UTF-8 text (byte 0xED at column 27).";
+
+        // Rows the window does not let the user change hold the layout's values.
+        QByteArray kest4 = StartTextWith(3, "model = \"Kest-4\"");
+        kest4.replace("5 = { controller = 1, zone = 5 }", "5 = { controller = 2, zone = 5 }");
+        QTest::newRow("Kest-4, output 5")
+            << kest4
+            << "site.kest, line 27: Kest Output 5: controller 2 cannot be set, since with Kest-4 "
+               "and \"8 Sources, 8 Zones\" this row's controller is fixed at 1.";
+        QByteArray standAlone = StartTextWith(4, "configuration = \"Stand-Alone\"");
+        standAlone.replace("1 = { input = 1 }", "1 = { input = 2 }");
+        QTest::newRow("Stand-Alone source 1")
+            << standAlone
+            << "site.kest, line 8: Source 1: input 2 cannot be set, since with Kest-8 and "
+               "\"Stand-Alone\" this row's input is fixed at 1.";
+        QTest::newRow("Kest-8, source 10 beyond 8 sources")
+            << StartTextWith(17, "10 = { input = 3 }")
+            << "site.kest, line 17: Source 10: input 3 cannot be set, since with Kest-8 and \"8 "
+               "Sources, 8 Zones\" this row's input is fixed at \"None\".";
+    }
+
+    void badTextsAreRefusedWithTheirCause()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        const SiteFileReading reading = ParseSiteText(text.toStdString());
+        QCOMPARE(Message(reading), message);
+        QVERIFY(!reading.site);
+    }
+
+    void disabledRowsWithTheirLayoutValuesOpen()
+    {
+        // Kest-4 puts sources 5 … 8 on "None" but leaves them editable.
+        QByteArray kest4 = StartTextWith(3, "model = \"Kest-4\"");
+        for (int n = 5; n <= 8; ++n)
+            kest4.replace(QByteArray::number(n) + " = { input = " + QByteArray::number(n) + " }",
+                          QByteArray::number(n) + " = { input = \"None\" }");
+        kest4.replace("6 = { input = \"None\" }", "6 = { input = 2 }");
+        const SiteFileReading reading = ParseSiteText(kest4.toStdString());
+        QCOMPARE(Message(reading), QString("(no error)"));
+        QCOMPARE(reading.site->sourceInputs[5], 2);
+        QCOMPARE(reading.site->outputs[6].zone, 7); // disabled on a Kest-4, as the layout sets it
+    }
+
+    void unknownKeysAreWarningsAndTheRestOpens()
+    {
+        QByteArray text = StartTextWith(1, "port = \"COM3\"");
+        text.replace("2 = { input = 2 }", "2 = { input = 2, colour = \"red\" }");
+        text += "\n[[zone]]\ncontroller = 2\nzone = 3\nlabel = \"Patio\"\nnote = \"east\"\n";
+        text += "\n[extras]\nx = 1\n";
+        const SiteFileReading reading = ParseSiteText(text.toStdString());
+        QCOMPARE(Message(reading), QString("(no error)"));
+        QStringList warnings;
+        for (const SiteFileNote& note : reading.warnings)
+            warnings << QString::fromStdString(SiteFileNoteText("site.kest", note));
+        QCOMPARE(warnings,
+                 QStringList({
+                     "site.kest, line 1: The key \"port\" is not part of a site file; it was "
+                     "ignored.",
+                     "site.kest, line 9: The key \"colour\" in Source 2 is not part of a site "
+                     "file; it was ignored.",
+                     "site.kest, line 36: The key \"note\" in a [[zone]] entry is not part of a "
+                     "site file; it was ignored.",
+                     "site.kest, line 38: The key \"extras\" is not part of a site file; it was "
+                     "ignored.",
+                 }));
+        QCOMPARE(reading.site->zoneLabels.at({2, 3}), std::string("Patio"));
+    }
+
+    // What is not a readable text file is answered before any parsing.
+    void unreadableFilesAreRefusedWithTheirCause()
+    {
+        QTemporaryDir dir;
+        const auto read = [&](const QString& name) {
+            return Message(ReadSiteFile(PathOf(dir.filePath(name))));
+        };
+
+        QVERIFY(QDir(dir.path()).mkdir("folder.kest"));
+        QCOMPARE(read("folder.kest"), QString("site.kest: This is a folder, not a site file."));
+        QCOMPARE(read("absent.kest"), QString("site.kest: The file does not exist."));
+
+        QByteArray garbage(10 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < garbage.size(); ++i)
+            garbage[i] = char((i * 2654435761u) >> 13);
+        WriteFile(dir.filePath("garbage.kest"), garbage);
+        QCOMPARE(read("garbage.kest"),
+                 QString("site.kest: The file is 10240 KB, too large for a site file (at most "
+                         "1024 KB)."));
+
+        WriteFile(dir.filePath("latin1.kest"),
+                  StartTextWith(9, "2 = { input = 2, label = \"Caf\xE9\" }"));
+        QCOMPARE(
+            read("latin1.kest"),
+            QString("site.kest, line 9: The file is not UTF-8 text (byte 0xE9 at column 30)."));
+
+        // Just at the limit the file is read and judged on its content.
+        WriteFile(dir.filePath("large.kest"),
+                  Golden() + "#" +
+                      QByteArray(qsizetype(SiteFileMaxBytes) - Golden().size() - 1, 'x'));
+        QCOMPARE(read("large.kest"), QString("(no error)"));
+    }
+
+    // Whatever a user or another tool puts in a name comes back as it was;
+    // bytes that are not UTF-8 could not, and become U+FFFD.
+    void labelsOfAnyTextSurviveTheFile()
+    {
+        Site site = GoldenSite();
+        site.name = "Tab\there, \"quoted\", back\\slash, new\nline, CR\r, bell\x07, del\x7F";
+        site.sourceLabels[11] = "# not a comment ] [sources] = { }";
+        site.outputLabels[7] = "\xF0\x9F\x8E\xB5 \u00e9\u4e2d";
+        site.zoneLabels[{6, 6}] = "Caf\xE9";
+        const SiteFileReading reading = ParseSiteText(SiteText(site));
+        QCOMPARE(Message(reading), QString("(no error)"));
+        site.zoneLabels[{6, 6}] = "Caf\uFFFD";
+        QVERIFY(reading.site == site);
+    }
+
+    // Editors on Windows may add a byte-order mark and CR LF line ends.
+    void windowsLineEndsAndByteOrderMarkOpen()
+    {
+        const QByteArray text = "\xEF\xBB\xBF" + QByteArray(Golden()).replace("\n", "\r\n");
+        const SiteFileReading reading = ParseSiteText(text.toStdString());
+        QCOMPARE(Message(reading), QString("(no error)"));
+        QVERIFY(reading.site == GoldenSite());
+    }
+
+    void noteTextNamesTheFile()
+    {
+        QCOMPARE(SiteFileNoteText("Halden.kest", {12, "Source 3 has no input."}),
+                 std::string("Halden.kest, line 12: Source 3 has no input."));
+        QCOMPARE(SiteFileNoteText("Halden.kest", {0, "The file is empty."}),
+                 std::string("Halden.kest: The file is empty."));
+    }
+
+    void saveReplacesAnExistingFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("site.kest");
+        WriteFile(path, QByteArray(5000, 'x')); // longer than the new text
+        QCOMPARE(SaveSiteFile(PathOf(path), GoldenSite()), std::string());
+        QCOMPARE(FileBytes(path), Golden());
+        QCOMPARE(Entries(dir.path()), QStringList{"site.kest"});
+
+        // A new file, with a name a user might give.
+        const QString named = dir.filePath("Küche & Bar.kest");
+        QCOMPARE(SaveSiteFile(PathOf(named), GoldenSite()), std::string());
+        QCOMPARE(FileBytes(named), Golden());
+    }
+
+    void saveOverAFolderLeavesItAndSaysWhy()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("site.kest/inside"));
+        const std::string cause = SaveSiteFile(PathOf(dir.filePath("site.kest")), GoldenSite());
+        QVERIFY2(cause.rfind("The new file could not take the place of ", 0) == 0, cause.c_str());
+        QVERIFY(QFileInfo(dir.filePath("site.kest/inside")).isDir());
+        QCOMPARE(Entries(dir.path()), QStringList{"site.kest"});
+    }
+
+    void saveIntoAMissingFolderSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath("gone");
+        const std::string cause = SaveSiteFile(PathOf(missing + "/site.kest"), GoldenSite());
+        QCOMPARE(cause, "No file could be created in the folder " + missing.toStdString() +
+                            ": No such file or directory.");
+        QVERIFY(Entries(dir.path()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(SiteFileTest)
+#include "tst_site_file.moc"

@@ -1,0 +1,646 @@
+#include "PtyPeer.h"
+#include "SentFrames.h"
+#include "SiteDocument.h"
+#include "SiteFile.h"
+#include "WindowFixture.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using namespace kest;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Picks = QList<QPair<int, int>>; // control, entry
+
+const QString Caption = QStringLiteral("Kest Configuration Tool");
+
+// A Halden site with a few rows moved away from the presets, and the labels
+// an installer gives them; the rows a Kest-4 does not use keep the model's.
+Site HaldenSite()
+{
+    ConfigurationModel presets;
+    presets.InitConfigurationModel();
+    presets.modelList.Select(Kest4);
+    presets.controllerConfigurationList.Select(2); // "7 Sources, 6 Zones (Halden)"
+    presets.ApplyControllerLayout();
+    Site site = SiteFromModel(presets);
+    site.sourceInputs[0] = 3;
+    site.sourceInputs[1] = 1;
+    site.sourceInputs[2] = 2;
+    site.outputs[0] = {1, 6};
+    site.outputs[1] = {2, 1};
+    site.outputs[2] = {1, 3};
+    site.outputs[3] = {0, 0};
+    site.name = "Halden Hotel";
+    site.sourceLabels[0] = "TV";
+    site.outputLabels[1] = "Kitchen";
+    site.zoneLabels[{1, 3}] = "Terrace";
+    return site;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray TextOf(const Site& site)
+{
+    return QByteArray::fromStdString(SiteText(site));
+}
+
+// The title as the window system shows it, with the unsaved-changes mark.
+QString ShownTitle(const Window& w)
+{
+    return w.dialog.windowHandle()->title();
+}
+
+// Runs `action` once `ready` holds, like When, but only while it lives, so a
+// test that fails before the window came leaves nothing behind to fire later.
+class Watch {
+public:
+    Watch(std::function<bool()> ready, std::function<void()> action)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, ready, action] {
+            if (!ready())
+                return;
+            timer_.stop();
+            action();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
+QMessageBox* ModalBox()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+// Answers the next file dialog as a user does: the path typed into its file
+// name field, then Enter; a question whether to replace a file is answered Yes.
+struct FileDialogAnswer {
+    QString caption;
+    bool seen = false;
+    std::unique_ptr<Watch> replace;
+    Watch watch;
+
+    explicit FileDialogAnswer(const QString& path)
+        : watch([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                [this, path] { Answer(path); })
+    {
+    }
+
+    void Answer(const QString& path)
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        caption = dialog->windowTitle();
+        seen = true;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setFocus(Qt::MouseFocusReason);
+        QWindow* window = dialog->windowHandle();
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : path)
+            QTest::keyClick(window, c.toLatin1());
+        replace = std::make_unique<Watch>(
+            [] { return ModalBox() && ModalBox()->button(QMessageBox::Yes); },
+            [] { ClickAt(ModalBox()->button(QMessageBox::Yes)); });
+        QTest::keyClick(window, Qt::Key_Return);
+    }
+};
+
+// Like MessageCatcher, but leaves the questions (Yes/No, Save/Discard) to
+// whoever answers them.
+struct NoteCatcher {
+    QString caption, text;
+    bool seen = false;
+    Watch watch{[] {
+                    return ModalBox() && !ModalBox()->button(QMessageBox::Yes) &&
+                           !ModalBox()->button(QMessageBox::Discard);
+                },
+                [this] {
+                    caption = ModalBox()->windowTitle();
+                    text = ModalBox()->text();
+                    seen = true;
+                    QTest::keyClick(ModalBox()->windowHandle(), Qt::Key_Enter);
+                }};
+};
+
+// Answers the next question about unsaved changes with the given button.
+struct UnsavedAnswer {
+    QString text;
+    bool seen = false;
+    Watch watch;
+
+    explicit UnsavedAnswer(QMessageBox::StandardButton answer)
+        : watch([] { return ModalBox() && ModalBox()->button(QMessageBox::Discard); },
+                [this, answer] {
+                    text = ModalBox()->text();
+                    seen = true;
+                    ClickAt(ModalBox()->button(answer));
+                })
+    {
+    }
+};
+
+// A shortcut pressed in the window; as a window manager does, the window has
+// the focus back once the dialogs over it are gone.
+void Keys(Window& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    w.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
+    QTest::keyClick(w.dialog.windowHandle(), key, modifiers);
+}
+
+// Opens `path` through Ctrl+O and the file dialog.
+void OpenWithKeys(Window& w, const QString& path)
+{
+    FileDialogAnswer answer(path);
+    Keys(w, Qt::Key_O);
+    QVERIFY(answer.seen);
+}
+
+// The 22 frames of one whole send, as the device received them.
+QByteArray SendAndReceive(Window& w)
+{
+    PtyPeer peer;
+    w.ports->devices[1] = peer.Path();
+    w.Send();
+    if (!peer.WaitFor(22 * 23, 2s))
+        return {};
+    return peer.Received();
+}
+
+std::vector<FrameBytes> SplitFrames(const QByteArray& bytes)
+{
+    std::vector<FrameBytes> frames;
+    for (int at = 0; at + 23 <= bytes.size(); at += 23)
+        frames.emplace_back(bytes.begin() + at, bytes.begin() + at + 23);
+    return frames;
+}
+
+// Files may grow only to `bytes` while it lives, as on a disk that is full;
+// a write past it fails instead of ending the process.
+struct FileSizeLimit {
+    rlimit old{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+};
+
+// Drags `urls` over the window at `target` and drops them there, delivered to
+// the window as the platform delivers a drag from another program.
+bool DropOn(Window& w, const QWidget* target, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = InWindow(target);
+    QWindow* window = w.dialog.windowHandle();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    const bool accepted = enter.isAccepted() && move.isAccepted();
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    QCoreApplication::processEvents(); // the queued open
+    return accepted;
+}
+
+} // namespace
+
+// Site files through the main window, driven with its keys, menu and drops.
+class SiteWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void openShowsTheSiteAndNeverSends()
+    {
+        const QString path = Path("halden.kest");
+        WriteFile(path, TextOf(HaldenSite()));
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        QCOMPARE(ShownTitle(w), Caption);
+
+        OpenWithKeys(w, path);
+        QCOMPARE(w.Combo(ids::Model)->currentText(), "Kest-4");
+        QCOMPARE(w.Combo(ids::ControllerConfiguration)->currentText(),
+                 "7 Sources, 6 Zones (Halden)");
+        QCOMPARE(w.Source(1)->currentText(), "3");
+        QCOMPARE(w.Source(8)->currentText(), "None");
+        QVERIFY(!w.Source(8)->isEnabled()); // the model's rule, not the file's
+        QCOMPARE(w.Controller(1)->currentText(), "1");
+        QCOMPARE(w.Zone(1)->currentText(), "6");
+        QCOMPARE(w.Controller(2)->currentText(), "2");
+        QCOMPARE(w.Zone(4)->currentText(), "None");
+        QVERIFY(!w.Controller(5)->isEnabled()); // a Kest-4 has four outputs
+        QCOMPARE(ShownTitle(w), "halden.kest - " + Caption);
+        QTest::qWait(200);
+        QVERIFY(peer.Received().isEmpty());
+
+        // A pick marks the file changed; picking back what it holds does not.
+        QVERIFY(PickWithMouse(w.Source(2), 4));
+        QCOMPARE(ShownTitle(w), "halden.kest* - " + Caption);
+        QVERIFY(w.dialog.isWindowModified());
+        QVERIFY(PickWithMouse(w.Source(2), 1));
+        QCOMPARE(ShownTitle(w), "halden.kest - " + Caption);
+        // The port belongs to the computer, not to the site.
+        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 3));
+        QCOMPARE(ShownTitle(w), "halden.kest - " + Caption);
+    }
+
+    // The window's state saved, the window reset, the file opened again: the
+    // same 22 frames reach the device.
+    void roundTripSendsTheSameFrames_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("configuration");
+        QTest::addColumn<Picks>("picks");
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Kest-4, Halden, edited") << 0 << 2
+                                                << Picks{{ids::SourceLists[0], 5},
+                                                         {ids::OutputZoneLists[1], 0},
+                                                         {ids::OutputControllerLists[2], 2}}
+                                                << false;
+        QTest::newRow("Kest-8, 12 sources, edited") << 1 << 0
+                                                    << Picks{{ids::SourceLists[11], 1},
+                                                             {ids::OutputZoneLists[7], 2},
+                                                             {ids::OutputControllerLists[6], 0}}
+                                                    << true;
+        QTest::newRow("Kest-8, Stand-Alone, presets") << 1 << 4 << Picks{} << false;
+    }
+
+    void roundTripSendsTheSameFrames()
+    {
+        QFETCH(int, model);
+        QFETCH(int, configuration);
+        QFETCH(Picks, picks);
+        QFETCH(bool, byMenu);
+        const QString path = Path(QString("round-trip-%1-%2.kest").arg(model).arg(configuration));
+        Window w;
+        QVERIFY(PickWithMouse(w.Combo(ids::Model), model));
+        QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), configuration));
+        for (const auto& [control, entry] : picks)
+            QVERIFY(PickWithMouse(w.Combo(control), entry));
+        const QStringList shown = w.Snapshot();
+        const QByteArray before = SendAndReceive(w);
+        QCOMPARE(before.size(), 22 * 23);
+
+        FileDialogAnswer answer(path);
+        if (byMenu) {
+            Watch menuWatch(
+                [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                [] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    for (QAction* action : menu->actions()) {
+                        if (action->text() == "Save &As...")
+                            ClickAt(menu, Qt::LeftButton, menu->actionGeometry(action).center());
+                    }
+                });
+            QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+        } else {
+            Keys(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(answer.seen);
+        QCOMPARE(answer.caption, "Save Site File");
+        QTRY_COMPARE(ShownTitle(w), QFileInfo(path).fileName() + " - " + Caption);
+        QVERIFY(QFileInfo(path).isFile());
+
+        // Another model returns every row to its presets.
+        QVERIFY(PickWithMouse(w.Combo(ids::Model), model == 0 ? 1 : 0));
+        QVERIFY(w.Snapshot() != shown);
+        UnsavedAnswer discard(QMessageBox::Discard);
+        OpenWithKeys(w, path);
+        QVERIFY(discard.seen);
+        QCOMPARE(w.Snapshot(), shown);
+        QCOMPARE(SendAndReceive(w), before);
+    }
+
+    // Save writes back what the window does not show; unchanged, the file
+    // stays byte for byte as it was.
+    void saveKeepsTheLabelsAndAnUnchangedFile()
+    {
+        const QString path = Path("labels.kest");
+        const QByteArray original = TextOf(HaldenSite());
+        WriteFile(path, original);
+        Window w;
+        OpenWithKeys(w, path);
+        Keys(w, Qt::Key_S);
+        QCOMPARE(ReadAll(path), original);
+
+        QVERIFY(PickWithMouse(w.Zone(3), 1)); // output 3 to zone 1
+        QCOMPARE(ShownTitle(w), "labels.kest* - " + Caption);
+        Keys(w, Qt::Key_S);
+        QCOMPARE(ShownTitle(w), "labels.kest - " + Caption);
+        const SiteFileReading saved = ReadSiteFile(FileSystemPath(path));
+        QVERIFY(saved.site);
+        Site expected = HaldenSite();
+        expected.outputs[2].zone = 1;
+        QCOMPARE(*saved.site == expected, true);
+    }
+
+    // A file the tool cannot take changes nothing and says why, in the
+    // core's own words for that file.
+    void badFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: a directory
+        QTest::addColumn<QString>("mentions");
+        QByteArray newer = TextOf(HaldenSite());
+        newer.replace("format = 1", "format = 99");
+        QByteArray zone = TextOf(HaldenSite());
+        zone.replace("zone = 6", "zone = 8");
+        QTest::newRow("syntax error")
+            << "syntax.kest" << QByteArray("model = \"Kest-4\n") << "line";
+        QTest::newRow("newer version") << "newer.kest" << newer << "99";
+        QTest::newRow("zone the configuration lacks") << "zone.kest" << zone << "8";
+        // A file dialog does not offer a folder to open; a drop can.
+        QTest::newRow("a directory, dropped") << "folder.kest" << QByteArray() << "folder.kest";
+    }
+
+    void badFileChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, mentions);
+        const QString path = Path(name);
+        if (content.isEmpty())
+            QVERIFY(QDir().mkpath(path));
+        else
+            WriteFile(path, content);
+        const SiteFileReading reading = ReadSiteFile(FileSystemPath(path));
+        QVERIFY(reading.error);
+
+        Window w;
+        QVERIFY(PickWithMouse(w.Source(3), 7));
+        const QStringList before = w.Snapshot();
+        NoteCatcher message;
+        if (content.isEmpty())
+            QVERIFY(DropOn(w, w.Source(1), {QUrl::fromLocalFile(path)}));
+        else
+            OpenWithKeys(w, path);
+        QTRY_VERIFY(message.seen);
+        QCOMPARE(message.caption, QCoreApplication::applicationName());
+        QCOMPARE(message.text,
+                 QString::fromStdString(SiteFileNoteText(name.toStdString(), *reading.error)));
+        QVERIFY2(message.text.startsWith(name) && message.text.contains(mentions),
+                 qPrintable(message.text));
+        QCOMPARE(w.Snapshot(), before);
+        QCOMPARE(ShownTitle(w), Caption);
+    }
+
+    void unknownKeyIsReportedAndTheRestOpens()
+    {
+        const QString path = Path("extra.kest");
+        WriteFile(path, TextOf(HaldenSite()) + "colour = \"blue\"\n");
+        Window w;
+        NoteCatcher message;
+        OpenWithKeys(w, path);
+        QTRY_VERIFY(message.seen);
+        QVERIFY2(message.text.startsWith("extra.kest") && message.text.contains("colour"),
+                 qPrintable(message.text));
+        QCOMPARE(w.Combo(ids::Model)->currentText(), "Kest-4");
+        QCOMPARE(ShownTitle(w), "extra.kest - " + Caption);
+    }
+
+    // A save that cannot finish leaves the old file and names the cause.
+    void failedSaveKeepsTheOldFile()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath("full"));
+        const QString path = Path("full/full.kest");
+        const QByteArray original = TextOf(HaldenSite());
+        WriteFile(path, original);
+        Window w;
+        OpenWithKeys(w, path);
+        QVERIFY(PickWithMouse(w.Source(1), 2));
+        {
+            const FileSizeLimit full(64);
+            NoteCatcher message;
+            Keys(w, Qt::Key_S);
+            QTRY_VERIFY(message.seen);
+            QVERIFY2(message.text.startsWith("Could not save full.kest: "),
+                     qPrintable(message.text));
+            QVERIFY2(message.text.size() > QString("Could not save full.kest: ").size(),
+                     qPrintable(message.text));
+        }
+        QCOMPARE(ReadAll(path), original);
+        const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(Path("full")).entryList(everything), QStringList{"full.kest"});
+        QCOMPARE(ShownTitle(w), "full.kest* - " + Caption);
+        Keys(w, Qt::Key_S); // with room on the disk again
+        QCOMPARE(ShownTitle(w), "full.kest - " + Caption);
+        QVERIFY(ReadAll(path) != original);
+    }
+
+    // Only a file with unsaved changes holds the window open, and only until
+    // the user answers.
+    void closeAsksAboutUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("closeBy");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Close button, Cancel") << "button" << int(QMessageBox::Cancel);
+        QTest::newRow("Escape, Discard") << "escape" << int(QMessageBox::Discard);
+        QTest::newRow("close box, Save") << "close" << int(QMessageBox::Save);
+    }
+
+    void closeAsksAboutUnsavedChanges()
+    {
+        QFETCH(QString, closeBy);
+        QFETCH(int, answer);
+        const QString path = Path("closing.kest");
+        const QByteArray original = TextOf(HaldenSite());
+        WriteFile(path, original);
+        Window w;
+        OpenWithKeys(w, path);
+        QVERIFY(PickWithMouse(w.Source(2), 5));
+        UnsavedAnswer asked{QMessageBox::StandardButton(answer)};
+        if (closeBy == "button")
+            ClickAt(w.Button(ids::Ok));
+        else if (closeBy == "escape")
+            QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Escape);
+        else
+            w.dialog.windowHandle()->close(); // as the window manager asks
+        QTRY_VERIFY(asked.seen);
+        QCOMPARE(asked.text, "closing.kest has changes that are not saved. Save them?");
+        QTRY_COMPARE(w.dialog.isVisible(), answer == QMessageBox::Cancel);
+        QCOMPARE(ReadAll(path) == original, answer != QMessageBox::Save);
+        if (answer == QMessageBox::Cancel)
+            QCOMPARE(ShownTitle(w), "closing.kest* - " + Caption);
+    }
+
+    void openingAnotherFileAsksFirst()
+    {
+        const QString path = Path("first.kest");
+        WriteFile(path, TextOf(HaldenSite()));
+        Window w;
+        OpenWithKeys(w, path);
+        QVERIFY(PickWithMouse(w.Source(2), 5));
+        const QStringList edited = w.Snapshot();
+        UnsavedAnswer cancel(QMessageBox::Cancel);
+        bool dialogShown = false;
+        Watch dialogWatch(
+            [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+            [&dialogShown] {
+                dialogShown = true;
+                QApplication::activeModalWidget()->close();
+            });
+        Keys(w, Qt::Key_O);
+        QVERIFY(cancel.seen);
+        QTest::qWait(100);
+        QVERIFY(!dialogShown);
+        QCOMPARE(w.Snapshot(), edited);
+        QCOMPARE(ShownTitle(w), "first.kest* - " + Caption);
+    }
+
+    // The sheet holds the site, every row with its label, and the fingerprint
+    // of the frames the device receives.
+    void routingSheetIsOnePageWithRowsAndFingerprint()
+    {
+        const QString site = Path("sheet.kest");
+        WriteFile(site, TextOf(HaldenSite()));
+        Window w;
+        OpenWithKeys(w, site);
+        const QByteArray sent = SendAndReceive(w);
+        const QString fingerprint = QString::fromStdString(FramesFingerprint(SplitFrames(sent)));
+
+        const QString pdf = Path("sheet"); // the dialog adds the suffix
+        FileDialogAnswer answer(pdf);
+        Keys(w, Qt::Key_P);
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.caption, "Export Routing Sheet");
+        QVERIFY(QFileInfo::exists(pdf + ".pdf"));
+
+        QProcess info;
+        info.start("pdfinfo", {pdf + ".pdf"});
+        QVERIFY(info.waitForFinished());
+        QVERIFY2(info.readAllStandardOutput().contains("Pages:           1\n"), "not one page");
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf + ".pdf", "-"});
+        QVERIFY(text.waitForFinished());
+        const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& part :
+             {QString("Halden Hotel"), QString("Kest-4"), QString("7 Sources, 6 Zones (Halden)"),
+              QString("Source 1"), QString("Source 12"), QString("Kest Output 1"),
+              QString("Kest Output 8"), QString("Input 3"), QString("Controller 1, Zone 6"),
+              QString("TV"), QString("Kitchen"), QString("Terrace"), fingerprint})
+            QVERIFY2(sheet.contains(part), qPrintable(part + " is missing from:\n" + sheet));
+    }
+
+    void failedExportKeepsTheOldSheet()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath("sheets"));
+        const QString pdf = Path("sheets/old-sheet.pdf");
+        WriteFile(pdf, "an earlier sheet");
+        Window w;
+        NoteCatcher message;
+        {
+            const FileSizeLimit full(64);
+            FileDialogAnswer answer(pdf);
+            Keys(w, Qt::Key_P);
+            QTRY_VERIFY(message.seen);
+        }
+        QVERIFY2(message.text.startsWith("Could not write the routing sheet old-sheet.pdf: ") &&
+                     message.text.endsWith('.') && !message.text.contains("Unknown error"),
+                 qPrintable(message.text));
+        QCOMPARE(ReadAll(pdf), QByteArray("an earlier sheet"));
+        QCOMPARE(
+            QDir(Path("sheets")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"old-sheet.pdf"});
+    }
+
+    // A drop lands wherever the user lets go; only one site file opens.
+    void dropOpensOneSiteFile_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("one site file") << QStringList{"dropped.kest"} << true;
+        QTest::newRow("upper-case suffix") << QStringList{"DROPPED.KEST"} << true;
+        QTest::newRow("another kind of file") << QStringList{"dropped.txt"} << false;
+        QTest::newRow("two site files") << QStringList{"one.kest", "two.kest"} << false;
+    }
+
+    void dropOpensOneSiteFile()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, opens);
+        QList<QUrl> urls;
+        for (const QString& name : names) {
+            WriteFile(Path(name), TextOf(HaldenSite()));
+            urls << QUrl::fromLocalFile(Path(name));
+        }
+        Window w;
+        const QStringList before = w.Snapshot();
+        QCOMPARE(DropOn(w, w.Zone(2), urls), opens);
+        if (opens) {
+            QTRY_COMPARE(ShownTitle(w), names.first() + " - " + Caption);
+            QCOMPARE(w.Combo(ids::Model)->currentText(), "Kest-4");
+        } else {
+            QCOMPARE(ShownTitle(w), Caption);
+            QCOMPARE(w.Snapshot(), before);
+        }
+    }
+
+    // The file items follow About in the context menu, with their keys.
+    void contextMenuOffersTheFileItems()
+    {
+        Window w;
+        QStringList items;
+        Watch menuWatch([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                        [&items] {
+                            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                            for (QAction* action : menu->actions())
+                                items
+                                    << (action->isSeparator()
+                                            ? QString("-")
+                                            : action->text() + ' ' + action->shortcut().toString());
+                            menu->close();
+                        });
+        QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_COMPARE(items,
+                     QStringList({"&About KestConfigurationTool... F1", "-", "&Open... Ctrl+O",
+                                  "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
+                                  "&Export Routing Sheet... Ctrl+P"}));
+    }
+};
+
+QTEST_MAIN(SiteWindowTest)
+#include "tst_site_window.moc"

@@ -1,0 +1,95 @@
+#include "RoutingSheet.h"
+
+#include "ControllerLayout.h"
+#include "DeviceModel.h"
+#include "RoutingTable.h"
+#include "Site.h"
+#include "WideText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace kest {
+namespace {
+
+QString Cell(const std::string& text)
+{
+    return QString::fromStdString(text).toHtmlEscaped();
+}
+
+QString Rows(const QString& heading, const std::vector<RoutingLine>& lines)
+{
+    QString html = QStringLiteral("<h3>%1</h3><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
+                                  "cellpadding=\"3\"><tr><th width=\"28%\" align=\"left\">Row</th>"
+                                  "<th width=\"30%\" align=\"left\">Routing</th>"
+                                  "<th width=\"34%\" align=\"left\">Label</th>"
+                                  "<th width=\"8%\">Done</th></tr>")
+                       .arg(heading);
+    for (const RoutingLine& line : lines)
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td></td></tr>")
+                    .arg(Cell(line.row), Cell(line.routing), Cell(line.label));
+    return html + QStringLiteral("</table>");
+}
+
+QString SheetHtml(const Site& site, const QString& fingerprint, QDate date)
+{
+    const QString name = site.name.empty() ? QStringLiteral("(no site name)") : Cell(site.name);
+    const RoutingTable table = RoutingTableOf(site);
+    return QStringLiteral("<h2>Kest routing sheet: %1</h2><table cellpadding=\"2\">"
+                          "<tr><td>Date:</td><td>%2</td></tr>"
+                          "<tr><td>Kest Model:</td><td>%3</td></tr>"
+                          "<tr><td>Controller Configuration:</td><td>%4</td></tr>"
+                          "<tr><td>Frames fingerprint:</td><td><b>%5</b></td></tr></table>")
+               .arg(name, date.toString(Qt::ISODate),
+                    ToQString(DeviceModels[site.model].label).toHtmlEscaped(),
+                    ToQString(ControllerLayouts[site.configuration].label).toHtmlEscaped(),
+                    fingerprint.toHtmlEscaped()) +
+           Rows(QStringLiteral("Sources"), table.sources) +
+           Rows(QStringLiteral("Outputs"), table.outputs);
+}
+
+} // namespace
+
+QString WriteRoutingSheet(const QString& path, const Site& site, const QString& fingerprint,
+                          QDate date)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(QStringLiteral("Kest routing sheet"));
+        writer.setCreator(QStringLiteral("Kest Configuration Tool"));
+
+        QTextDocument sheet;
+        sheet.documentLayout()->setPaintDevice(&writer); // the PDF's metrics, not the screen's
+        sheet.setHtml(SheetHtml(site, fingerprint, date));
+        const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
+        // Drawn, not printed: a long label shrinks the text instead of
+        // spilling onto a second page.
+        QFont font = sheet.defaultFont();
+        font.setPointSizeF(10);
+        for (;;) {
+            sheet.setDefaultFont(font);
+            sheet.setTextWidth(page.width());
+            if (sheet.size().height() <= page.height() || font.pointSizeF() <= 5)
+                break;
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("the PDF could not be started");
+        sheet.drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
+        painter.end();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace kest

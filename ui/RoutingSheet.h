@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace kest {
+
+struct Site;
+
+// Writes the one-page routing sheet of `site` as a PDF: the site, the date, the
+// model and configuration, every row with its label and the fingerprint of the
+// frames a send writes. Replaces `path` only once the whole sheet is written.
+// Returns why it could not, empty on success.
+QString WriteRoutingSheet(const QString& path, const Site& site, const QString& fingerprint,
+                          QDate date);
+
+} // namespace kest

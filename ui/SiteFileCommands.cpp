@@ -1,0 +1,162 @@
+#include "SiteFileCommands.h"
+
+#include "ConfigurationModel.h"
+#include "MessagePresenter.h"
+#include "RoutingSheet.h"
+#include "SentFrames.h"
+#include "SiteFile.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace kest {
+namespace {
+
+const QString SiteFilter = QStringLiteral("Kest site files (*.kest)");
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+SiteFileCommands::SiteFileCommands(QWidget& window, ConfigurationModel& model,
+                                   MessagePresenter& messages)
+    : window_(window), model_(model), messages_(messages), folder_(QDir::homePath())
+{
+}
+
+void SiteFileCommands::Open()
+{
+    if (!MayDiscard())
+        return;
+    const QString path = AskForFile(false, tr("Open Site File"), SiteFilter, {}, {});
+    if (!path.isEmpty())
+        Load(path);
+}
+
+void SiteFileCommands::OpenPath(const QString& path)
+{
+    if (MayDiscard())
+        Load(path);
+}
+
+void SiteFileCommands::Load(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const SiteFileReading reading = ReadSiteFile(FileSystemPath(path));
+    if (reading.error || !reading.site) {
+        const SiteFileNote note = reading.error.value_or(SiteFileNote{});
+        Show(FromUtf8(SiteFileNoteText(name.toStdString(), note)));
+        return;
+    }
+    ApplySite(*reading.site, model_);
+    // The file's labels, and the routing as the window now shows it.
+    const QFileInfo file(path);
+    document_.Bind(file.absoluteFilePath(), *reading.site);
+    document_.Bind(file.absoluteFilePath(), document_.SiteToSave(model_));
+    folder_ = file.absolutePath();
+    emit DocumentChanged();
+
+    if (!reading.warnings.empty()) {
+        QStringList lines;
+        for (const SiteFileNote& warning : reading.warnings)
+            lines << FromUtf8(SiteFileNoteText(name.toStdString(), warning));
+        Show(lines.join('\n'));
+    }
+}
+
+bool SiteFileCommands::Save()
+{
+    if (!document_.HasFile())
+        return SaveAs();
+    return SaveTo(document_.Path());
+}
+
+bool SiteFileCommands::SaveAs()
+{
+    const QString suggested =
+        document_.HasFile() ? document_.FileName() : QStringLiteral("site.kest");
+    const QString path =
+        AskForFile(true, tr("Save Site File"), SiteFilter, QStringLiteral("kest"), suggested);
+    return !path.isEmpty() && SaveTo(path);
+}
+
+bool SiteFileCommands::SaveTo(const QString& path)
+{
+    const Site site = document_.SiteToSave(model_);
+    const std::string cause = SaveSiteFile(FileSystemPath(path), site);
+    if (!cause.empty()) {
+        Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), FromUtf8(cause)));
+        return false;
+    }
+    document_.Bind(path, site);
+    emit DocumentChanged();
+    return true;
+}
+
+void SiteFileCommands::ExportRoutingSheet()
+{
+    const QString suggested = (document_.HasFile() ? QFileInfo(document_.Path()).completeBaseName()
+                                                   : QStringLiteral("routing-sheet")) +
+                              QStringLiteral(".pdf");
+    const QString path =
+        AskForFile(true, tr("Export Routing Sheet"), QStringLiteral("PDF files (*.pdf)"),
+                   QStringLiteral("pdf"), suggested);
+    if (path.isEmpty())
+        return;
+    const QString fingerprint = FromUtf8(FramesFingerprint(SentFrames(model_)));
+    QString cause =
+        WriteRoutingSheet(path, document_.SiteToSave(model_), fingerprint, QDate::currentDate());
+    if (cause.isEmpty())
+        return;
+    if (!cause.endsWith('.')) // the system's words end with one on some systems only
+        cause += '.';
+    Show(tr("Could not write the routing sheet %1: %2").arg(QFileInfo(path).fileName(), cause));
+}
+
+bool SiteFileCommands::MayDiscard()
+{
+    if (!document_.IsModified(model_))
+        return true;
+    QMessageBox ask(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    tr("%1 has changes that are not saved. Save them?").arg(document_.FileName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+    ask.setDefaultButton(QMessageBox::Save);
+    ask.setEscapeButton(QMessageBox::Cancel);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return Save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString SiteFileCommands::AskForFile(bool save, const QString& caption, const QString& filter,
+                                     const QString& suffix, const QString& suggested)
+{
+    QFileDialog dialog(&window_, caption, folder_, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(suffix);
+    if (!suggested.isEmpty())
+        dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    folder_ = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst();
+}
+
+void SiteFileCommands::Show(const QString& text)
+{
+    messages_.ShowMessage(text.toStdWString());
+}
+
+} // namespace kest
