@@ -81,8 +81,19 @@ public:
     {
         if (holder_ >= 0)
             ::close(holder_);
-        if (master_ >= 0)
+        if (master_ >= 0) {
+            // A sender still closing the device would get an I/O error if this
+            // side went first: wait, briefly, for the hang-up of its last close.
+            for (int i = 0; i < 30; ++i) {
+                pollfd p{master_, POLLIN, 0};
+                if (::poll(&p, 1, 100) < 0 || (p.revents & POLLHUP))
+                    break;
+                char discard[256];
+                if ((p.revents & POLLIN) && ::read(master_, discard, sizeof discard) <= 0)
+                    break;
+            }
             ::close(master_);
+        }
     }
     [[nodiscard]] QString Path() const { return path_; }
 

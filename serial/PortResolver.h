@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace kest {
 
@@ -45,9 +46,13 @@ public:
 
 // A serial device as the system lists it.
 struct ListedPort {
-    QString location;     // "/dev/ttyUSB0", "COM3"
-    bool adapter = false; // USB or ACM: the ports users plug in
-    AdapterFacts facts;   // what the system knows of it; Windows lists names only
+    ListedPort(QString location, bool adapter, AdapterFacts facts = {})
+        : location(std::move(location)), adapter(adapter), facts(std::move(facts))
+    {
+    }
+    QString location;   // "/dev/ttyUSB0", "COM3"
+    bool adapter;       // USB or ACM: the ports users plug in
+    AdapterFacts facts; // what the system knows of it; Windows lists names only
 };
 
 // The system's serial ports, in no particular order.

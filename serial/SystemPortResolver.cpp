@@ -41,7 +41,7 @@ PortLister SystemPortLister()
                 continue;
             ports << ListedPort{
                 QString::fromWCharArray(data, int(dataSize / sizeof(wchar_t))).remove(QChar(0)),
-                false, {}};
+                false};
         }
         ::RegCloseKey(key);
         return ports;

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "ConfigurationModel.h"
 #include "ExitCodes.h"
+#include "PortHold.h"
 #include "PortMessages.h"
 #include "PtyPeer.h"
 #include "RoutingTable.h"
@@ -285,9 +286,13 @@ private slots:
         QCOMPARE(holder.readLine().trimmed(), "holding");
         // The peer's own descriptor is another program's open too, so either
         // process may be the one named.
-        const QList<QByteArray> says{
-            InUseText(QStringLiteral("COM1"), peer.Path(), holder.processId()).toUtf8(),
-            InUseText(QStringLiteral("COM1"), peer.Path(), ::getpid()).toUtf8()};
+        const auto named = [&](long long pid, const char* program) {
+            return InUseText(QStringLiteral("COM1"), peer.Path(),
+                             PortHold{pid, QString::fromLatin1(program), {}, {}})
+                .toUtf8();
+        };
+        const QList<QByteArray> says{named(holder.processId(), "port_holder"),
+                                     named(::getpid(), "tst_cli_ports")};
         for (const QStringList& args :
              {QStringList{"send", site_, "--port", peer.Path()},
               QStringList{"send", site_, "--port", peer.Path(), "--dry-run"},

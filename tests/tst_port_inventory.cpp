@@ -40,7 +40,7 @@ private slots:
 
         QProcess holder;
         holder.start(QCoreApplication::applicationDirPath() + "/port_holder",
-                     {"exclusive", held.Path()});
+                     {"flock", held.Path()}); // an exclusive open shows only to an open
         QVERIFY(holder.waitForReadyRead(60000));
         QCOMPARE(holder.readLine().trimmed(), "holding");
 
