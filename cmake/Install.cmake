@@ -5,24 +5,14 @@ include(GNUInstallDirs)
 set(KEST_APP_ID org.kest.ConfigurationTool)
 
 if(WIN32)
-    # A folder that runs as it is: the program with the Qt and MinGW
-    # libraries beside it and the plugins Qt loads in their own folders.
-    install(TARGETS KestConfigurationTool kest-config RUNTIME DESTINATION .)
-    install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-        DESTINATION .)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
-    if(MINGW)
-        foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-            execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-            install(FILES ${path} DESTINATION .)
-        endforeach()
-    endif()
+    include(cmake/WindowsFolder.cmake)
 else()
-    install(TARGETS KestConfigurationTool kest-config
+    install(TARGETS KestConfigurationTool
         BUNDLE DESTINATION .
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(TARGET kest-config)
+        install(TARGETS kest-config RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -40,23 +30,48 @@ if(UNIX AND NOT APPLE)
     install(FILES resources/icon/kest.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${KEST_APP_ID}.svg)
+
+    include(cmake/Manuals.cmake)
+    # Debian's place for a package's licence and history, the history
+    # compressed as Debian's tools leave it.
+    set(kest_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kest-configuration-tool)
+    set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+    add_custom_command(OUTPUT ${changelog}
+        COMMAND sh -c "gzip -9n <\"$0\" >\"$1\"" ${CMAKE_SOURCE_DIR}/resources/debian/changelog ${changelog}
+        DEPENDS resources/debian/changelog
+        VERBATIM)
+    add_custom_target(changelog ALL DEPENDS ${changelog})
+    install(FILES resources/debian/copyright ${changelog} DESTINATION ${kest_doc_dir})
 endif()
 
 set(CPACK_PACKAGE_NAME kest-configuration-tool)
-set(CPACK_PACKAGE_VENDOR "Kest")
+set(CPACK_PACKAGE_VENDOR "The Kest Configuration Tool developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Writes a routing configuration into a Kest device")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 if(WIN32)
-    set(CPACK_GENERATOR ZIP)
-    set(CPACK_PACKAGE_FILE_NAME KestConfigurationTool-${PROJECT_VERSION}-win64)
-    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    include(cmake/WindowsInstaller.cmake)
 else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES TRUE) # the build tree keeps the debug info
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kest Configuration Tool developers")
+# The project as a role, at an address under a domain reserved never to exist:
+# it has no mail host of its own.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER
+    "The Kest Configuration Tool developers <kest-configuration-tool@example.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "A Kest device routes the sources and zones of multi-zone controllers.
+This tool edits which of its inputs carries each controller source and which
+controller and zone each of its outputs serves, starting from the defaults of
+the Kest model and one of five controller configurations, and sends the whole
+configuration to the device over a serial or USB serial port.
+.
+The window shows every source and output row, fills in the defaults and checks
+the port before a send; errors name the port, the cause and what to do. A
+site's configuration is kept in a site file (.kest) and printed as a routing
+sheet. The command-line program kest-config sends, checks and monitors
+configurations from scripts, with exit codes that say what happened.")
 # Dependencies come from the linked libraries, not from a list kept by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

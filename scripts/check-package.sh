@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds the Debian package, installs it into this machine, validates what it
-# installed and starts the installed program under Xvfb until its window shows.
+# Builds the Debian package, has lintian check it, installs it into this
+# machine, validates what it installed and starts the installed program under
+# Xvfb until its window shows.
 # Without root or sudo it says so and checks the unpacked package instead.
 set -eu
 cd "$(dirname "$0")/.."
@@ -15,6 +16,16 @@ echo "depends: $depends"
 for lib in libqt6widgets6 libqt6serialport6; do
     case "$depends" in *"$lib"*) ;; *) echo "the package does not depend on $lib" >&2; exit 1 ;; esac
 done
+
+# What Debian's own checker says of the package: any error or warning fails,
+# unless an override in the package says why it does not apply.
+status=0
+report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || status=$?
+printf 'lintian:\n%s\n' "$(printf '%s\n' "$report" | grep -v 'running with root privileges')"
+if [ "$status" -ne 0 ]; then
+    echo "lintian found errors or warnings in $deb" >&2
+    exit 1
+fi
 
 . scripts/as-root.sh
 sudo=$as_root

@@ -18,7 +18,12 @@ printf '%s\n' "$listing" | grep -q '101, "&About KestConfigurationTool..."' || f
 for text in 'FILEVERSION 1, 0, 0, 1' 'PRODUCTVERSION 1, 0, 0, 1' \
     'VALUE "InternalName", "KestConfigurationTool.exe"' \
     'VALUE "OriginalFilename", "KestConfigurationTool.exe"' \
-    'VALUE "Translation", 0x409, 1252' 'BLOCK "040904e4"'; do
+    'VALUE "Translation", 0x409, 1252' 'BLOCK "040904e4"' \
+    'VALUE "CompanyName", "The Kest Configuration Tool developers"' \
+    'VALUE "FileDescription", "Kest Configuration Tool"' \
+    'VALUE "ProductName", "Kest Configuration Tool"' \
+    'VALUE "LegalCopyright", "Copyright (c) 2026 The Kest Configuration Tool developers. MIT License."'; do
     printf '%s\n' "$listing" | grep -qF "$text" || fail "version block lacks: $text"
 done
+if printf '%s\n' "$listing" | grep -q 'TODO'; then fail "version block holds a template text"; fi
 echo "Windows resources compile: $out"

@@ -24,6 +24,8 @@ binutils-mingw-w64-x86-64
 desktop-file-utils
 appstream
 util-linux
+scdoc
+lintian
 poppler-utils
 shared-mime-info
 libtomlplusplus-dev

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Unpacks the Windows zip, checks that every library its programs load is
-# in it or part of Windows itself, and starts the program under Wine with no
-# other folder to load libraries from, until its window shows.
+# in it or part of Windows itself, that they are stripped, that it carries
+# the licences, and starts the program under Wine with no other folder to
+# load libraries from, until its window shows.
 set -eu
 zip=$1
 dir=$(mktemp -d)
@@ -26,6 +27,22 @@ for module in $(find "$top" -name '*.exe' -o -name '*.dll'); do
 done
 [ "$status" -eq 0 ] || exit 1
 
+# A small download: no debugging information, and only the plugins it loads.
+for module in $(find "$top" -name '*.exe' -o -name '*.dll'); do
+    if x86_64-w64-mingw32-objdump -h "$module" | grep -q ' \.debug_'; then
+        echo "$(basename "$module") is not stripped" >&2
+        status=1
+    fi
+done
+plugins=$(cd "$top" && find . -mindepth 2 -name '*.dll' | sort | tr '\n' ' ')
+if [ "$plugins" != "./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll " ]; then
+    echo "the zip should hold only the plugins the program loads, not: $plugins" >&2
+    status=1
+fi
+for notice in LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    [ -s "$top/$notice" ] || { echo "the zip has no $notice" >&2; status=1; }
+done
+[ "$status" -eq 0 ] || exit 1
 # The console program runs from the zip too, and its exit status comes back.
 version=$(WINEPATH='' wine "$top/kest-config.exe" --version 2>/dev/null | tr -d '\r')
 case $version in

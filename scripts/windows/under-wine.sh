@@ -1,9 +1,9 @@
 #!/bin/sh
 # Inside the namespace without serial ports, with a display: runs the Windows
 # build's tests under Wine, then a send through its window into a
-# pseudo-terminal that Wine maps to COM1, and the monitor reading one.
-# $1: the Windows build folder, $2: the host build's test folder (wine_peer,
-# wine_monitor_peer, line_settings_log).
+# pseudo-terminal that Wine maps to COM1 and the monitor reading one, then
+# checks the zip and the installer. $1: the Windows build folder, $2: the host
+# build's test folder (wine_peer, wine_monitor_peer, line_settings_log).
 set -eu
 build=$1
 host=$2
@@ -15,7 +15,9 @@ pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread
 
 WINEPREFIX=$build/wine-prefix
 WINEDEBUG=-all
-WINEDLLOVERRIDES="mscoree,mshtml=" # no offer to install .NET or a browser
+# No offer to install .NET or a browser; no menu entries or file types that
+# Wine would copy from the prefix into the host's desktop.
+WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 WINEPATH="$(to_windows "$KEST_WINDOWS_QT/bin");$(to_windows "$runtime");$(to_windows "$pthread")"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES WINEPATH
 
@@ -35,3 +37,8 @@ echo "== The monitor under Wine, reading a pseudo-terminal mapped to COM1"
 
 echo "== The zip, unpacked, with nothing else to load from"
 "$root/scripts/windows/check-zip.sh" "$build"/KestConfigurationTool-*-win64.zip
+
+echo "== The installer: in silently, the program and a site file, out silently"
+site=$root/tests/data/halden-site.kest
+[ -f "$site" ] || site=""
+"$root/scripts/windows/check-installer.sh" "$build"/KestConfigurationTool-*-win64-setup.exe $site

@@ -1,0 +1,36 @@
+# Manual pages, written in scdoc and built into compressed man(7) pages that
+# the Linux install puts in section 1.
+find_program(SCDOC_EXECUTABLE scdoc)
+if(NOT SCDOC_EXECUTABLE)
+    message(FATAL_ERROR "scdoc, which builds the manual pages, was not found: run scripts/install-deps.sh")
+endif()
+
+# The pages carry the release's date, not the build's, so that the same source
+# gives the same package.
+execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/resources/debian/changelog
+    -STimestamp OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/resources/debian/changelog)
+
+set(kest_manuals KestConfigurationTool)
+if(TARGET kest-config)
+    list(APPEND kest_manuals kest-config)
+endif()
+
+set(kest_manual_files)
+foreach(name ${kest_manuals})
+    set(source ${CMAKE_SOURCE_DIR}/docs/man/${name}.1.scd)
+    set(page ${CMAKE_BINARY_DIR}/man/${name}.1.gz)
+    # gzip -n: no name or time stamp, so the same source gives the same page.
+    add_custom_command(OUTPUT ${page}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${release_time}
+            sh -c "\"$0\" <\"$1\" | gzip -9n >\"$2\"" ${SCDOC_EXECUTABLE} ${source} ${page}
+        DEPENDS ${source}
+        COMMENT "Manual page ${name}(1)"
+        VERBATIM)
+    list(APPEND kest_manual_files ${page})
+endforeach()
+add_custom_target(manuals ALL DEPENDS ${kest_manual_files})
+install(FILES ${kest_manual_files} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
