@@ -1,7 +1,8 @@
 #pragma once
 
 // What both send benchmarks measure with: medians, frame spacing at the far
-// end, and the floor sender they are held against.
+// end, the floor sender they are held against, and the rounds that compare
+// the two.
 
 #include "PtyPeer.h"
 
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -54,6 +57,49 @@ inline bool FloorSend(const QString& device)
         ::usleep(100000);
         ::close(fd);
     }
+    return true;
+}
+
+// Rounds of a floor send into one device and a send of `tool` (named
+// `name`) into the other, interleaved, then the medians; `cpuNow` is the
+// CPU clock the tool's send is charged to. The last two lines are
+// "PREFIXspacing: tool/floor R" and "PREFIXsend: wall/floor R cpu/wall C".
+// Returns false, having said why, where a send or a device fails.
+inline bool CompareRounds(int rounds, const PtyPeer& device, const PtyPeer& floorDevice,
+                          const char* name, const char* prefix, const std::function<bool()>& tool,
+                          const std::function<double()>& cpuNow)
+{
+    std::vector<double> toolWall, floorWall, toolSpacing, floorSpacing, cpuShare;
+    for (int round = 0; round < rounds; ++round) {
+        const int floorFrom = int(floorDevice.Received().size());
+        auto t0 = Clock::now();
+        if (!FloorSend(floorDevice.Path()))
+            return false;
+        floorWall.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+
+        const int toolFrom = int(device.Received().size());
+        const double cpu0 = cpuNow();
+        t0 = Clock::now();
+        if (!tool())
+            return false;
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        toolWall.push_back(wall);
+        cpuShare.push_back((cpuNow() - cpu0) / wall);
+
+        if (!device.WaitFor(toolFrom + Frames * FrameBytes, std::chrono::seconds(2)) ||
+            !floorDevice.WaitFor(floorFrom + Frames * FrameBytes, std::chrono::seconds(2))) {
+            std::fprintf(stderr, "a device did not receive every frame\n");
+            return false;
+        }
+        toolSpacing.push_back(Spacing(device, toolFrom));
+        floorSpacing.push_back(Spacing(floorDevice, floorFrom));
+        std::printf("round %d: %s %.4f s, floor %.4f s\n", round + 1, name, wall, floorWall.back());
+    }
+    std::printf("frame spacing: %s %.2f ms, floor %.2f ms (medians of %d rounds)\n", name,
+                Median(toolSpacing) * 1e3, Median(floorSpacing) * 1e3, rounds);
+    std::printf("%sspacing: tool/floor %.4f\n", prefix, Median(toolSpacing) / Median(floorSpacing));
+    std::printf("%ssend: wall/floor %.4f cpu/wall %.4f\n", prefix,
+                Median(toolWall) / Median(floorWall), Median(cpuShare));
     return true;
 }
 

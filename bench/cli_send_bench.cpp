@@ -54,17 +54,7 @@ int main(int argc, char** argv)
         return 1;
 
     PtyPeer device, floorDevice;
-    std::vector<double> toolWall, floorWall, toolSpacing, floorSpacing, cpuShare;
-    for (int round = 0; round < rounds; ++round) {
-        const int floorFrom = int(floorDevice.Received().size());
-        auto t0 = Clock::now();
-        if (!FloorSend(floorDevice.Path()))
-            return 1;
-        floorWall.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-
-        const int toolFrom = int(device.Received().size());
-        const double cpu0 = ChildrenCpu();
-        t0 = Clock::now();
+    const auto runSend = [&] {
         QProcess send;
         send.setStandardErrorFile(QProcess::nullDevice()); // its progress lines
         send.start(program, {"send", site, "--port", device.Path()});
@@ -72,26 +62,11 @@ int main(int argc, char** argv)
             send.exitCode() != 0) {
             std::fprintf(stderr, "the command line's send failed: %s\n",
                          send.readAllStandardOutput().constData());
-            return 1;
+            return false;
         }
-        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-        toolWall.push_back(wall);
-        cpuShare.push_back((ChildrenCpu() - cpu0) / wall);
-
-        if (!device.WaitFor(toolFrom + Frames * FrameBytes, std::chrono::seconds(2)) ||
-            !floorDevice.WaitFor(floorFrom + Frames * FrameBytes, std::chrono::seconds(2))) {
-            std::fprintf(stderr, "a device did not receive every frame\n");
-            return 1;
-        }
-        toolSpacing.push_back(Spacing(device, toolFrom));
-        floorSpacing.push_back(Spacing(floorDevice, floorFrom));
-        std::printf("round %d: kest-config %.4f s, floor %.4f s\n", round + 1, wall,
-                    floorWall.back());
-    }
-    std::printf("frame spacing: kest-config %.2f ms, floor %.2f ms (medians of %d rounds)\n",
-                Median(toolSpacing) * 1e3, Median(floorSpacing) * 1e3, rounds);
-    std::printf("cli-spacing: tool/floor %.4f\n", Median(toolSpacing) / Median(floorSpacing));
-    std::printf("cli-send: wall/floor %.4f cpu/wall %.4f\n", Median(toolWall) / Median(floorWall),
-                Median(cpuShare));
-    return 0;
+        return true;
+    };
+    return CompareRounds(rounds, device, floorDevice, "kest-config", "cli-", runSend, ChildrenCpu)
+               ? 0
+               : 1;
 }

@@ -36,4 +36,29 @@ int CommandParser::UsageError(const QString& text) const
     return Usage;
 }
 
+void CommandParser::AddFileArgument()
+{
+    parser_.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A site file."));
+}
+
+std::optional<QString> CommandParser::OneFile() const
+{
+    const QStringList files = parser_.positionalArguments();
+    if (files.size() != 1) {
+        UsageError(files.isEmpty() ? QStringLiteral("no site file given")
+                                   : QStringLiteral("one site file at a time"));
+        return std::nullopt;
+    }
+    return files.first();
+}
+
+bool CommandParser::NoArguments() const
+{
+    if (parser_.positionalArguments().isEmpty())
+        return true;
+    UsageError(
+        QStringLiteral("unexpected argument '%1'").arg(parser_.positionalArguments().first()));
+    return false;
+}
+
 } // namespace kest::cli

@@ -174,9 +174,8 @@ int RunMonitor(const QStringList& arguments)
     if (const int status = command.Parse(arguments); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
-    if (!p.positionalArguments().isEmpty())
-        return command.UsageError(
-            QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().first()));
+    if (!command.NoArguments())
+        return Usage;
     const bool virtualPair = p.isSet(QStringLiteral("virtual"));
     if (virtualPair == p.isSet(QStringLiteral("port")))
         return command.UsageError(QStringLiteral("either --port or --virtual"));

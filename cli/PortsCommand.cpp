@@ -43,9 +43,8 @@ int RunPorts(const QStringList& arguments)
     command.parser().addOption({QStringLiteral("json"), QStringLiteral("Print JSON for scripts.")});
     if (const int status = command.Parse(arguments); status >= 0)
         return status;
-    if (!command.parser().positionalArguments().isEmpty())
-        return command.UsageError(QStringLiteral("unexpected argument '%1'")
-                                      .arg(command.parser().positionalArguments().first()));
+    if (!command.NoArguments())
+        return Usage;
 
     const SystemPortResolver system;
     const QList<PortFacts> ports = PortInventory(system);

@@ -85,7 +85,7 @@ int RunSend(const QStringList& arguments)
     command.parser().setApplicationDescription(
         QStringLiteral("Sends the site file's configuration as the window's send button does: "
                        "22 frames, the port opened before and closed after each one."));
-    command.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A site file."));
+    command.AddFileArgument();
     command.parser().addOptions({
         {QStringLiteral("port"),
          QStringLiteral("COM1 … COM12 as the window numbers them, or a device path."),
@@ -96,11 +96,10 @@ int RunSend(const QStringList& arguments)
     });
     if (const int status = command.Parse(arguments); status >= 0)
         return status;
+    const std::optional<QString> file = command.OneFile();
+    if (!file)
+        return Usage;
     QCommandLineParser& p = command.parser();
-    if (p.positionalArguments().size() != 1)
-        return command.UsageError(p.positionalArguments().isEmpty()
-                                      ? QStringLiteral("no site file given")
-                                      : QStringLiteral("one site file at a time"));
     if (!p.isSet(QStringLiteral("port")))
         return command.UsageError(QStringLiteral("no --port given"));
     QString portError;
@@ -109,15 +108,14 @@ int RunSend(const QStringList& arguments)
         return command.UsageError(portError);
     const bool json = p.isSet(QStringLiteral("json"));
 
-    const QString file = p.positionalArguments().first();
-    const std::optional<Site> site = ReadSite(file);
+    const std::optional<Site> site = ReadSite(*file);
     if (!site)
         return BadSiteFile;
     ConfigurationModel model = ModelOf(*site);
     model.portList.Select(choice->number - 1);
 
     SendReport report;
-    report.file = file;
+    report.file = *file;
     report.fingerprint = Text(FramesFingerprint(SentFrames(model)));
     report.port = choice->byPath ? p.value(QStringLiteral("port")) : ComPortName(choice->number);
     report.device = choice->resolver->DeviceFor(choice->number);

@@ -33,18 +33,6 @@ template <typename Table> QString Labels(const Table& table)
     return labels.join(QStringLiteral(", "));
 }
 
-// The file argument of a command that takes exactly one.
-std::optional<QString> OneFile(CommandParser& command)
-{
-    const QStringList files = command.parser().positionalArguments();
-    if (files.size() != 1) {
-        command.UsageError(files.isEmpty() ? QStringLiteral("no site file given")
-                                           : QStringLiteral("one site file at a time"));
-        return std::nullopt;
-    }
-    return files.first();
-}
-
 void PrintRouting(const QList<RoutingLine>& lines)
 {
     int width = 0;
@@ -88,9 +76,8 @@ int RunNew(const QStringList& arguments)
     if (const int status = command.Parse(arguments); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
-    if (!p.positionalArguments().isEmpty())
-        return command.UsageError(
-            QStringLiteral("unexpected argument '%1'").arg(p.positionalArguments().first()));
+    if (!command.NoArguments())
+        return Usage;
     if (!p.isSet(QStringLiteral("model")) || !p.isSet(QStringLiteral("configuration")))
         return command.UsageError(QStringLiteral("both --model and --configuration are needed"));
     const int model = IndexOfLabel(DeviceModels, p.value(QStringLiteral("model")));
@@ -129,10 +116,10 @@ int RunCheck(const QStringList& arguments)
     command.parser().setApplicationDescription(
         QStringLiteral("Reads and checks a site file as the window opens it, and prints what a "
                        "send would write, row by row."));
-    command.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A site file."));
+    command.AddFileArgument();
     if (const int status = command.Parse(arguments); status >= 0)
         return status;
-    const std::optional<QString> file = OneFile(command);
+    const std::optional<QString> file = command.OneFile();
     if (!file)
         return Usage;
     const std::optional<Site> site = ReadSite(*file);
@@ -159,7 +146,7 @@ int RunFrames(const QStringList& arguments)
     command.parser().setApplicationDescription(
         QStringLiteral("Prints the 22 frames a send of the site file writes, byte for byte, "
                        "without a port."));
-    command.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A site file."));
+    command.AddFileArgument();
     command.parser().addOption({QStringLiteral("format"),
                                 QStringLiteral("hex: one frame a line (the default); binary: the "
                                                "bytes as a send writes them."),
@@ -170,7 +157,7 @@ int RunFrames(const QStringList& arguments)
     if (format != QLatin1String("hex") && format != QLatin1String("binary"))
         return command.UsageError(
             QStringLiteral("--format is hex or binary, not '%1'").arg(format));
-    const std::optional<QString> file = OneFile(command);
+    const std::optional<QString> file = command.OneFile();
     if (!file)
         return Usage;
     const std::optional<Site> site = ReadSite(*file);

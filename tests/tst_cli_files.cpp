@@ -2,9 +2,12 @@
 #include "ConfigurationModel.h"
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "DiskFiles.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
+#include "Presets.h"
 #include "RoutingTable.h"
+#include "SentBytes.h"
 #include "SentFrames.h"
 #include "Site.h"
 #include "SiteFile.h"
@@ -22,31 +25,6 @@ namespace {
 QString Label(std::wstring_view text)
 {
     return QString::fromWCharArray(text.data(), qsizetype(text.size()));
-}
-
-ConfigurationModel Preset(int model, int layout)
-{
-    ConfigurationModel m;
-    m.InitConfigurationModel();
-    m.modelList.Select(model);
-    m.controllerConfigurationList.Select(layout);
-    m.ApplyControllerLayout();
-    return m;
-}
-
-QByteArray Concatenated(const std::vector<FrameBytes>& frames)
-{
-    QByteArray bytes;
-    for (const FrameBytes& f : frames)
-        bytes.append(reinterpret_cast<const char*>(f.data()), qsizetype(f.size()));
-    return bytes;
-}
-
-void Write(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
 }
 
 // What the window says of the file, from the reader the window uses.
@@ -227,9 +205,9 @@ private slots:
             const int at = text.indexOf("zone = 2 }");
             QVERIFY(at > 0);
             text.replace(at, 10, "zone = 7 }");
-            Write(path, text);
+            WriteFile(path, text);
         } else if (!content.isEmpty()) {
-            Write(path, content);
+            WriteFile(path, content);
         }
         const QByteArray says = ReaderSays(path);
         QVERIFY2(!says.isEmpty(), "the reader took the file");
@@ -251,7 +229,7 @@ private slots:
         const QByteArray text =
             file.readAll().replace("format = 1\n", "format = 1\ncolour = \"red\"\n");
         file.close();
-        Write(path, text);
+        WriteFile(path, text);
         const CliResult r = RunCli({"frames", path, "--format", "binary"});
         QVERIFY2(r.exitCode == 0 && r.err.contains("colour"), Said(r));
         QCOMPARE(r.out, Concatenated(SentFrames(Preset(Kest8, 0))));

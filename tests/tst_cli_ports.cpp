@@ -6,6 +6,7 @@
 #include "PortMessages.h"
 #include "PtyPeer.h"
 #include "RoutingTable.h"
+#include "SentBytes.h"
 #include "SentFrames.h"
 #include "Site.h"
 #include "SiteFile.h"
@@ -54,14 +55,6 @@ ConfigurationModel ModelOf(const Site& site)
     m.InitConfigurationModel();
     ApplySite(site, m);
     return m;
-}
-
-QByteArray Concatenated(const std::vector<FrameBytes>& frames)
-{
-    QByteArray bytes;
-    for (const FrameBytes& f : frames)
-        bytes.append(reinterpret_cast<const char*>(f.data()), qsizetype(f.size()));
-    return bytes;
 }
 
 // Bytes into a terminal device, as a sender on the line would put them.

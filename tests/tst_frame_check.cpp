@@ -2,6 +2,7 @@
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
 #include "FrameCheck.h"
+#include "Presets.h"
 #include "SentFrames.h"
 #include "Site.h"
 
@@ -12,16 +13,6 @@ using namespace kest;
 namespace {
 
 using Type = FrameMonitor::Event::Type;
-
-ConfigurationModel Preset(int model, int layout)
-{
-    ConfigurationModel m;
-    m.InitConfigurationModel();
-    m.modelList.Select(model);
-    m.controllerConfigurationList.Select(layout);
-    m.ApplyControllerLayout();
-    return m;
-}
 
 std::vector<std::uint8_t> Stream(const std::vector<FrameBytes>& frames)
 {

@@ -1,6 +1,7 @@
 #include "ConfigurationModel.h"
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "Presets.h"
 #include "RoutingTable.h"
 #include "SentFrames.h"
 #include "Site.h"
@@ -69,31 +70,14 @@ private slots:
 
     // Every pair, with and without user edits, comes back through a fresh
     // model with the same frames and the model's own enabled flags.
-    void applySiteRestoresEveryPair_data()
-    {
-        QTest::addColumn<int>("deviceModel");
-        QTest::addColumn<int>("layout");
-        QTest::addColumn<bool>("edited");
-        for (int m = 0; m < int(DeviceModels.size()); ++m) {
-            for (int l = 0; l < int(ControllerLayouts.size()); ++l) {
-                const QString name =
-                    QString::fromStdWString(std::wstring(DeviceModels[m].label)) + ", " +
-                    QString::fromStdWString(std::wstring(ControllerLayouts[l].label));
-                QTest::newRow(qPrintable(name)) << m << l << false;
-                QTest::newRow(qPrintable(name + ", edited")) << m << l << true;
-            }
-        }
-    }
+    void applySiteRestoresEveryPair_data() { AddEveryPresetRow(); }
 
     void applySiteRestoresEveryPair()
     {
         QFETCH(int, deviceModel);
         QFETCH(int, layout);
         QFETCH(bool, edited);
-        ConfigurationModel model = StartModel();
-        model.modelList.Select(deviceModel);
-        model.controllerConfigurationList.Select(layout);
-        model.ApplyControllerLayout();
+        ConfigurationModel model = Preset(deviceModel, layout);
         const RowFlags layoutFlags = FlagsOf(model);
         if (edited) {
             model.sourceRows[0].input.Select(0);

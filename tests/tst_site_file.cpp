@@ -1,5 +1,7 @@
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "DiskFiles.h"
+#include "Presets.h"
 #include "SentFrames.h"
 #include "SiteFile.h"
 
@@ -42,19 +44,6 @@ Site GoldenSite()
     return site;
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 fs::path PathOf(const QString& path)
 {
     return fs::path(path.toStdU16String());
@@ -75,11 +64,6 @@ QByteArray StartTextWith(int line, const QByteArray& replacement)
     QList<QByteArray> lines = QByteArray::fromStdString(SiteText(SiteFromModel(model))).split('\n');
     lines[line - 1] = replacement;
     return lines.join('\n');
-}
-
-QStringList Entries(const QString& directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 // Changes every row that the model lets the user change, differently for
@@ -125,32 +109,14 @@ private slots:
 
     // Every pair, as the layout leaves it and as a user edits it: what the
     // file brings back sends exactly the frames the saved window would have.
-    void roundTripGivesTheSameFrames_data()
-    {
-        QTest::addColumn<int>("deviceModel");
-        QTest::addColumn<int>("layout");
-        QTest::addColumn<bool>("edited");
-        for (int m = 0; m < int(DeviceModels.size()); ++m) {
-            for (int l = 0; l < int(ControllerLayouts.size()); ++l) {
-                const QString name =
-                    QString::fromStdWString(std::wstring(DeviceModels[m].label)) + ", " +
-                    QString::fromStdWString(std::wstring(ControllerLayouts[l].label));
-                QTest::newRow(qPrintable(name)) << m << l << false;
-                QTest::newRow(qPrintable(name + ", edited")) << m << l << true;
-            }
-        }
-    }
+    void roundTripGivesTheSameFrames_data() { AddEveryPresetRow(); }
 
     void roundTripGivesTheSameFrames()
     {
         QFETCH(int, deviceModel);
         QFETCH(int, layout);
         QFETCH(bool, edited);
-        ConfigurationModel model;
-        model.InitConfigurationModel();
-        model.modelList.Select(deviceModel);
-        model.controllerConfigurationList.Select(layout);
-        model.ApplyControllerLayout();
+        ConfigurationModel model = Preset(deviceModel, layout);
         if (edited)
             EditEnabledRows(model);
         const auto frames = SentFrames(model);

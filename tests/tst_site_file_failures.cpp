@@ -2,6 +2,7 @@
 // without permission. Root ignores permissions, so as root the refused step
 // runs in a child process as an unprivileged user.
 
+#include "DiskFiles.h"
 #include "SiteFile.h"
 
 #include <QDir>
@@ -80,24 +81,6 @@ Site SomeSite()
     for (int n = 0; n < SourceRowCount; ++n)
         site.sourceLabels[n] = "Source label " + std::to_string(n + 1);
     return site;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 mode_t ModeOf(const QString& path)

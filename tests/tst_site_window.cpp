@@ -1,3 +1,4 @@
+#include "DiskFiles.h"
 #include "PtyPeer.h"
 #include "SentFrames.h"
 #include "SiteDocument.h"
@@ -57,13 +58,6 @@ QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray TextOf(const Site& site)
