@@ -128,17 +128,22 @@ QString ProbePath()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/serial_probe");
 }
 
-// Runs the probe as an unprivileged user when we are root, since root passes
+// Runs `program` as an unprivileged user when we are root, since root passes
 // every permission check and exclusive open.
+void StartUnprivileged(QProcess& process, const QString& program, const QStringList& args)
+{
+    if (::geteuid() == 0)
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} +
+                          args);
+    else
+        process.start(program, args);
+}
+
 QProcess* StartProbe(QObject* parent, const QStringList& args)
 {
     auto* probe = new QProcess(parent);
-    if (::geteuid() == 0)
-        probe->start(QStringLiteral("setpriv"),
-                     QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", ProbePath()} +
-                         args);
-    else
-        probe->start(ProbePath(), args);
+    StartUnprivileged(*probe, ProbePath(), args);
     return probe;
 }
 
@@ -653,11 +658,7 @@ private slots:
 
         // Another user, where the test may start one.
         QProcess other;
-        if (::geteuid() == 0)
-            other.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                    HolderPath(), "try", peer.Path()});
-        else
-            other.start(HolderPath(), {"try", peer.Path()});
+        StartUnprivileged(other, HolderPath(), {"try", peer.Path()});
         QProcess newcomer;
         const auto end = qScopeGuard([&] {
             other.closeWriteChannel();
