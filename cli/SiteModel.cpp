@@ -7,8 +7,7 @@ namespace kest::cli {
 ConfigurationModel ModelOf(const Site& site)
 {
     ConfigurationModel model;
-    model.InitConfigurationModel();
-    ApplySite(site, model);
+    ApplySite(site, model); // fills the empty model first
     return model;
 }
 

@@ -127,15 +127,6 @@ QString PortAndDevice(int number, const QString& device)
 
 } // namespace
 
-QString PortMappingText(const QMap<int, QString>& ports, int count)
-{
-    QStringList lines{QStringLiteral("Serial ports on this computer now:")};
-    for (int n = 1; n <= count; ++n)
-        lines << (ports.contains(n) ? PortAndDevice(n, ports.value(n))
-                                    : ComPortName(n) + QStringLiteral(": no device"));
-    return lines.join('\n');
-}
-
 QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
 {
     QString text = QStringLiteral("Could not open %1: this computer has no serial port number %2.")

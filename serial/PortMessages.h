@@ -19,10 +19,6 @@ struct PortHold;
 // The same, naming the holder's program, or the lock file in the way.
 QString InUseText(const QString& portName, const QString& device, const PortHold& hold);
 
-// Which device stands behind each of the port numbers 1 … count, as the
-// system reports them now.
-QString PortMappingText(const QMap<int, QString>& ports, int count);
-
 // For a port number with no device behind it: says so and names what the
 // system does have.
 QString NoDeviceText(int portNumber, const QMap<int, QString>& ports);

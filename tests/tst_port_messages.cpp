@@ -1,5 +1,6 @@
 #include "CMscomm1.h"
 #include "PortHold.h"
+#include "PortInventory.h"
 #include "PortMessages.h"
 #include "PortResolver.h"
 #include "SerialPortError.h"
@@ -123,7 +124,7 @@ private slots:
         listed->append({"/dev/ttyUSB0", true}); // plugged in
         QCOMPARE(resolver.DeviceFor(2), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(resolver.DeviceFor(6), QStringLiteral("/dev/ttyS1"));
-        QCOMPARE(PortMappingText(resolver.Ports(), 7),
+        QCOMPARE(PortInventoryText(PortInventory(resolver), 7),
                  QStringLiteral("Serial ports on this computer now:\nCOM1 is /dev/ttyACM0\nCOM2 "
                                 "is /dev/ttyUSB0\nCOM3 is /dev/ttyUSB2\nCOM4 is /dev/ttyUSB10\n"
                                 "COM5 is /dev/ttyS0\nCOM6 is /dev/ttyS1\nCOM7: no device"));
