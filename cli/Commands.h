@@ -9,8 +9,10 @@ namespace kest::cli {
 int RunPorts(const QStringList& arguments);
 int RunNew(const QStringList& arguments);
 int RunCheck(const QStringList& arguments);
+int RunDiff(const QStringList& arguments);
 int RunFrames(const QStringList& arguments);
 int RunSend(const QStringList& arguments);
 int RunMonitor(const QStringList& arguments);
+int RunSheet(const QStringList& arguments);
 
 } // namespace kest::cli

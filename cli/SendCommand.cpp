@@ -4,6 +4,8 @@
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
+#include "Fleet.h"
+#include "Outcomes.h"
 #include "PortChoice.h"
 #include "PortInventory.h"
 #include "PortMessages.h"
@@ -31,6 +33,7 @@ struct SendReport {
     double seconds = 0;
     QString result;
     QString error;
+    PortFault fault = PortFault::None;
 };
 
 QJsonValue Id(const std::optional<quint16>& id)
@@ -58,6 +61,9 @@ void Print(const SendReport& r, bool json)
             {"seconds", r.seconds},
             {"result", r.result},
             {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
+            {"fault", r.fault == PortFault::None
+                          ? QJsonValue()
+                          : QJsonValue(QString::fromLatin1(NameOf(r.fault)))},
         };
         Out(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)).trimmed());
         return;
@@ -80,6 +86,8 @@ void Print(const SendReport& r, bool json)
 
 int RunSend(const QStringList& arguments)
 {
+    if (NamesAnInventory(arguments))
+        return RunFleetSend(arguments);
     CommandParser command(QStringLiteral("send"),
                           QStringLiteral("send FILE --port PORT [--dry-run] [--json]"));
     command.parser().setApplicationDescription(
@@ -134,11 +142,14 @@ int RunSend(const QStringList& arguments)
             serial.SetPortOpen(true);
             const bool opened = serial.GetPortOpen();
             serial.SetPortOpen(false);
-            if (!opened)
+            if (!opened) {
                 report.error = PortErrorText(ComPortName(choice->number), report.device,
                                              QStringLiteral("open"), PortFault::Other, {});
+                report.fault = PortFault::Other;
+            }
         } catch (const SerialPortError& e) {
             report.error = e.text();
+            report.fault = e.fault();
         }
         report.seconds = double(clock.nsecsElapsed()) / 1e9;
         report.result = report.error.isEmpty()
@@ -166,6 +177,7 @@ int RunSend(const QStringList& arguments)
         sequence.SendConfiguration();
     } catch (const SerialPortError& e) {
         report.error = e.text();
+        report.fault = e.fault();
         portFailed = true;
     } catch (const std::exception& e) {
         report.error = QString::fromUtf8(e.what());

@@ -112,31 +112,40 @@ int RunNew(const QStringList& arguments)
 
 int RunCheck(const QStringList& arguments)
 {
-    CommandParser command(QStringLiteral("check"), QStringLiteral("check FILE"));
+    CommandParser command(QStringLiteral("check"), QStringLiteral("check FILE..."));
     command.parser().setApplicationDescription(
-        QStringLiteral("Reads and checks a site file as the window opens it, and prints what a "
-                       "send would write, row by row."));
-    command.AddFileArgument();
+        QStringLiteral("Reads and checks site files as the window opens them, and prints what a "
+                       "send of each would write, row by row."));
+    command.parser().addPositionalArgument(QStringLiteral("FILE"),
+                                           QStringLiteral("Site files, one or more."),
+                                           QStringLiteral("FILE..."));
     if (const int status = command.Parse(arguments); status >= 0)
         return status;
-    const std::optional<QString> file = command.OneFile();
-    if (!file)
-        return Usage;
-    const std::optional<Site> site = ReadSite(*file);
-    if (!site)
-        return BadSiteFile;
+    const QStringList files = command.parser().positionalArguments();
+    if (files.isEmpty())
+        return command.UsageError(QStringLiteral("no site file given"));
 
-    const ConfigurationModel model = ModelOf(*site);
-    Out(QStringLiteral("%1: %2, %3")
-            .arg(*file, Text(DeviceModels.at(site->model).label),
-                 Text(ControllerLayouts.at(site->configuration).label)));
-    if (!site->name.empty())
-        Out(QStringLiteral("Site: %1").arg(Text(site->name)));
-    PrintRoutingTable(RoutingTableOf(*site));
-    Out(QStringLiteral("Frames: %1, fingerprint %2")
-            .arg(SendSequence::FrameCount)
-            .arg(Text(FramesFingerprint(SentFrames(model)))));
-    return Done;
+    int status = Done;
+    for (const QString& file : files) {
+        if (&file != &files.first())
+            Out(QString());
+        const std::optional<Site> site = ReadSite(file);
+        if (!site) {
+            status = BadSiteFile; // the others are still checked
+            continue;
+        }
+        const ConfigurationModel model = ModelOf(*site);
+        Out(QStringLiteral("%1: %2, %3")
+                .arg(file, Text(DeviceModels.at(site->model).label),
+                     Text(ControllerLayouts.at(site->configuration).label)));
+        if (!site->name.empty())
+            Out(QStringLiteral("Site: %1").arg(Text(site->name)));
+        PrintRoutingTable(RoutingTableOf(*site));
+        Out(QStringLiteral("Frames: %1, fingerprint %2")
+                .arg(SendSequence::FrameCount)
+                .arg(Text(FramesFingerprint(SentFrames(model)))));
+    }
+    return status;
 }
 
 int RunFrames(const QStringList& arguments)

@@ -5,7 +5,9 @@
 #include "Console.h"
 #include "ExitCodes.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
 
 namespace {
 
@@ -20,10 +22,14 @@ struct Command {
 const Command Commands[] = {
     {"ports", "ports [--json]", RunPorts},
     {"new", "new --model M --configuration C [-o FILE]", RunNew},
-    {"check", "check FILE", RunCheck},
+    {"check", "check FILE...", RunCheck},
+    {"diff", "diff A B", RunDiff},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
     {"send", "send FILE --port PORT [--dry-run] [--json]", RunSend},
+    {"send", "send --inventory CSV [--jobs N] [--report FILE] [--dry-run] [--retry-failed REPORT]",
+     RunSend},
     {"monitor", "monitor (--port PORT | --virtual) [--sequences N] [--timeout S]", RunMonitor},
+    {"sheet", "sheet (FILE | --inventory CSV) -o PDF", RunSheet},
 };
 
 QString HelpText()
@@ -51,7 +57,23 @@ QString HelpText()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Only the routing sheet needs fonts, and so a platform: one that shows
+    // nothing, so it runs without a display.
+    const bool sheet = argc > 1 && std::string_view(argv[1]) == "sheet";
+#ifndef _WIN32
+    if (sheet)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    if (sheet) {
+        // The platform's notes (a missing runtime folder, fonts) are not the
+        // user's business; the command says itself what went wrong.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                Err(text);
+        });
+    }
+    const std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv)
+                                                      : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KEST_VERSION));
 

@@ -167,9 +167,10 @@ InventoryReading Refused(InventoryNote note)
 
 void SortByPlace(std::vector<InventoryNote>& errors)
 {
-    std::stable_sort(errors.begin(), errors.end(), [](const InventoryNote& a, const InventoryNote& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    std::stable_sort(errors.begin(), errors.end(),
+                     [](const InventoryNote& a, const InventoryNote& b) {
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
 }
 
 fs::path Utf8Path(const std::string& text)
@@ -182,9 +183,10 @@ fs::path Utf8Path(const std::string& text)
 InventoryReading ParseInventoryText(std::string_view text, const fs::path& folder)
 {
     if (text.size() > InventoryMaxBytes)
-        return Refused({0, 0, "The file is larger than " +
-                                  std::to_string(InventoryMaxBytes / (1024 * 1024)) +
-                                  " MB, too large for an inventory."});
+        return Refused({0, 0,
+                        "The file is larger than " +
+                            std::to_string(InventoryMaxBytes / (1024 * 1024)) +
+                            " MB, too large for an inventory."});
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     if (const auto bad = FirstInvalidUtf8(text)) {
@@ -195,8 +197,9 @@ InventoryReading ParseInventoryText(std::string_view text, const fs::path& folde
                         "\"CSV UTF-8\"."});
     }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return Refused({0, 0, "The file is empty; an inventory starts with a header row "
-                              "naming the columns port, site and label."});
+        return Refused({0, 0,
+                        "The file is empty; an inventory starts with a header row "
+                        "naming the columns port, site and label."});
 
     InventoryReading reading;
     std::vector<Record> records = CsvParser(text, reading.errors).Records();
@@ -278,8 +281,9 @@ InventoryReading ParseInventoryText(std::string_view text, const fs::path& folde
         rows.push_back(std::move(row));
     }
     if (rows.empty() && reading.errors.empty())
-        reading.errors.push_back({0, 0, "The inventory lists no Kest: it has a header row and "
-                                        "nothing else."});
+        reading.errors.push_back({0, 0,
+                                  "The inventory lists no Kest: it has a header row and "
+                                  "nothing else."});
     SortByPlace(reading.errors);
     if (reading.errors.empty())
         reading.rows = std::move(rows);
@@ -303,13 +307,15 @@ InventoryReading ReadInventoryFile(const fs::path& path)
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Refused({0, 0, std::string("The file cannot be read: ") +
-                                  std::strerror(errno ? errno : EIO) + "."});
+        return Refused(
+            {0, 0,
+             std::string("The file cannot be read: ") + std::strerror(errno ? errno : EIO) + "."});
     std::string text(InventoryMaxBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad())
-        return Refused({0, 0, std::string("Reading the file failed: ") +
-                                  std::strerror(errno ? errno : EIO) + "."});
+        return Refused(
+            {0, 0,
+             std::string("Reading the file failed: ") + std::strerror(errno ? errno : EIO) + "."});
     text.resize(static_cast<std::size_t>(in.gcount()));
     fs::path folder = path.parent_path();
     if (folder.empty())

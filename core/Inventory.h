@@ -15,9 +15,9 @@ namespace kest {
 inline constexpr std::size_t InventoryMaxBytes = 4 * 1024 * 1024;
 
 struct InventoryRow {
-    int line = 0;     // where the row starts in the file
-    std::string port; // as given
-    std::string site; // as given
+    int line = 0;                   // where the row starts in the file
+    std::string port;               // as given
+    std::string site;               // as given
     std::filesystem::path sitePath; // relative to the inventory's folder
     std::string label;
     // The other columns, in the file's order: (header, value).
@@ -32,8 +32,8 @@ struct InventoryNote {
 };
 
 struct InventoryReading {
-    std::vector<std::string> columns; // the header, in the file's order
-    std::vector<InventoryRow> rows;   // empty when there is any error
+    std::vector<std::string> columns;  // the header, in the file's order
+    std::vector<InventoryRow> rows;    // empty when there is any error
     std::vector<InventoryNote> errors; // every one, in the file's order
 };
 

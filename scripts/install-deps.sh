@@ -27,6 +27,7 @@ util-linux
 scdoc
 lintian
 poppler-utils
+python3-jsonschema
 shared-mime-info
 libtomlplusplus-dev
 "

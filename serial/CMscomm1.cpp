@@ -63,7 +63,8 @@ void CMscomm1::Open()
     if (!resolved_) {
         device_ = resolver_->DeviceFor(portNumber_);
         if (device_.isEmpty())
-            throw SerialPortError(NoDeviceText(portNumber_, resolver_->Ports()));
+            throw SerialPortError(NoDeviceText(portNumber_, resolver_->Ports()),
+                                  PortFault::NotFound);
         resolved_ = true;
     }
 
@@ -85,7 +86,7 @@ void CMscomm1::Open()
             const QMap<int, QString> ports = resolver_->Ports();
             if (!ports.contains(portNumber_)) {
                 ForgetDevice();
-                throw SerialPortError(NoDeviceText(portNumber_, ports));
+                throw SerialPortError(NoDeviceText(portNumber_, ports), PortFault::NotFound);
             }
         }
 #endif
@@ -96,7 +97,7 @@ void CMscomm1::Open()
 void CMscomm1::Refuse(const PortHold& hold)
 {
     lock_.Release();
-    throw SerialPortError(InUseText(PortName(), device_, hold));
+    throw SerialPortError(InUseText(PortName(), device_, hold), PortFault::AlreadyOpen);
 }
 
 void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
@@ -115,7 +116,8 @@ void CMscomm1::Fail(const QString& action, const LineFailure& failure)
 {
     ForgetDevice(); // the device may be gone, or another stand behind the number now
     lock_.Release();
-    throw SerialPortError(PortErrorText(PortName(), device_, action, failure.fault, failure.cause));
+    throw SerialPortError(PortErrorText(PortName(), device_, action, failure.fault, failure.cause),
+                          failure.fault);
 }
 
 } // namespace kest

@@ -66,7 +66,8 @@ private slots:
             QVERIFY2(r.out.contains(
                          QStringLiteral("  %1  %2").arg(int(row.code)).arg(row.meaning).toUtf8()),
                      r.out);
-        for (const char* command : {"ports", "new", "check", "frames", "send", "monitor"}) {
+        for (const char* command :
+             {"ports", "new", "check", "diff", "frames", "send", "monitor", "sheet"}) {
             const CliResult help = RunCli({command, "--help"});
             QVERIFY2(help.exitCode == 0 &&
                          help.out.startsWith("Usage: kest-config " + QByteArray(command)),
@@ -107,6 +108,15 @@ private slots:
                                    << QByteArray("--sequences takes a whole number from 1");
         QTest::newRow("ports argument")
             << QStringList{"ports", "COM1"} << QByteArray("unexpected argument 'COM1'");
+        QTest::newRow("diff one file")
+            << QStringList{"diff", "a.kest"} << QByteArray("two site files are needed, not 1");
+        QTest::newRow("jobs") << QStringList{"send", "--inventory", "fleet.csv", "--jobs", "0"}
+                              << QByteArray("--jobs is a number from 1 to 64, not '0'");
+        QTest::newRow("inventory and a file")
+            << QStringList{"send", "--inventory", "fleet.csv", "a.kest"}
+            << QByteArray("unexpected argument 'a.kest'");
+        QTest::newRow("sheet without a PDF")
+            << QStringList{"sheet", "a.kest"} << QByteArray("no -o PDF given");
     }
     void usageErrors()
     {
@@ -261,6 +271,59 @@ private slots:
                      .match(QString::fromUtf8(r.out))
                      .hasMatch(),
                  r.out);
+    }
+
+    // Exit status as diff(1) gives it: 0 the same frames, 1 others, 3 a file
+    // it cannot read; labels alone are told but send the same.
+    void diffComparesByNamesAndFrames_data()
+    {
+        QTest::addColumn<QString>("edit"); // of the start file's text: "from=>to"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("says");
+        QTest::newRow("same") << QString() << 0 << QByteArray("Frames: the same, fingerprint ");
+        QTest::newRow("a source")
+            << "3 = { input = 3 }=>3 = { input = \"None\" }" << 1
+            << QByteArray("Source 3: input 3 \xE2\x86\x92 None\nFrames: differ, fingerprint ");
+        QTest::newRow("a label") << "3 = { input = 3 }=>3 = { input = 3, label = \"TV\" }" << 0
+                                 << QByteArray("Source 3 label: none \xE2\x86\x92 \"TV\"\n"
+                                               "Frames: the same");
+        QTest::newRow("unreadable")
+            << "format = 1=>format = = 1" << int(cli::BadSiteFile) << QByteArray();
+    }
+    void diffComparesByNamesAndFrames()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, status);
+        QFETCH(QByteArray, says);
+        const QString a = PresetFile(Kest8, 1);
+        QByteArray text = FileBytes(a);
+        if (!edit.isEmpty()) {
+            const QStringList parts = edit.split(QStringLiteral("=>"));
+            QVERIFY(text.contains(parts[0].toUtf8()));
+            text.replace(parts[0].toUtf8(), parts[1].toUtf8());
+        }
+        const QString b = dir_.filePath(QStringLiteral("other.kest"));
+        WriteFile(b, text);
+        const CliResult r = RunCli({"diff", a, b});
+        QVERIFY2(r.finished && r.exitCode == status && r.out.startsWith(says), Said(r));
+        if (status == cli::BadSiteFile)
+            QCOMPARE(r.err, ReaderSays(b));
+    }
+
+    // check reads every file it is given; a bad one does not stop the others.
+    void checkTakesManyFiles()
+    {
+        const QString a = PresetFile(Kest8, 1), b = PresetFile(Kest4, 3);
+        const QString bad = dir_.filePath(QStringLiteral("absent.kest"));
+        const CliResult r = RunCli({"check", a, bad, b});
+        QVERIFY2(r.exitCode == cli::BadSiteFile, Said(r));
+        QCOMPARE(r.err, ReaderSays(bad));
+        QVERIFY2(r.out.startsWith(a.toUtf8() + ": Kest-8, 8 Sources, 8 Zones\n") &&
+                     r.out.contains("\n\n" + b.toUtf8() + ": Kest-4, 6 Sources, 6 Zones\n") &&
+                     r.out.count("Frames: 22, fingerprint ") == 2,
+                 r.out);
+        const CliResult good = RunCli({"check", a, b});
+        QVERIFY2(good.exitCode == 0 && good.err.isEmpty(), Said(good));
     }
 
     void aSaveThatFailsSaysWhy()

@@ -44,9 +44,10 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("rows"); // line|port|site|label|extra=value;…
 
-        QTest::newRow("plain, LF") << QByteArray("port,site,label\nCOM3,a.kest,Lounge\n"
-                                                 "/dev/ttyUSB0,b.kest,Bar\n")
-                                   << QStringList{"2|COM3|a.kest|Lounge|", "3|/dev/ttyUSB0|b.kest|Bar|"};
+        QTest::newRow("plain, LF")
+            << QByteArray("port,site,label\nCOM3,a.kest,Lounge\n"
+                          "/dev/ttyUSB0,b.kest,Bar\n")
+            << QStringList{"2|COM3|a.kest|Lounge|", "3|/dev/ttyUSB0|b.kest|Bar|"};
         QTest::newRow("CR LF, no line end at the end, byte order mark")
             << QByteArray("\xEF\xBB\xBFport,site,label\r\nCOM3,a.kest,Lounge\r\nCOM4,b.kest,Bar")
             << QStringList{"2|COM3|a.kest|Lounge|", "3|COM4|b.kest|Bar|"};
@@ -61,7 +62,8 @@ private slots:
                            "note=two\nlines",
                            "4|COM5|b.kest||note="};
         QTest::newRow("spaces around a port and site, UTF-8 labels, blank lines skipped")
-            << QByteArray("port,site,label\n\n COM3 , a.kest ,K\xC3\xBC" "che\n,,\n\n")
+            << QByteArray("port,site,label\n\n COM3 , a.kest ,K\xC3\xBC"
+                          "che\n,,\n\n")
             << QStringList{"3|COM3|a.kest|K\u00fcche|"};
     }
 
@@ -81,8 +83,8 @@ private slots:
                        .arg(QString::fromStdString(row.port), QString::fromStdString(row.site),
                             QString::fromStdString(row.label), extra.join(';'));
             // Relative to the inventory's folder.
-            QCOMPARE(row.sitePath, fs::path("/srv/fleet") / fs::path(std::u8string(
-                                                               row.site.begin(), row.site.end())));
+            QCOMPARE(row.sitePath, fs::path("/srv/fleet") /
+                                       fs::path(std::u8string(row.site.begin(), row.site.end())));
         }
         QCOMPARE(got, rows);
     }
@@ -106,30 +108,29 @@ private slots:
             << "fleet.csv, line 1: The header has no column \"site\"; an inventory needs port, "
                "site and label.";
         QTest::newRow("a column twice, one without a name")
-            << QByteArray("port,site,label,Port,\nCOM1,a.kest,x,y,z\n")
-            << QStringList{"1:4", "1:5"}
+            << QByteArray("port,site,label,Port,\nCOM1,a.kest,x,y,z\n") << QStringList{"1:4", "1:5"}
             << "fleet.csv, line 1, column 4: A second column named \"Port\".";
-        QTest::newRow("not UTF-8") << QByteArray("port,site,label\nCOM1,a.kest,K\xFC" "che\n")
+        QTest::newRow("not UTF-8") << QByteArray("port,site,label\nCOM1,a.kest,K\xFC"
+                                                 "che\n")
                                    << QStringList{"2:0"}
                                    << "fleet.csv, line 2: The file is not UTF-8 text; save it "
                                       "from the spreadsheet as \"CSV UTF-8\".";
         QTest::newRow("every bad row at once")
             << QByteArray("port,site,label\n"
-                          "COM1,a.kest\n"             // a field short
-                          ",b.kest,x\n"               // no port
-                          "COM2,,y\n"                 // no site
-                          "COM3,c.kest,z,extra\n"     // a field too many
-                          "com1,d.kest,\"q\"x\n"      // text after a quote; its port not checked
-                          "COM4,e\"kest,w\n"          // a stray quote
+                          "COM1,a.kest\n"         // a field short
+                          ",b.kest,x\n"           // no port
+                          "COM2,,y\n"             // no site
+                          "COM3,c.kest,z,extra\n" // a field too many
+                          "com1,d.kest,\"q\"x\n"  // text after a quote; its port not checked
+                          "COM4,e\"kest,w\n"      // a stray quote
                           "/dev/ttyUSB0,f.kest,v\n"
-                          "/dev/ttyUSB0,g.kest,u\n"   // the same port again
+                          "/dev/ttyUSB0,g.kest,u\n"             // the same port again
                           "usb:A1,h.kest,t\nUSB:A1,i.kest,s\n") // the same adapter again
             << QStringList{"2:3", "3:1", "4:2", "5:4", "6:3", "7:2", "9:1", "11:1"}
             << "fleet.csv, line 2, column 3: 2 fields where the header has 3; a comma or a "
                "column is missing.";
         QTest::newRow("the same COM port in another case")
-            << QByteArray("port,site,label\nCOM7,a.kest,x\ncom7,b.kest,y\n")
-            << QStringList{"3:1"}
+            << QByteArray("port,site,label\nCOM7,a.kest,x\ncom7,b.kest,y\n") << QStringList{"3:1"}
             << "fleet.csv, line 3, column 1: The port com7 is the port of line 2 too; each "
                "Kest needs a port of its own.";
         QTest::newRow("a quote that never ends")
@@ -159,7 +160,8 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir("sites"));
         const Site site = SiteFromModel(Preset(0, 1));
-        QVERIFY(SaveSiteFile(fs::path(dir.filePath("sites/good.kest").toStdString()), site).empty());
+        QVERIFY(
+            SaveSiteFile(fs::path(dir.filePath("sites/good.kest").toStdString()), site).empty());
         WriteFile(dir.filePath("sites/bad.kest"), "format = 1\nmodel = \"Kest 99\"\n");
         const QString csv = dir.filePath("fleet.csv");
         WriteFile(csv, "label,site,port\nA,sites/good.kest,COM1\nB,sites/bad.kest,COM2\n"
@@ -171,8 +173,9 @@ private slots:
         QCOMPARE(reading.rows[0].sitePath, fs::path(dir.filePath("sites/good.kest").toStdString()));
         CheckInventorySites(reading);
         QCOMPARE(Places(reading), (QStringList{"3:2", "4:2"}));
-        QVERIFY2(Errors(reading).startsWith("fleet.csv, line 3, column 2: sites/bad.kest, line 2: "),
-                 qPrintable(Errors(reading)));
+        QVERIFY2(
+            Errors(reading).startsWith("fleet.csv, line 3, column 2: sites/bad.kest, line 2: "),
+            qPrintable(Errors(reading)));
         QCOMPARE(QString::fromStdString(InventoryNoteText("fleet.csv", reading.errors[1])),
                  "fleet.csv, line 4, column 2: sites/none.kest: The file does not exist.");
         QVERIFY(reading.rows.empty());

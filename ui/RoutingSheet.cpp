@@ -34,11 +34,15 @@ QString Rows(const QString& heading, const std::vector<RoutingLine>& lines)
     return html + QStringLiteral("</table>");
 }
 
-QString SheetHtml(const Site& site, const QString& fingerprint, QDate date)
+QString SheetHtml(const Site& site, const QString& fingerprint, QDate date, const QString& target)
 {
     const QString name = site.name.empty() ? QStringLiteral("(no site name)") : Cell(site.name);
     const RoutingTable table = RoutingTableOf(site);
-    return QStringLiteral("<h2>Kest routing sheet: %1</h2><table cellpadding=\"2\">"
+    const QString kest =
+        target.isEmpty()
+            ? QString()
+            : QStringLiteral("<tr><td>Kest:</td><td>%1</td></tr>").arg(target.toHtmlEscaped());
+    return QStringLiteral("<h2>Kest routing sheet: %1</h2><table cellpadding=\"2\">%6"
                           "<tr><td>Date:</td><td>%2</td></tr>"
                           "<tr><td>Kest Model:</td><td>%3</td></tr>"
                           "<tr><td>Controller Configuration:</td><td>%4</td></tr>"
@@ -46,7 +50,7 @@ QString SheetHtml(const Site& site, const QString& fingerprint, QDate date)
                .arg(name, date.toString(Qt::ISODate),
                     ToQString(DeviceModels[site.model].label).toHtmlEscaped(),
                     ToQString(ControllerLayouts[site.configuration].label).toHtmlEscaped(),
-                    fingerprint.toHtmlEscaped()) +
+                    fingerprint.toHtmlEscaped(), kest) +
            Rows(QStringLiteral("Sources"), table.sources) +
            Rows(QStringLiteral("Outputs"), table.outputs);
 }
@@ -55,6 +59,12 @@ QString SheetHtml(const Site& site, const QString& fingerprint, QDate date)
 
 QString WriteRoutingSheet(const QString& path, const Site& site, const QString& fingerprint,
                           QDate date)
+{
+    return WriteRoutingSheets(path, {{&site, fingerprint, QString()}}, date);
+}
+
+QString WriteRoutingSheets(const QString& path, const std::vector<RoutingSheetPage>& pages,
+                           QDate date)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -65,26 +75,31 @@ QString WriteRoutingSheet(const QString& path, const Site& site, const QString& 
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Kest routing sheet"));
         writer.setCreator(QStringLiteral("Kest Configuration Tool"));
-
-        QTextDocument sheet;
-        sheet.documentLayout()->setPaintDevice(&writer); // the PDF's metrics, not the screen's
-        sheet.setHtml(SheetHtml(site, fingerprint, date));
         const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
-        // Drawn, not printed: a long label shrinks the text instead of
-        // spilling onto a second page.
-        QFont font = sheet.defaultFont();
-        font.setPointSizeF(10);
-        for (;;) {
-            sheet.setDefaultFont(font);
-            sheet.setTextWidth(page.width());
-            if (sheet.size().height() <= page.height() || font.pointSizeF() <= 5)
-                break;
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        }
+
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("the PDF could not be started");
-        sheet.drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
+        for (const RoutingSheetPage& sheetPage : pages) {
+            if (&sheetPage != &pages.front())
+                writer.newPage();
+            QTextDocument sheet;
+            sheet.documentLayout()->setPaintDevice(&writer); // the PDF's metrics, not the screen's
+            sheet.setHtml(
+                SheetHtml(*sheetPage.site, sheetPage.fingerprint, date, sheetPage.target));
+            // Drawn, not printed: a long label shrinks the text instead of
+            // spilling onto a second page.
+            QFont font = sheet.defaultFont();
+            font.setPointSizeF(10);
+            for (;;) {
+                sheet.setDefaultFont(font);
+                sheet.setTextWidth(page.width());
+                if (sheet.size().height() <= page.height() || font.pointSizeF() <= 5)
+                    break;
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+            }
+            sheet.drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
+        }
         painter.end();
     }
     if (!file.commit())

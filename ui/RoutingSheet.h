@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 namespace kest {
 
 struct Site;
@@ -13,5 +15,15 @@ struct Site;
 // Returns why it could not, empty on success.
 QString WriteRoutingSheet(const QString& path, const Site& site, const QString& fingerprint,
                           QDate date);
+
+// One sheet a page, as above, in one PDF; `target` (the Kest's label and
+// port, or empty) heads the page.
+struct RoutingSheetPage {
+    const Site* site = nullptr;
+    QString fingerprint;
+    QString target;
+};
+QString WriteRoutingSheets(const QString& path, const std::vector<RoutingSheetPage>& pages,
+                           QDate date);
 
 } // namespace kest

@@ -1,0 +1,81 @@
+#include "Commands.h"
+
+#include "CommandParser.h"
+#include "Console.h"
+#include "ExitCodes.h"
+#include "InventoryFile.h"
+#include "RoutingSheet.h"
+#include "SentFrames.h"
+#include "SiteModel.h"
+
+#include <QDate>
+
+#include <deque>
+
+namespace kest::cli {
+
+int RunSheet(const QStringList& arguments)
+{
+    CommandParser command(QStringLiteral("sheet"),
+                          QStringLiteral("sheet (FILE | --inventory CSV) -o PDF"));
+    command.parser().setApplicationDescription(
+        QStringLiteral("Writes the window's routing sheet of a site file as a PDF, or one PDF "
+                       "with a page for every Kest of an inventory."));
+    command.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A site file."),
+                                           QStringLiteral("[FILE]"));
+    command.parser().addOptions({
+        {QStringLiteral("inventory"), QStringLiteral("An inventory (CSV) of Kests."),
+         QStringLiteral("CSV")},
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QStringLiteral("The PDF to write; an old one is replaced only once the new one is "
+                        "whole."),
+         QStringLiteral("PDF")},
+    });
+    if (const int status = command.Parse(arguments); status >= 0)
+        return status;
+    QCommandLineParser& p = command.parser();
+    if (!p.isSet(QStringLiteral("output")))
+        return command.UsageError(QStringLiteral("no -o PDF given"));
+    const bool inventory = p.isSet(QStringLiteral("inventory"));
+    if (inventory && !p.positionalArguments().isEmpty())
+        return command.UsageError(QStringLiteral("a site file or --inventory, not both"));
+
+    std::deque<Site> sites; // the pages point into it
+    std::vector<RoutingSheetPage> pages;
+    const auto addPage = [&](const Site& site, const QString& target) {
+        sites.push_back(site);
+        pages.push_back(
+            {&sites.back(), Text(FramesFingerprint(SentFrames(ModelOf(site)))), target});
+    };
+    if (inventory) {
+        const std::optional<InventoryReading> reading =
+            ReadInventory(p.value(QStringLiteral("inventory")));
+        if (!reading)
+            return BadSiteFile;
+        for (const InventoryRow& row : reading->rows) {
+            const std::optional<Site> site = ReadSite(PathQ(row.sitePath));
+            if (!site)
+                return BadSiteFile;
+            addPage(*site, row.label.empty()
+                               ? Text(row.port)
+                               : QStringLiteral("%1 (%2)").arg(Text(row.label), Text(row.port)));
+        }
+    } else {
+        const std::optional<QString> file = command.OneFile();
+        if (!file)
+            return Usage;
+        const std::optional<Site> site = ReadSite(*file);
+        if (!site)
+            return BadSiteFile;
+        addPage(*site, QString());
+    }
+    const QString pdf = p.value(QStringLiteral("output"));
+    const QString cause = WriteRoutingSheets(pdf, pages, QDate::currentDate());
+    if (!cause.isEmpty()) {
+        Err(QStringLiteral("Could not write the routing sheet %1: %2").arg(pdf, cause));
+        return Failed;
+    }
+    return Done;
+}
+
+} // namespace kest::cli
