@@ -38,6 +38,7 @@ constexpr int MaxJobs = 64;
 // A send takes a few seconds; a target still busy after this is stopped, so
 // that a hang never keeps the run from ending.
 constexpr int DefaultTimeoutSeconds = 120;
+constexpr int KillGraceMs = 5000;
 
 enum class PortKind { Com, Path, Usb, Network };
 
@@ -627,9 +628,16 @@ int RunFleetSend(const QStringList& arguments)
                              });
             auto* guard = new QTimer(process);
             guard->setSingleShot(true);
-            QObject::connect(guard, &QTimer::timeout, [&t] {
+            QObject::connect(guard, &QTimer::timeout, [&t, guard] {
+                // Asked first, so that the send can let go of its port and
+                // lock file; made to after a grace period.
+                if (t.timedOut) {
+                    t.process->kill();
+                    return;
+                }
                 t.timedOut = true;
-                t.process->kill();
+                t.process->terminate();
+                guard->start(KillGraceMs);
             });
             guard->start(timeoutSeconds * 1000);
             t.started = QDateTime::currentDateTimeUtc();

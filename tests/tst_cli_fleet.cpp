@@ -368,6 +368,32 @@ private slots:
         QVERIFY2(r.err.contains("2 of 3 targets succeeded."), Said(r));
     }
 
+    // A USB serial number no adapter has is not sent to; a send that does
+    // not end in time is stopped.
+    void targetsThatCannotBeReachedOrDoNotEnd()
+    {
+        PtyPeer peer;
+        const QString inventory = Inventory(QStringLiteral("stuck.csv"),
+                                            {"usb:KEST-NO-SUCH-ADAPTER", peer.Path()});
+        const CliResult r = RunCli({"send", "--inventory", inventory, "--timeout", "1", "--json"});
+        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
+        const QJsonArray targets = QJsonDocument::fromJson(r.out).object()["targets"].toArray();
+        QCOMPARE(targets.size(), 2);
+        QCOMPARE(targets[0]["result"].toString(), "no-device");
+        QCOMPARE(targets[0]["port"]["kind"].toString(), "usb");
+        QCOMPARE(targets[0]["message"].toString(),
+                 "No USB adapter with the serial number KEST-NO-SUCH-ADAPTER is plugged in.");
+        QCOMPARE(targets[1]["result"].toString(), "timed-out");
+        const int written = targets[1]["framesWritten"].toInt();
+        QVERIFY2(targets[1]["message"].toString().startsWith(
+                     QStringLiteral("The send did not end within the time limit and was "
+                                    "stopped after %1 of the 22 frames.")
+                         .arg(written)),
+                 qPrintable(targets[1]["message"].toString()));
+        QVERIFY(written < 22 && peer.Received().size() < 22 * FrameSize);
+        QVERIFY(peer.Received().size() >= written * FrameSize);
+    }
+
     // --jobs 1 sends one Kest after the other: no bytes of the next before
     // the last of the one before it. With 2, never three at once.
     void jobsBoundTheSendsAtOnce_data()
