@@ -42,6 +42,8 @@ if(UNIX AND NOT APPLE)
         VERBATIM)
     add_custom_target(changelog ALL DEPENDS ${changelog})
     install(FILES resources/debian/copyright ${changelog} DESTINATION ${kest_doc_dir})
+    install(FILES docs/fleet-report.schema.json docs/fleet-playbook.yml
+        DESTINATION ${kest_doc_dir}/examples)
 endif()
 
 set(CPACK_PACKAGE_NAME kest-configuration-tool)

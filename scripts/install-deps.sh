@@ -28,6 +28,7 @@ scdoc
 lintian
 poppler-utils
 python3-jsonschema
+ansible-core
 shared-mime-info
 libtomlplusplus-dev
 "
