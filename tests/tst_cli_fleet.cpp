@@ -25,6 +25,9 @@
 
 #include <memory>
 
+#include <pty.h>
+#include <unistd.h>
+
 using namespace kest;
 using namespace std::chrono_literals;
 
@@ -368,13 +371,45 @@ private slots:
         QVERIFY2(r.err.contains("2 of 3 targets succeeded."), Said(r));
     }
 
+    // On a terminal each Kest keeps a line of its own, redrawn in place.
+    void progressOnATerminalIsALinePerKest()
+    {
+        PtyPeer a, b;
+        const QString inventory = Inventory(QStringLiteral("terminal.csv"), {a.Path(), b.Path()});
+        int master = -1, terminal = -1;
+        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+        QProcess run;
+        run.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
+        run.start(CliProgram(), {"send", "--inventory", inventory});
+        QVERIFY(run.waitForFinished(CliGuardMs));
+        ::close(terminal);
+        QCOMPARE(run.exitCode(), 0);
+        QByteArray shown;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            shown.append(buffer, qsizetype(n));
+        ::close(master);
+        const QByteArray lineA = "\x1b[2KKest 1 (" + a.Path().toUtf8() + ")  ";
+        const QByteArray lineB = "\x1b[2KKest 2 (" + b.Path().toUtf8() + ")  ";
+        QVERIFY2(shown.startsWith(lineA), shown);
+        // Each redraw goes back up over both lines; the last shows both sent.
+        QVERIFY2(
+            shown.endsWith("\x1b[2A" + lineA + "sent (22/22)\r\n" + lineB + "sent (22/22)\r\n"),
+            shown);
+        QVERIFY2(shown.contains(lineA + "[#####-----------------] 5/22\r\n"), shown);
+        QVERIFY(run.readAllStandardOutput().endsWith("2 of 2 targets succeeded.\n"));
+        QVERIFY(a.WaitFor(int(frames_[0].size()), 5s) && b.WaitFor(int(frames_[1].size()), 5s));
+        QCOMPARE(a.Received(), frames_[0]);
+        QCOMPARE(b.Received(), frames_[1]);
+    }
+
     // A USB serial number no adapter has is not sent to; a send that does
     // not end in time is stopped.
     void targetsThatCannotBeReachedOrDoNotEnd()
     {
         PtyPeer peer;
-        const QString inventory = Inventory(QStringLiteral("stuck.csv"),
-                                            {"usb:KEST-NO-SUCH-ADAPTER", peer.Path()});
+        const QString inventory =
+            Inventory(QStringLiteral("stuck.csv"), {"usb:KEST-NO-SUCH-ADAPTER", peer.Path()});
         const CliResult r = RunCli({"send", "--inventory", inventory, "--timeout", "1", "--json"});
         QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
         const QJsonArray targets = QJsonDocument::fromJson(r.out).object()["targets"].toArray();
