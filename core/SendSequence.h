@@ -27,6 +27,11 @@ public:
     // configuration the device holds now. Empty when it has none or all of it.
     [[nodiscard]] std::wstring StoppedMidwayNote() const;
 
+    // What the device took in the current or last send: a frame counts once
+    // the port has taken it, whatever its close does.
+    [[nodiscard]] int FramesWritten() const { return written_; }
+    [[nodiscard]] long long BytesWritten() const { return bytesWritten_; }
+
 private:
     void SendFrame(const ConfigurationFrame& frame);
     void CloseAfterError() noexcept;
@@ -37,6 +42,7 @@ private:
     Pause& pause_;
     MessagePresenter& messages_;
     int written_ = 0; // frames written by the current or last send
+    long long bytesWritten_ = 0;
 };
 
 } // namespace kest
