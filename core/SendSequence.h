@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigurationFrame.h"
+#include "ConfigurationModel.h"
 
 #include <string>
 
@@ -12,11 +13,12 @@ class Pause;
 class ProgressIndicator;
 class SerialPortComponent;
 
-// Sends the whole configuration as 22 frames, opening the port before and
-// closing it after every frame. Errors of the port propagate to the caller.
+// Sends the whole configuration as FrameCount frames (a mode frame, one per
+// row, a mode frame), opening the port before and closing it after every
+// frame. Errors of the port propagate to the caller.
 class SendSequence {
 public:
-    static constexpr int FrameCount = 22;
+    static constexpr int FrameCount = 1 + SourceRowCount + OutputRowCount + 1;
 
     SendSequence(const ConfigurationModel& model, SerialPortComponent& port,
                  ProgressIndicator& progress, Pause& pause, MessagePresenter& messages);
