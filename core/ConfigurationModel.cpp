@@ -12,7 +12,7 @@ namespace kest {
 namespace {
 
 static_assert(NumberLabels.size() > std::size_t(std::max({DeviceInputCount, ControllerCount,
-                                                           ZoneCount, SourceRowCount})),
+                                                          ZoneCount, SourceRowCount})),
               "a label for every number a list offers");
 
 void AppendNumberLabels(SelectionList& list, int last)

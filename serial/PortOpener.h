@@ -44,8 +44,7 @@ public:
 
     // The error for `failure` of an open line at `action` ("write to").
     [[nodiscard]] SerialPortError Failure(int portNumber, const QString& device,
-                                          const QString& action,
-                                          const LineFailure& failure) const;
+                                          const QString& action, const LineFailure& failure) const;
 
 private:
     template <typename Line>
