@@ -183,6 +183,8 @@ void Conclude(Target& t, int exitCode, bool crashed, const QByteArray& out, bool
     t.framesWritten = report.value(QStringLiteral("framesWritten")).toInt();
     t.bytes = qint64(report.value(QStringLiteral("bytes")).toDouble());
     t.message = report.value(QStringLiteral("error")).toString();
+    if (t.message.isEmpty())
+        t.message = report.value(QStringLiteral("message")).toString();
     const QString fault = report.value(QStringLiteral("fault")).toString();
     if (t.message.isEmpty()) {
         // A send that ends before its report says why on stderr alone.
@@ -357,12 +359,14 @@ public:
             Redraw();
             return;
         }
-        QString line = QStringLiteral("[%1/%2] %3: %4, %5 of %6 frames")
+        QString line = QStringLiteral("[%1/%2] %3: %4")
                            .arg(IndexOf(t) + 1)
                            .arg(targets_.size())
-                           .arg(TargetName(t), t.result)
-                           .arg(t.framesWritten)
-                           .arg(SendSequence::FrameCount);
+                           .arg(TargetName(t), t.result);
+        if (!dryRun)
+            line += QStringLiteral(", %1 of %2 frames")
+                        .arg(t.framesWritten)
+                        .arg(SendSequence::FrameCount);
         if (!t.message.isEmpty() && t.result != QLatin1String("sent"))
             line += QStringLiteral(": ") + t.message;
         Err(line);

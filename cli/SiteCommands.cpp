@@ -126,14 +126,16 @@ int RunCheck(const QStringList& arguments)
         return command.UsageError(QStringLiteral("no site file given"));
 
     int status = Done;
+    bool printed = false;
     for (const QString& file : files) {
-        if (&file != &files.first())
-            Out(QString());
         const std::optional<Site> site = ReadSite(file);
         if (!site) {
             status = BadSiteFile; // the others are still checked
             continue;
         }
+        if (printed)
+            Out(QString());
+        printed = true;
         const ConfigurationModel model = ModelOf(*site);
         Out(QStringLiteral("%1: %2, %3")
                 .arg(file, Text(DeviceModels.at(site->model).label),

@@ -315,9 +315,9 @@ private slots:
     {
         const QString a = PresetFile(Kest8, 1), b = PresetFile(Kest4, 3);
         const QString bad = dir_.filePath(QStringLiteral("absent.kest"));
-        const CliResult r = RunCli({"check", a, bad, b});
+        const CliResult r = RunCli({"check", bad, a, bad, b});
         QVERIFY2(r.exitCode == cli::BadSiteFile, Said(r));
-        QCOMPARE(r.err, ReaderSays(bad));
+        QCOMPARE(r.err, ReaderSays(bad) + ReaderSays(bad));
         QVERIFY2(r.out.startsWith(a.toUtf8() + ": Kest-8, 8 Sources, 8 Zones\n") &&
                      r.out.contains("\n\n" + b.toUtf8() + ": Kest-4, 6 Sources, 6 Zones\n") &&
                      r.out.count("Frames: 22, fingerprint ") == 2,

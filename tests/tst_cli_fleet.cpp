@@ -367,8 +367,14 @@ private slots:
         QCOMPARE(targets[0]["framesWritten"].toInt(), 0);
         QVERIFY(!free1.WaitFor(1, 200ms));
         QVERIFY(free2.Received().isEmpty() && held.Received().isEmpty());
-        // The table goes to stderr when stdout has the report.
-        QVERIFY2(r.err.contains("2 of 3 targets succeeded."), Said(r));
+        // The progress says it, and the table goes to stderr when stdout has
+        // the report.
+        QVERIFY2(r.err.contains(QStringLiteral("[2/3] Kest 2 (%1): checked: Would send the 22 "
+                                               "frames of %2")
+                                    .arg(free2.Path(), SiteFile(1))
+                                    .toUtf8()) &&
+                     r.err.contains("2 of 3 targets succeeded."),
+                 Said(r));
     }
 
     // On a terminal each Kest keeps a line of its own, redrawn in place.
