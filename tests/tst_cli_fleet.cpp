@@ -377,6 +377,41 @@ private slots:
                  Said(r));
     }
 
+    // send --json names what was wrong with the port in a word of its own,
+    // which the fleet's results are made of.
+    void sendReportNamesThePortsFault_data()
+    {
+        QTest::addColumn<QString>("port"); // "held": a pseudo-terminal another program flocks
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("fault"); // empty: null
+        QTest::newRow("free") << "free" << 0 << QString();
+        QTest::newRow("no device") << "absent" << int(cli::PortNotUsable) << "no-device";
+        QTest::newRow("held") << "held" << int(cli::PortNotUsable) << "port-in-use";
+        QTest::newRow("not a serial port")
+            << "/dev/null" << int(cli::PortNotUsable) << "not-a-serial-port";
+    }
+    void sendReportNamesThePortsFault()
+    {
+        QFETCH(QString, port);
+        QFETCH(int, status);
+        QFETCH(QString, fault);
+        PtyPeer peer;
+        std::unique_ptr<FlockHolder> holder;
+        if (port == QLatin1String("held"))
+            holder = std::make_unique<FlockHolder>(peer.Path());
+        if (port == QLatin1String("held") || port == QLatin1String("free"))
+            port = peer.Path();
+        else if (port == QLatin1String("absent"))
+            port = dir_.filePath(QStringLiteral("ttyUSB-absent"));
+        for (const QStringList& extra : {QStringList{}, QStringList{"--dry-run"}}) {
+            const CliResult r = RunCli(
+                QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} + extra);
+            QVERIFY2(r.exitCode == status, Said(r));
+            const QJsonValue got = QJsonDocument::fromJson(r.out).object()["fault"];
+            QVERIFY2(fault.isEmpty() ? got.isNull() : got.toString() == fault, Said(r));
+        }
+    }
+
     // On a terminal each Kest keeps a line of its own, redrawn in place.
     void progressOnATerminalIsALinePerKest()
     {
