@@ -183,8 +183,6 @@ void Conclude(Target& t, int exitCode, bool crashed, const QByteArray& out, bool
     t.framesWritten = report.value(QStringLiteral("framesWritten")).toInt();
     t.bytes = qint64(report.value(QStringLiteral("bytes")).toDouble());
     t.message = report.value(QStringLiteral("error")).toString();
-    if (t.message.isEmpty())
-        t.message = report.value(QStringLiteral("message")).toString();
     const QString fault = report.value(QStringLiteral("fault")).toString();
     if (t.message.isEmpty()) {
         // A send that ends before its report says why on stderr alone.
