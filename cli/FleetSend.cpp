@@ -30,6 +30,11 @@
 #include <map>
 #include <memory>
 
+#ifndef _WIN32
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 namespace kest::cli {
 namespace {
 
@@ -326,6 +331,21 @@ void PrintSummary(const std::vector<Target>& targets, bool toStdout)
     toStdout ? Out(total) : Err(total);
 }
 
+// Whether a line per target fits on the terminal, to be redrawn in place
+// with its escape sequences; Windows consoles may not take them.
+bool RedrawFits(std::size_t lines)
+{
+#ifdef _WIN32
+    (void)lines;
+    return false;
+#else
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0)
+        return lines <= 20; // a terminal that does not say: the smallest in use
+    return lines < size.ws_row;
+#endif
+}
+
 // Progress on stderr: on a terminal a line per target, redrawn in place;
 // for a log or a pipe a line when a target starts and one when it ends.
 class FleetProgress {
@@ -569,7 +589,7 @@ int RunFleetSend(const QStringList& arguments)
         return BadSiteFile;
     }
 
-    FleetProgress progress(targets, StderrIsTerminal());
+    FleetProgress progress(targets, StderrIsTerminal() && RedrawFits(targets.size()));
     progress.dryRun = dryRun;
     const QDateTime runStarted = QDateTime::currentDateTimeUtc();
     QEventLoop loop;
