@@ -73,6 +73,7 @@ struct Target {
     QString siteSha256;
     QString fingerprint;
     QString framesSha256;
+    std::pair<QString, QString> notSent; // result and message known before any send
 
     // What happened.
     QString result;
@@ -129,12 +130,27 @@ void Resolve(Target& t, const QList<ListedPort>& listed)
     } else if (port.startsWith(QLatin1String("usb:"), Qt::CaseInsensitive)) {
         t.kind = PortKind::Usb;
         const QString serial = port.mid(4);
+        QStringList matches;
         for (const ListedPort& listedPort : listed) {
             if (listedPort.adapter && listedPort.facts.serialNumber == serial) {
-                t.resolved = listedPort.location;
+                matches << listedPort.location;
                 t.adapter = listedPort.facts;
-                t.portArgument = listedPort.location;
             }
+        }
+        if (matches.size() == 1) {
+            t.resolved = t.portArgument = matches.first();
+        } else if (matches.size() > 1) {
+            // Some adapters share one number; sending to either could be wrong.
+            t.adapter = {};
+            t.notSent = {QStringLiteral("port-not-usable"),
+                         QStringLiteral("%1 adapters have the USB serial number %2 (%3): name the "
+                                        "Kest's one by its path.")
+                             .arg(matches.size())
+                             .arg(serial, matches.join(QStringLiteral(", ")))};
+        } else {
+            t.notSent = {QStringLiteral("no-device"),
+                         QStringLiteral("No USB adapter with the serial number %1 is plugged in.")
+                             .arg(serial)};
         }
     } else if (const QRegularExpressionMatch m = com.match(port); m.hasMatch()) {
         t.kind = PortKind::Com;
@@ -613,13 +629,11 @@ int RunFleetSend(const QStringList& arguments)
     startMore = [&] {
         while (running < jobs && next < targets.size()) {
             Target& t = targets[next++];
-            if (t.kind == PortKind::Usb && t.resolved.isEmpty()) {
-                // Nothing to give a send: no adapter has that serial number.
+            if (!t.notSent.first.isEmpty()) {
+                // Nothing to give a send.
                 t.started = t.ended = QDateTime::currentDateTimeUtc();
-                t.result = QStringLiteral("no-device");
-                t.message = QStringLiteral("No USB adapter with the serial number %1 is "
-                                           "plugged in.")
-                                .arg(Text(t.row.port).mid(4));
+                t.result = t.notSent.first;
+                t.message = t.notSent.second;
                 ++ended;
                 progress.Ended(t);
                 continue;
