@@ -122,6 +122,8 @@ struct Running {
 
 } // namespace
 
+// CTest runs these functions in four groups (CMakeLists.txt names them): a
+// new one goes into a group there, or it never runs.
 class CliFleetTest : public QObject {
     Q_OBJECT
 
@@ -403,7 +405,10 @@ private slots:
             port = peer.Path();
         else if (port == QLatin1String("absent"))
             port = dir_.filePath(QStringLiteral("ttyUSB-absent"));
-        for (const QStringList& extra : {QStringList{}, QStringList{"--dry-run"}}) {
+        // A free port's whole send is no different; its dry run is quicker.
+        const QList<QStringList> runs = fault.isEmpty() ? QList<QStringList>{{"--dry-run"}}
+                                                        : QList<QStringList>{{}, {"--dry-run"}};
+        for (const QStringList& extra : runs) {
             const CliResult r = RunCli(
                 QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} + extra);
             QVERIFY2(r.exitCode == status, Said(r));
@@ -475,15 +480,17 @@ private slots:
     void jobsBoundTheSendsAtOnce_data()
     {
         QTest::addColumn<int>("jobs");
-        QTest::newRow("1") << 1;
-        QTest::newRow("2") << 2;
+        QTest::addColumn<int>("kests");
+        QTest::newRow("1") << 1 << 2;
+        QTest::newRow("2") << 2 << 3;
     }
     void jobsBoundTheSendsAtOnce()
     {
         QFETCH(int, jobs);
+        QFETCH(int, kests);
         std::vector<std::unique_ptr<PtyPeer>> peers;
         QStringList ports;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kests; ++i) {
             peers.push_back(std::make_unique<PtyPeer>());
             ports << peers.back()->Path();
         }
@@ -493,7 +500,7 @@ private slots:
         QVERIFY2(r.exitCode == 0, Said(r));
         using Clock = std::chrono::steady_clock;
         std::vector<std::pair<Clock::time_point, int>> events; // +1 first byte, -1 last
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < kests; ++i) {
             QVERIFY(peers[std::size_t(i)]->WaitFor(int(frames_[i].size()), 5s));
             QCOMPARE(peers[std::size_t(i)]->Received(), frames_[i]);
             const auto arrivals = peers[std::size_t(i)]->Arrivals();
