@@ -45,7 +45,7 @@ std::string Trimmed(const std::string& text)
 class CsvParser {
 public:
     CsvParser(std::string_view text, std::vector<InventoryNote>& errors)
-        : text_(text), errors_(errors)
+        : text_(text), errors_(errors), separator_(SeparatorOf(text))
     {
     }
 
@@ -63,6 +63,17 @@ public:
     }
 
 private:
+    // Spreadsheets in locales that write a decimal comma save their "CSV"
+    // with semicolons; the header row, which has no numbers, tells which.
+    static char SeparatorOf(std::string_view text)
+    {
+        const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
+        return header.find(',') == std::string_view::npos &&
+                       header.find(';') != std::string_view::npos
+                   ? ';'
+                   : ',';
+    }
+
     bool AtLineEnd() const
     {
         return pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r';
@@ -110,7 +121,7 @@ private:
                         ++line_;
                     field.text += c;
                 }
-                if (!AtLineEnd() && text_[pos_] != ',') {
+                if (!AtLineEnd() && text_[pos_] != separator_) {
                     errors_.push_back({line_, column,
                                        "Text follows the closing quote; a quote inside a "
                                        "quoted field is written twice (\"\")."});
@@ -119,7 +130,7 @@ private:
                     return true;
                 }
             } else {
-                while (!AtLineEnd() && text_[pos_] != ',') {
+                while (!AtLineEnd() && text_[pos_] != separator_) {
                     if (text_[pos_] == '"' && !record.bad) {
                         errors_.push_back({line_, column,
                                            "A quote (\") inside a field that does not start "
@@ -141,6 +152,7 @@ private:
 
     std::string_view text_;
     std::vector<InventoryNote>& errors_;
+    char separator_;
     std::size_t pos_ = 0;
     int line_ = 1;
 };

@@ -10,7 +10,8 @@
 namespace kest {
 
 // An installer's list of Kests, one a row: a CSV file as spreadsheets save
-// it (RFC 4180, UTF-8, a header row) with at least the columns port, site
+// it (RFC 4180, UTF-8, a header row; semicolons where the header has them
+// and no comma) with at least the columns port, site
 // and label; other columns are kept as they are, for the report.
 inline constexpr std::size_t InventoryMaxBytes = 4 * 1024 * 1024;
 

@@ -61,6 +61,9 @@ private slots:
             << QStringList{"2|socket://192.0.2.7:4001|sites/a, east.kest|The \"big\" room|"
                            "note=two\nlines",
                            "4|COM5|b.kest||note="};
+        QTest::newRow("semicolons, as spreadsheets with a decimal comma save")
+            << QByteArray("port;site;label;note\r\nCOM3;a.kest;Lounge;\"1,5 m; cable\"\r\n")
+            << QStringList{"2|COM3|a.kest|Lounge|note=1,5 m; cable"};
         QTest::newRow("spaces around a port and site, UTF-8 labels, blank lines skipped")
             << QByteArray("port,site,label\n\n COM3 , a.kest ,K\xC3\xBC"
                           "che\n,,\n\n")
