@@ -630,9 +630,9 @@ private slots:
                         });
         QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
         QTRY_COMPARE(items,
-                     QStringList({"&About KestConfigurationTool... F1", "-", "&Open... Ctrl+O",
-                                  "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                  "&Export Routing Sheet... Ctrl+P"}));
+                     QStringList({"&About KestConfigurationTool... F1", "-", "&New Ctrl+N",
+                                  "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
+                                  "Site &Details\u2026 ", "&Export Routing Sheet... Ctrl+P"}));
     }
 };
 
