@@ -1,15 +1,17 @@
 #include "RoutingSheet.h"
 
+#include "AtomicFile.h"
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
 #include "RoutingTable.h"
 #include "Site.h"
+#include "SiteDocument.h"
 #include "WideText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace kest {
@@ -67,11 +69,12 @@ QString SheetHtml(const Site& site, const SheetNotes& notes)
 
 QString WriteRoutingSheet(const QString& path, const Site& site, const SheetNotes& notes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // Drawn in memory, then written as site files are: the old sheet stays
+    // until the whole new one is on disk.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Kest routing sheet"));
@@ -94,13 +97,13 @@ QString WriteRoutingSheet(const QString& path, const Site& site, const SheetNote
         }
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("the PDF could not be started");
+            return QStringLiteral("The PDF could not be started.");
         sheet.drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
         painter.end();
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    const QByteArray& bytes = pdf.data();
+    return QString::fromStdString(SaveFileAtomically(
+        FileSystemPath(path), std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }
 
 } // namespace kest

@@ -151,11 +151,9 @@ void SiteFileCommands::ExportRoutingSheet()
     const QString fingerprint = FromUtf8(FramesFingerprint(SentFrames(model_)));
     const SheetNotes notes{fingerprint, QDate::currentDate(), document_.FileName(),
                            QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
-    QString cause = WriteRoutingSheet(path, document_.SiteToSave(model_), notes);
+    const QString cause = WriteRoutingSheet(path, document_.SiteToSave(model_), notes);
     if (cause.isEmpty())
         return;
-    if (!cause.endsWith('.')) // the system's words end with one on some systems only
-        cause += '.';
     Show(tr("Could not write the routing sheet %1: %2").arg(QFileInfo(path).fileName(), cause));
 }
 
