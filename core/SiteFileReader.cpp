@@ -340,7 +340,7 @@ std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key
 bool Reader::ReadModelAndConfiguration(const toml::table& root)
 {
     const auto model = ReadTableRow(root, "model", DeviceModels, "model",
-                                    AsciiUtf8(DeviceModels[Kest8].label), places_.model);
+                                    AsciiUtf8(DeviceModels[DefaultModel].label), places_.model);
     if (!model)
         return false;
     const auto configuration =
