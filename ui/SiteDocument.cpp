@@ -40,7 +40,9 @@ void SiteDocument::SetDetails(const Site& details)
 void SiteDocument::Bind(const QString& path, const SiteFileReading& reading, const Site& shown)
 {
     path_ = path;
-    file_ = SiteFileText{reading.text, reading.places, *reading.site};
+    file_.reset(); // a save then writes the file anew
+    if (reading.site)
+        file_ = SiteFileText{reading.text, reading.places, *reading.site};
     saved_ = shown;
     details_ = shown;
 }
