@@ -27,10 +27,9 @@ RoutingTable RoutingTableOf(const Site& site)
     RoutingTable table;
     for (int n = 1; n <= SourceRowCount; ++n) {
         const int input = site.sourceInputs[n - 1];
-        table.sources.push_back({"Source " + std::to_string(n),
-                                 input == 0 ? "None" : "Input " + std::to_string(input),
-                                 site.sourceLabels[n - 1],
-                                 !layout.sourceRows[n - 1].input.Enabled()});
+        table.sources.push_back(
+            {"Source " + std::to_string(n), input == 0 ? "None" : "Input " + std::to_string(input),
+             site.sourceLabels[n - 1], !layout.sourceRows[n - 1].input.Enabled()});
     }
     for (int n = 1; n <= OutputRowCount; ++n) {
         const Site::Output& output = site.outputs[n - 1];

@@ -34,7 +34,7 @@ struct SiteTextSpan {
 // so a save rewrites those values alone and keeps everything else.
 struct SiteTextPlaces {
     struct Row {
-        SiteTextSpan table; // the row's table: "{ … }" or a [header] table's first key
+        SiteTextSpan table;         // the row's table: "{ … }" or a [header] table's first key
         SiteTextSpan first, second; // input; or controller and zone
         SiteTextSpan label;
     };

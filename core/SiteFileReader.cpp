@@ -363,8 +363,7 @@ std::string Reader::PairText() const
            Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
 }
 
-std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose,
-                              SiteTextSpan& at)
+std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose, SiteTextSpan& at)
 {
     const toml::node* label = owner.get("label");
     if (!label)

@@ -214,8 +214,7 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
             edits.Replace(place->second, Quoted(now));
         } else if (!now.empty()) {
             added += "\n[[zone]]\ncontroller = " + std::to_string(zone.first) +
-                     "\nzone = " + std::to_string(zone.second) + "\nlabel = " + Quoted(now) +
-                     "\n";
+                     "\nzone = " + std::to_string(zone.second) + "\nlabel = " + Quoted(now) + "\n";
         }
     }
     // A name taken away leaves its entry, empty, where the installer put it.

@@ -127,38 +127,41 @@ private slots:
         const SiteFileReading reading = ParseSiteText(HandWritten().toStdString());
         QVERIFY(reading.site);
         const Site read = *reading.site;
-        const auto row = [&](const char* name, auto edit, const QByteArray& from,
-                             const QByteArray& to) {
+        const auto row = [&](const char* name, const QByteArray& from, const QByteArray& to,
+                             auto edit) {
             Site site = read;
             edit(site);
             QTest::newRow(name) << site << from << to;
         };
-        row("nothing", [](Site&) {}, "", "");
-        row("a source's input", [](Site& s) { s.sourceInputs[3] = 5; }, "4 = { input = 4 }",
-            "4 = { input = 5 }");
-        row("an output's zone, beside an unknown key", [](Site& s) { s.outputs[1].zone = 3; },
-            "che\" , controller = 1, zone = 2, colour", "che\" , controller = 1, zone = 3, colour");
-        row("an output to None", [](Site& s) { s.outputs[6] = {0, 0}; },
-            "7 = { controller = 2, zone = 1 }",
-            "7 = { controller = \"None\", zone = \"None\" }");
-        row("a row before a comment", [](Site& s) { s.outputs[3].zone = 3; },
-            "4 = { controller = 1, zone = 4 }   # behind", "4 = { controller = 1, zone = 3 }   # behind");
-        row("a label in single quotes", [](Site& s) { s.sourceLabels[2] = "Record player"; },
-            "label = 'Turntable'", "label = \"Record player\"");
-        row("a label the row lacked", [](Site& s) { s.sourceLabels[1] = "Blu-ray"; },
-            "2 = { input = 2 }", "2 = { input = 2, label = \"Blu-ray\" }");
-        row("a label with quotes and a line break",
-            [](Site& s) { s.outputLabels[0] = "Hall \"A\"\nnorth"; },
-            "1 = { controller = 1, zone = 1 }",
-            "1 = { controller = 1, zone = 1, label = \"Hall \\\"A\\\"\\nnorth\" }");
-        row("a label taken away", [](Site& s) { s.outputLabels[2].clear(); }, "label = \"Bar\"",
-            "label = \"\"");
-        row("a site name the file lacked", [](Site& s) { s.name = "Halden"; }, "format = 1\n",
-            "format = 1\nname = \"Halden\"\n");
-        row("a zone renamed", [](Site& s) { s.zoneLabels[{1, 1}] = "Great Hall"; },
-            "label = \"Lounge\"", "label = \"Great Hall\"");
-        row("a zone named anew", [](Site& s) { s.zoneLabels[{2, 1}] = "Terrace"; }, "",
-            "\n[[zone]]\ncontroller = 2\nzone = 1\nlabel = \"Terrace\"\n");
+        row("nothing", "", "", [](Site&) {});
+        row("a source's input", "4 = { input = 4 }", "4 = { input = 5 }",
+            [](Site& s) { s.sourceInputs[3] = 5; });
+        row("an output's zone, beside an unknown key", "che\" , controller = 1, zone = 2, colour",
+            "che\" , controller = 1, zone = 3, colour", [](Site& s) { s.outputs[1].zone = 3; });
+        row("an output to None", "7 = { controller = 2, zone = 1 }",
+            "7 = { controller = \"None\", zone = \"None\" }", [](Site& s) {
+                s.outputs[6] = {0, 0};
+            });
+        row("a row before a comment", "4 = { controller = 1, zone = 4 }   # behind",
+            "4 = { controller = 1, zone = 3 }   # behind", [](Site& s) { s.outputs[3].zone = 3; });
+        row("a label in single quotes", "label = 'Turntable'", "label = \"Record player\"",
+            [](Site& s) { s.sourceLabels[2] = "Record player"; });
+        row("a label the row lacked", "2 = { input = 2 }", "2 = { input = 2, label = \"Blu-ray\" }",
+            [](Site& s) { s.sourceLabels[1] = "Blu-ray"; });
+        row("a label with quotes and a line break", "1 = { controller = 1, zone = 1 }",
+            "1 = { controller = 1, zone = 1, label = \"Hall \\\"A\\\"\\nnorth\" }",
+            [](Site& s) { s.outputLabels[0] = "Hall \"A\"\nnorth"; });
+        row("a label taken away", "label = \"Bar\"", "label = \"\"",
+            [](Site& s) { s.outputLabels[2].clear(); });
+        row("a site name the file lacked", "format = 1\n", "format = 1\nname = \"Halden\"\n",
+            [](Site& s) { s.name = "Halden"; });
+        row("a zone renamed", "label = \"Lounge\"", "label = \"Great Hall\"", [](Site& s) {
+            s.zoneLabels[{1, 1}] = "Great Hall";
+        });
+        row("a zone named anew", "", "\n[[zone]]\ncontroller = 2\nzone = 1\nlabel = \"Terrace\"\n",
+            [](Site& s) {
+                s.zoneLabels[{2, 1}] = "Terrace";
+            });
     }
 
     void editsRewriteOnlyTheirValues()

@@ -5,6 +5,7 @@
 #include "SiteFile.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,7 +16,6 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QAccessible>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -221,20 +221,23 @@ struct DetailsAnswer {
     Watch watch;
 
     explicit DetailsAnswer(QList<QPair<QString, QString>> fields) // object name, text
-        : watch([] { return QApplication::activeModalWidget() &&
-                            QApplication::activeModalWidget()->findChild<QLineEdit*>("siteName"); },
-                [this, fields] {
-                    QWidget* dialog = QApplication::activeModalWidget();
-                    caption = dialog->windowTitle();
-                    seen = true;
-                    for (const auto& [name, text] : fields) {
-                        auto* field = dialog->findChild<QLineEdit*>(name);
-                        QVERIFY2(field, qPrintable(name));
-                        ClickAt(field);
-                        TypeOver(dialog->windowHandle(), text);
-                    }
-                    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-                })
+        : watch(
+              [] {
+                  return QApplication::activeModalWidget() &&
+                         QApplication::activeModalWidget()->findChild<QLineEdit*>("siteName");
+              },
+              [this, fields] {
+                  QWidget* dialog = QApplication::activeModalWidget();
+                  caption = dialog->windowTitle();
+                  seen = true;
+                  for (const auto& [name, text] : fields) {
+                      auto* field = dialog->findChild<QLineEdit*>(name);
+                      QVERIFY2(field, qPrintable(name));
+                      ClickAt(field);
+                      TypeOver(dialog->windowHandle(), text);
+                  }
+                  QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+              })
     {
     }
 };

@@ -90,10 +90,7 @@ public:
 
     bool isValid() const override { return list_ && index_ < list_->count(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return list_ ? list_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;

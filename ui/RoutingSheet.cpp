@@ -9,8 +9,8 @@
 #include "WideText.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPainter>
 #include <QBuffer>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 

@@ -57,8 +57,8 @@ SiteDetailsDialog::SiteDetailsDialog(QWidget* parent, const Site& site)
                                    QStringLiteral("sourceLabel%1").arg(n));
     QFormLayout* outputs = group(tr("Kest Outputs"));
     for (int n = 1; n <= OutputRowCount; ++n)
-        outputs_[n - 1] = AddField(*outputs, tr("Kest Output %1:").arg(n),
-                                   site.outputLabels[n - 1], QStringLiteral("outputLabel%1").arg(n));
+        outputs_[n - 1] = AddField(*outputs, tr("Kest Output %1:").arg(n), site.outputLabels[n - 1],
+                                   QStringLiteral("outputLabel%1").arg(n));
 
     // The zones the outputs serve, and any the site names already.
     std::set<std::pair<int, int>> zones;
