@@ -24,7 +24,14 @@ int LineOf(const toml::source_region& region)
 
 std::string Quote(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    // Appended, not concatenated: MinGW's GCC 12 at -O3 takes a prepended
+    // literal for an overlapping copy (-Wrestrict).
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
 }
 
 // A value as the file spells it, for messages.

@@ -96,6 +96,19 @@ std::string SiteText(const Site& site)
 
 namespace {
 
+// `key = value` on a line of its own, after a line break where the text ends
+// without one. Appended piece by piece: MinGW's GCC 12 at -O3 takes a
+// prepended literal for an overlapping copy (-Wrestrict).
+std::string KeyLine(bool breakFirst, const std::string& key, const std::string& value)
+{
+    std::string line = breakFirst ? "\n" : "";
+    line += key;
+    line += " = ";
+    line += value;
+    line += '\n';
+    return line;
+}
+
 // Replacements and insertions into a text, applied from its end so that each
 // keeps the offsets the reader found.
 class TextEdits {
@@ -118,8 +131,8 @@ public:
             return;
         }
         const auto lineEnd = text_.find('\n', after);
-        Insert(lineEnd == std::string_view::npos ? text_.size() : lineEnd + 1,
-               (lineEnd == std::string_view::npos ? "\n" : "") + key + " = " + value + "\n");
+        const bool last = lineEnd == std::string_view::npos;
+        Insert(last ? text_.size() : lineEnd + 1, KeyLine(last, key, value));
     }
 
     [[nodiscard]] std::string Result() const
@@ -165,9 +178,9 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
         } else {
             // Root keys stand before the first table: beside the version.
             const auto lineEnd = original.text.find('\n', at.format.end);
-            edits.Insert(lineEnd == std::string::npos ? original.text.size() : lineEnd + 1,
-                         (lineEnd == std::string::npos ? "\n" : "") + std::string("name = ") +
-                             Quoted(site.name) + "\n");
+            const bool last = lineEnd == std::string::npos;
+            edits.Insert(last ? original.text.size() : lineEnd + 1,
+                         KeyLine(last, "name", Quoted(site.name)));
         }
     }
     if (site.model != was.model)
@@ -228,7 +241,7 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
         if (!at.zonesAppendable)
             return SiteText(site); // zones in brackets cannot take a [[zone]] beside them
         if (!original.text.empty() && original.text.back() != '\n')
-            added.insert(0, "\n");
+            edits.Insert(original.text.size(), "\n");
         edits.Insert(original.text.size(), added);
     }
     return edits.Result();
