@@ -9,6 +9,7 @@
 #include "SiteModel.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 #include <deque>
 
@@ -42,10 +43,14 @@ int RunSheet(const QStringList& arguments)
 
     std::deque<Site> sites; // the pages point into it
     std::vector<RoutingSheetPage> pages;
-    const auto addPage = [&](const Site& site, const QString& target) {
+    const QDate today = QDate::currentDate();
+    const auto addPage = [&](const Site& site, const QString& file, const QString& target) {
         sites.push_back(site);
-        pages.push_back(
-            {&sites.back(), Text(FramesFingerprint(SentFrames(ModelOf(site)))), target});
+        // What the window's sheet says of the same file.
+        const SheetNotes notes{Text(FramesFingerprint(SentFrames(ModelOf(site)))), today,
+                               QFileInfo(file).fileName(),
+                               QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
+        pages.push_back({&sites.back(), notes, target});
     };
     if (inventory) {
         const std::optional<InventoryReading> reading =
@@ -56,9 +61,10 @@ int RunSheet(const QStringList& arguments)
             const std::optional<Site> site = ReadSite(PathQ(row.sitePath));
             if (!site)
                 return BadSiteFile;
-            addPage(*site, row.label.empty()
-                               ? Text(row.port)
-                               : QStringLiteral("%1 (%2)").arg(Text(row.label), Text(row.port)));
+            addPage(*site, PathQ(row.sitePath),
+                    row.label.empty()
+                        ? Text(row.port)
+                        : QStringLiteral("%1 (%2)").arg(Text(row.label), Text(row.port)));
         }
     } else {
         const std::optional<QString> file = command.OneFile();
@@ -67,10 +73,10 @@ int RunSheet(const QStringList& arguments)
         const std::optional<Site> site = ReadSite(*file);
         if (!site)
             return BadSiteFile;
-        addPage(*site, QString());
+        addPage(*site, *file, QString());
     }
     const QString pdf = p.value(QStringLiteral("output"));
-    const QString cause = WriteRoutingSheets(pdf, pages, QDate::currentDate());
+    const QString cause = WriteRoutingSheets(pdf, pages);
     if (!cause.isEmpty()) {
         Err(QStringLiteral("Could not write the routing sheet %1: %2").arg(pdf, cause));
         return Failed;

@@ -16,6 +16,7 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -526,10 +527,10 @@ private slots:
         const Site site = FleetSite(3);
         ConfigurationModel m = Preset(Kest8, 1);
         ApplySite(site, m);
-        QCOMPARE(WriteRoutingSheet(windowPdf, site,
-                                   QString::fromStdString(FramesFingerprint(SentFrames(m))),
-                                   QDate::currentDate()),
-                 QString());
+        const SheetNotes notes{QString::fromStdString(FramesFingerprint(SentFrames(m))),
+                               QDate::currentDate(), QFileInfo(file).fileName(),
+                               QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
+        QCOMPARE(WriteRoutingSheet(windowPdf, site, notes), QString());
         const auto text = [](const QString& pdf) {
             QProcess p;
             p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
