@@ -13,6 +13,7 @@
 
 #include <QElapsedTimer>
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 
@@ -190,7 +191,7 @@ int RunMonitor(const QStringList& arguments)
     if (p.isSet(QStringLiteral("timeout"))) {
         bool ok = false;
         timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
-        if (!ok || timeout <= 0)
+        if (!ok || !std::isfinite(timeout) || timeout <= 0)
             return command.UsageError(
                 QStringLiteral("--timeout takes a number of seconds above 0"));
     }
