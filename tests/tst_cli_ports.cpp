@@ -674,6 +674,42 @@ private slots:
         QCOMPARE(other.readLine().trimmed(), "free");
     }
 
+    // The device goes away while the monitor reads it: the port is no longer
+    // usable, and what had arrived is still told.
+    void monitoredDeviceGoesAway()
+    {
+        int master = -1, slave = -1;
+        char name[128] = {};
+        QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        const QString device = QString::fromLocal8Bit(name);
+        if (QFileInfo::exists(LockFileOf(device)))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        ::close(slave);
+        ::fcntl(master, F_SETFD, FD_CLOEXEC); // else the monitor would hold the other side too
+        Running monitor({"monitor", "--port", device, "--timeout", "60"});
+        const auto cleanUp = qScopeGuard([&] {
+            if (master >= 0)
+                ::close(master);
+        });
+        monitor.process.setReadChannel(QProcess::StandardError);
+        QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // "Reading …" once it is open
+        monitor.err = monitor.process.readAllStandardError();
+        monitor.process.setReadChannel(QProcess::StandardOutput);
+        QVERIFY(::write(master, frames_.constData(), 5 * 23) == 5 * 23);
+        QByteArray seen;
+        while (!seen.contains("frame 5: ") && monitor.process.waitForReadyRead(CliGuardMs))
+            seen += monitor.process.readAllStandardOutput();
+        ::close(std::exchange(master, -1));
+        const CliResult r = monitor.Finish(seen);
+        QVERIFY2(r.exitCode == ExitStatus::PortNotUsable, Said(r));
+        QVERIFY2(r.err.contains("Could not read from COM1 (" + device.toUtf8() + "): ") &&
+                     r.err.contains("unplugged"),
+                 Said(r));
+        QVERIFY2(r.out.contains("frame 5: ") &&
+                     r.out.endsWith("5 frames, 0 bad; 0 whole configurations, 1 incomplete\n"),
+                 Said(r));
+    }
+
     // The send of one kest-config watched by another: what the monitor saw is
     // what the file says.
     void sendIntoTheMonitor()
