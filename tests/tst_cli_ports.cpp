@@ -463,6 +463,8 @@ private slots:
         QTest::newRow("lock file holding no process id")
             << none << QByteArray("no process here\n") << 60 << false;
         QTest::newRow("flock") << QStringList{"flock"} << QByteArray() << 0 << false;
+        QTest::newRow("shared flock")
+            << QStringList{"shared-flock"} << QByteArray() << 0 << false;
         QTest::newRow("exclusive open") << QStringList{"exclusive"} << QByteArray() << 0 << true;
     }
     void monitorRefusesAHeldPort()

@@ -251,9 +251,18 @@ class SerialPortTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The line as another program left it: hardware and software flow
+    // control, two stop bits, parity. The frames go out at 8N1 without flow
+    // control, and afterwards the line is exactly as it was.
     void wholeSendReachesTheDevice()
     {
         PtyPeer peer;
+        termios left{};
+        QCOMPARE(tcgetattr(peer.HolderFd(), &left), 0);
+        left.c_cflag |= CRTSCTS | CSTOPB | PARENB | PARODD;
+        left.c_cflag = (left.c_cflag & ~tcflag_t(CSIZE)) | CS7;
+        left.c_iflag |= IXON | IXOFF | IXANY;
+        QCOMPARE(tcsetattr(peer.HolderFd(), TCSANOW, &left), 0);
         RealSend send(peer.Path());
         send.sequence.SendConfiguration();
 
@@ -271,8 +280,18 @@ private slots:
             QCOMPARE(cfgetispeed(&a.line), speed_t(B19200));
             QCOMPARE(a.line.c_cflag & CSIZE, tcflag_t(CS8));
             QCOMPARE(a.line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
-            QCOMPARE(a.line.c_iflag & (IXON | IXOFF), tcflag_t(0));
+            QCOMPARE(a.line.c_iflag & (IXON | IXOFF | IXANY), tcflag_t(0));
         }
+        termios after{};
+        QCOMPARE(tcgetattr(peer.HolderFd(), &after), 0);
+        QCOMPARE(after.c_iflag, left.c_iflag);
+        QCOMPARE(after.c_oflag, left.c_oflag);
+        QCOMPARE(after.c_cflag, left.c_cflag);
+        QCOMPARE(after.c_lflag, left.c_lflag);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(after.c_cc), sizeof after.c_cc),
+                 QByteArray(reinterpret_cast<const char*>(left.c_cc), sizeof left.c_cc));
+        QCOMPARE(cfgetospeed(&after), cfgetospeed(&left));
+        QCOMPARE(cfgetispeed(&after), cfgetispeed(&left));
     }
 
     // The pause between frames really waits (what the fake clock of the
@@ -436,6 +455,7 @@ private slots:
             {"stale", "qt", "qt", ""},
             {"stale", "ascii10", "link", ""},
             {"flock", "", "", ""},
+            {"shared-flock", "", "", ""},
             {"exclusive", "", "", ""},
             {"fifo", "", "own", "is a named pipe"},
             {"folder", "", "qt", "is a folder"},
@@ -494,7 +514,8 @@ private slots:
                 QFile::remove(lockFile);
         });
         const QByteArray lockPath = QFile::encodeName(lockFile);
-        if (hold == "lock" || hold == "flock" || hold == "exclusive") {
+        const bool flock = hold == "flock" || hold == "shared-flock";
+        if (hold == "lock" || flock || hold == "exclusive") {
             holder.start(HolderPath(), hold == "lock" ? QStringList{"lock", form, lockFile}
                                                       : QStringList{hold, peer.Path()});
             QVERIFY(holder.waitForReadyRead(10000));
@@ -576,12 +597,12 @@ private slots:
         // The other program's hold is as it was; this tool's is gone.
         const bool takenOver = hold == "stale" && name == "own" && (asRoot || !root);
         QCOMPARE(Facts(lockFile), takenOver ? QStringLiteral("absent") : before);
-        if (hold == "lock" || hold == "flock" || hold == "exclusive")
+        if (hold == "lock" || flock || hold == "exclusive")
             QCOMPARE(holder.state(), QProcess::Running);
         int exclusive = 0;
         QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
         QCOMPARE(exclusive != 0, hold == "exclusive");
-        QCOMPARE(Flocked(peer), hold == "flock");
+        QCOMPARE(Flocked(peer), flock);
         if (name != "own" && hold != "lock")
             QCOMPARE(Facts(LockPath(peer.Path(), "own", link)), QStringLiteral("absent"));
     }
