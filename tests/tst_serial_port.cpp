@@ -6,6 +6,7 @@
 #include "PtyPeer.h"
 #include "RecordingDevice.h"
 #include "SendSequence.h"
+#include "SerialLine.h"
 #include "SerialPortError.h"
 #include "WorkedExample.h"
 
@@ -70,6 +71,49 @@ extern "C" int tcgetattr(int fd, termios* settings)
             *settings = *kept;
     }
     return result;
+}
+
+// A device that takes only so many bytes more and then none, as one whose
+// flow control holds the rest back: set while a TakesOnly lives.
+namespace {
+std::mutex takesLock;
+QString takingDevice;
+long long takes = 0;
+
+struct TakesOnly {
+    TakesOnly(const QString& device, long long bytes)
+    {
+        const std::lock_guard lock(takesLock);
+        takingDevice = device;
+        takes = bytes;
+    }
+    ~TakesOnly()
+    {
+        const std::lock_guard lock(takesLock);
+        takingDevice.clear();
+    }
+};
+} // namespace
+
+extern "C" ssize_t write(int fd, const void* data, size_t size)
+{
+    using Real = ssize_t (*)(int, const void*, size_t);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "write"));
+    {
+        const std::lock_guard lock(takesLock);
+        if (!takingDevice.isEmpty() && DeviceOf(fd) == takingDevice) {
+            if (takes == 0) {
+                errno = EAGAIN;
+                return -1;
+            }
+            size = std::min<size_t>(size, size_t(takes));
+            const ssize_t n = real(fd, data, size);
+            if (n > 0)
+                takes -= n;
+            return n;
+        }
+    }
+    return real(fd, data, size);
 }
 
 namespace {
@@ -922,6 +966,26 @@ private slots:
         }
         port.SetPortOpen(false);
         QVERIFY(!peer.HeldOpenByThisProcess());
+    }
+
+    // A write whose last byte the device never takes has not been done: it
+    // says how many bytes were left.
+    void lastByteNeverTaken()
+    {
+        PtyPeer peer;
+        const std::unique_ptr<SerialLine> line = MakeSystemSerialLine();
+        line->Open(peer.Path());
+        try {
+            const TakesOnly limit(peer.Path(), 22);
+            line->Write(std::vector<std::uint8_t>(23, 0x55), 50ms);
+            QFAIL("a write of which the device took 22 of 23 bytes returned as done");
+        } catch (const LineFailure& failure) {
+            QCOMPARE(failure.fault, PortFault::Timeout);
+            QCOMPARE(failure.cause, QStringLiteral("1 of 23 bytes were still waiting after 50 ms"));
+        }
+        line->Close();
+        QVERIFY(peer.WaitFor(22, 2s));
+        QCOMPARE(peer.Received(), QByteArray(22, 0x55));
     }
 
     void writeAfterCloseIsAnError()
