@@ -38,6 +38,10 @@ public:
     // Whether this process has the device open besides the peer's own hold.
     [[nodiscard]] bool HeldOpenByThisProcess() const;
     void HangUp();
+    // Hangs up and waits, at most `guard`, until the system has taken the
+    // device's node away, which it does in the background after the last
+    // close. False if it was still there.
+    bool Unplug(std::chrono::milliseconds guard = std::chrono::seconds(60));
     // Stops draining the device and fills its buffer, so that it takes no
     // more data, like a device stalled by flow control. Call it once the port
     // is open: opening may flush what is buffered.

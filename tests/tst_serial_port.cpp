@@ -22,6 +22,8 @@
 #include <functional>
 #include <mutex>
 
+#include <csignal>
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -498,6 +500,9 @@ private slots:
             {"stale", "binary8", "own", ""},
             {"stale", "qt", "qt", ""},
             {"stale", "ascii10", "link", ""},
+            // Where process ids run past five digits; none is that high here.
+            {"stale seven digits", "", "own", ""},
+            {"pid 0", "", "own", "holds no process id"},
             {"flock", "", "", ""},
             {"shared-flock", "", "", ""},
             {"exclusive", "", "", ""},
@@ -576,6 +581,9 @@ private slots:
         } else {
             QTemporaryDir elsewhere;
             created = true;
+            if (hold == "stale seven digits" &&
+                (::kill(1234567, 0) == 0 || errno == EPERM))
+                QSKIP("process 1234567 runs here");
             if (hold == "fifo") {
                 QVERIFY(::mkfifo(lockPath.constData(), 0644) == 0);
             } else if (hold == "folder") {
@@ -590,6 +598,10 @@ private slots:
                     file.write(QByteArray(600, ' ').replace(590, 10, "      4711"));
                 if (hold == "unreadable")
                     file.write("      4711\n");
+                if (hold == "stale seven digits")
+                    file.write("   1234567\n");
+                if (hold == "pid 0")
+                    file.write("         0\n");
                 file.close();
                 if (hold == "unreadable")
                     QVERIFY(file.setPermissions({}));
@@ -614,7 +626,8 @@ private slots:
                 text.clear();
             expectedBytes = QByteArray(23, 0x55);
         }
-        const bool held = hold != "stale";
+        const bool stale = hold == "stale" || hold == "stale seven digits";
+        const bool held = !stale;
         if (!held)
             QVERIFY(peer.WaitFor(int(expectedBytes.size()), 2s));
         QCOMPARE(peer.Received(), held ? QByteArray() : expectedBytes);
@@ -639,8 +652,13 @@ private slots:
         }
 
         // The other program's hold is as it was; this tool's is gone.
-        const bool takenOver = hold == "stale" && name == "own" && (asRoot || !root);
+        const bool takenOver = stale && name == "own" && (asRoot || !root);
         QCOMPARE(Facts(lockFile), takenOver ? QStringLiteral("absent") : before);
+        // Nor is a draft of this tool's lock left beside it.
+        const QFileInfo own(LockPath(peer.Path(), "own", link));
+        QCOMPARE(own.dir().entryList({own.fileName() + ".*"}, QDir::AllEntries | QDir::System |
+                                                                  QDir::Hidden),
+                 QStringList());
         if (hold == "lock" || flock || hold == "exclusive")
             QCOMPARE(holder.state(), QProcess::Running);
         int exclusive = 0;
@@ -709,6 +727,7 @@ private slots:
         QTest::newRow("whole send") << "";
         QTest::newRow("unplugged before frame 5") << "unplug";
         QTest::newRow("flocked before frame 5") << "flock";
+        QTest::newRow("lock file replaced before frame 5") << "relock";
     }
 
     void claimLastsTheWholeSend()
@@ -741,16 +760,24 @@ private slots:
 
         RealSend send(peer.Path());
         QStringList answers;
+        bool unplugged = false;
+        QString relocked; // the newcomer's lock file, as it put it there
         send.port.afterClose = [&](int closes) {
             if (closes == 22)
                 return;
             answers << tryPort();
             if (closes == 4 && atGap4 == "unplug") {
-                peer.HangUp();
-                QTRY_VERIFY(!QFileInfo::exists(peer.Path()));
+                unplugged = peer.Unplug();
             } else if (closes == 4 && atGap4 == "flock") {
                 newcomer.start(HolderPath(), {"flock", peer.Path()});
-                QVERIFY(newcomer.waitForReadyRead(10000));
+                newcomer.waitForReadyRead(10000);
+            } else if (closes == 4 && atGap4 == "relock") {
+                // A program that takes this tool's lock file for stale puts
+                // its own in its place.
+                QFile::remove(ownLock);
+                newcomer.start(HolderPath(), {"lock", "ascii10", ownLock});
+                newcomer.waitForReadyRead(10000);
+                relocked = Facts(ownLock);
             }
         };
         QString text;
@@ -770,12 +797,17 @@ private slots:
             QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames()));
             QCOMPARE(tryPort(), QStringLiteral("free"));
         } else if (atGap4 == "unplug") {
+            QVERIFY(unplugged);
             QVERIFY2(text.startsWith(opening) && text.contains("unplugged"), qPrintable(text));
         } else {
             QCOMPARE(text, opening + QString("the port is in use by another program (process %1, "
                                              "port_holder). Close that program, then send again.")
                                          .arg(newcomer.processId()));
             QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames().mid(0, 4)));
+            // The newcomer's lock is its own to remove.
+            if (atGap4 == "relock")
+                QVERIFY2(relocked.contains(" holding "), qPrintable(relocked));
+            QCOMPARE(Facts(ownLock), atGap4 == "relock" ? relocked : QStringLiteral("absent"));
             newcomer.closeWriteChannel();
             QVERIFY(newcomer.waitForFinished(10000));
             QCOMPARE(tryPort(), QStringLiteral("free"));
@@ -852,9 +884,8 @@ private slots:
         resolver->devices[1] = peer.Path();
         CMscomm1 port(resolver);
         port.SetPortOpen(true);
-        peer.HangUp();
         // Done once the device has gone from the system's list.
-        QTRY_VERIFY(!QFileInfo::exists(peer.Path()));
+        QVERIFY(peer.Unplug());
         try {
             port.SetPortOpen(false);
             QFAIL("the close of a device that hung up reported nothing");
