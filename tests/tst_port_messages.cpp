@@ -92,6 +92,24 @@ private slots:
             QCOMPARE(InUseText("COM1", "/dev/ttyUSB0", pid), expected);
     }
 
+    // Where a device's own group tells nothing, the advice names the group
+    // this system gives serial devices.
+    void serialDeviceGroupIsTheSystems_data()
+    {
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("Debian") << QStringList{"tty", "dialout", "uucp"} << "dialout";
+        QTest::newRow("Arch") << QStringList{"tty", "uucp"} << "uucp";
+        QTest::newRow("neither") << QStringList{"tty"} << "dialout";
+    }
+    void serialDeviceGroupIsTheSystems()
+    {
+        QFETCH(QStringList, groups);
+        QFETCH(QString, group);
+        QCOMPARE(SerialDeviceGroup([&](const QString& name) { return groups.contains(name); }),
+                 group);
+    }
+
     // The numbers of the system's ports: adapters first, each group in
     // natural order; every port reachable, the last one too; an adapter
     // plugged in while the program runs is found at the next look, and the

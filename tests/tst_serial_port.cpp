@@ -26,6 +26,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -411,6 +412,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("no permission") << "permission"
                                        << "Permission denied";
+        QTest::newRow("no permission, the device's group telling") << "permission-group"
+                                                                    << "Permission denied";
         QTest::newRow("locked by another program") << "locked"
                                                    << "in use by another program";
         QTest::newRow("exclusive open") << "exclusive"
@@ -425,13 +428,28 @@ private slots:
         const QByteArray path = peer.Path().toLocal8Bit();
         QScopedPointer<QProcess> holder;
         QString text;
-        if (how == "permission") {
-            if (::geteuid() != 0)
+        if (how.startsWith("permission")) {
+            // The group to join: the device's own, or the system's usual one
+            // where it tells nothing, as a terminal's "tty" does.
+            QString advice = QStringLiteral("(typically '%1')").arg(SerialDeviceGroup());
+            QString group = SerialDeviceGroup();
+            if (how == "permission-group") {
+                const struct group* uucp = ::getgrnam("uucp");
+                if (::geteuid() != 0 || !uucp)
+                    QSKIP("needs root and a group uucp to give the device to");
+                QVERIFY(::chown(path.constData(), uid_t(-1), uucp->gr_gid) == 0);
+                group = QStringLiteral("uucp");
+                advice = QStringLiteral("('uucp')");
+            } else if (::geteuid() != 0) {
                 QVERIFY(::chmod(path.constData(), 0) == 0);
+            }
             QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
             text = ProbeOutput(probe.data());
-            // The group to join: the device's own, or dialout where it tells nothing.
-            QVERIFY2(text.contains("Your user account may not use this device"), qPrintable(text));
+            QVERIFY2(text.endsWith(". Your user account may not use this device: add it to the "
+                                   "group that owns it " +
+                                   advice + ", for example with \"sudo usermod -aG " + group +
+                                   " $USER\", then log out and in again."),
+                     qPrintable(text));
         } else if (how == "locked") {
             // Another program holds the port; this one tries it.
             holder.reset(new QProcess);
