@@ -412,7 +412,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("no permission") << "permission"
                                        << "Permission denied";
-        QTest::newRow("no permission, the device's group telling") << "permission-group"
+        QTest::newRow("no permission, a terminal's group") << "permission:tty"
+                                                           << "Permission denied";
+        QTest::newRow("no permission, the device's group telling") << "permission:uucp"
                                                                     << "Permission denied";
         QTest::newRow("locked by another program") << "locked"
                                                    << "in use by another program";
@@ -431,15 +433,17 @@ private slots:
         if (how.startsWith("permission")) {
             // The group to join: the device's own, or the system's usual one
             // where it tells nothing, as a terminal's "tty" does.
-            QString advice = QStringLiteral("(typically '%1')").arg(SerialDeviceGroup());
             QString group = SerialDeviceGroup();
-            if (how == "permission-group") {
-                const struct group* uucp = ::getgrnam("uucp");
-                if (::geteuid() != 0 || !uucp)
-                    QSKIP("needs root and a group uucp to give the device to");
-                QVERIFY(::chown(path.constData(), uid_t(-1), uucp->gr_gid) == 0);
-                group = QStringLiteral("uucp");
-                advice = QStringLiteral("('uucp')");
+            QString advice = QStringLiteral("(typically '%1')").arg(group);
+            if (const QString owner = how.section(':', 1); !owner.isEmpty()) {
+                const struct group* entry = ::getgrnam(owner.toLocal8Bit().constData());
+                if (::geteuid() != 0 || !entry)
+                    QSKIP("needs root and the group to give the device to");
+                QVERIFY(::chown(path.constData(), uid_t(-1), entry->gr_gid) == 0);
+                if (owner != "tty") {
+                    group = owner;
+                    advice = QStringLiteral("('%1')").arg(owner);
+                }
             } else if (::geteuid() != 0) {
                 QVERIFY(::chmod(path.constData(), 0) == 0);
             }
