@@ -150,6 +150,52 @@ private slots:
 #endif
     }
 
+    // The system's list is kept while the device folder stays as it was, and
+    // asked again once it changes; an adapter plugged in within the same tick
+    // of the folder's clock as the last list, which leaves its time as it
+    // was, is found all the same.
+    void portPluggedInAfterStartIsFound()
+    {
+        using std::chrono::milliseconds;
+        using std::chrono::seconds;
+        QList<ListedPort> system{{"/dev/ttyUSB0", true}};
+        int asked = 0;
+        std::optional<WallTime> changed = seconds(100);
+        WallTime now = seconds(200);
+        const SystemPortResolver resolver(CachedPortLister(
+            [&] {
+                ++asked;
+                return system;
+            },
+            [&] { return changed; }, [&] { return now; }));
+        QCOMPARE(resolver.DeviceFor(1), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(resolver.DeviceFor(2), QString());
+        QCOMPARE(asked, 1); // kept: the folder had not changed for a while
+        now += seconds(5);
+        QCOMPARE(resolver.DeviceFor(2), QString());
+        QCOMPARE(asked, 1);
+
+        system.append({"/dev/ttyACM0", true}); // plugged in
+        changed = now;
+        QCOMPARE(resolver.DeviceFor(1), QStringLiteral("/dev/ttyACM0"));
+        QCOMPARE(asked, 2);
+        // Another one in the same tick: the folder's time stays.
+        system.append({"/dev/ttyACM1", true});
+        now += milliseconds(3);
+        QCOMPARE(resolver.DeviceFor(2), QStringLiteral("/dev/ttyACM1"));
+        QCOMPARE(asked, 3);
+        now += seconds(2);
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(asked, 4); // settled: kept again
+
+        // A folder whose time is not known: asked every time.
+        changed.reset();
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(asked, 6);
+    }
+
 #ifdef Q_OS_WIN
     // A port number the system does not have: said so, with the ports it has,
     // as everywhere.
