@@ -69,9 +69,9 @@ bool WriteTo(const QString& device, const QByteArray& bytes)
     return ok;
 }
 
-// The line faults kest-config is to meet (see line_faults.cpp): a sends
-// unpaced, stopping after each frame until Step() lets it go on.
-QProcessEnvironment WithLineFaults(const QString& device = {}, int closeFails = 0)
+// kest-config sending without its pause between frames, for the tests that
+// are about something else than pacing (see line_faults.cpp).
+QProcessEnvironment Unpaced()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("LD_PRELOAD", QStringLiteral(LINE_FAULTS));
@@ -79,6 +79,14 @@ QProcessEnvironment WithLineFaults(const QString& device = {}, int closeFails = 
     env.insert("ASAN_OPTIONS",
                env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
     env.insert("KEST_FAULT_NO_PAUSE", "1");
+    return env;
+}
+
+// The line faults kest-config is to meet: a send unpaced, stopping after
+// each frame until GoOn() lets it go on, and a close of `device` that fails.
+QProcessEnvironment WithLineFaults(const QString& device = {}, int closeFails = 0)
+{
+    QProcessEnvironment env = Unpaced();
     env.insert("KEST_FAULT_STEP_WAIT", "1");
     if (!device.isEmpty())
         env.insert("KEST_FAULT_DEVICE", device);
@@ -245,6 +253,7 @@ private slots:
         int master = -1, terminal = -1;
         QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
         QProcess send;
+        send.setProcessEnvironment(Unpaced());
         send.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
         send.start(CliProgram(), {"send", site_, "--port", peer.Path()});
         QVERIFY(send.waitForFinished(CliGuardMs));
@@ -267,7 +276,8 @@ private slots:
     void sendReportAsJson()
     {
         PtyPeer peer;
-        const CliResult r = RunCli({"send", site_, "--port", peer.Path(), "--json"});
+        Running running({"send", site_, "--port", peer.Path(), "--json"}, Unpaced());
+        const CliResult r = running.Finish();
         QVERIFY2(r.exitCode == 0, Said(r));
         QJsonParseError error{};
         const QJsonObject report = QJsonDocument::fromJson(r.out, &error).object();
