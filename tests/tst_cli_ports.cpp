@@ -98,7 +98,7 @@ QProcessEnvironment WithLineFaults(const QString& device = {}, int closeFails = 
 // A running kest-config whose output is read while it runs.
 struct Running {
     QProcess process;
-    QByteArray err; // read so far by Step
+    QByteArray err; // read so far by AfterFrame
     explicit Running(const QStringList& arguments,
                      const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
