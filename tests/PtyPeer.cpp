@@ -56,9 +56,8 @@ bool PtyPeer::Unplug(std::chrono::milliseconds guard)
     // Watched before the hang-up, so the node's removal cannot be missed.
     const int watch = ::inotify_init1(IN_CLOEXEC);
     const bool watching =
-        watch >= 0 &&
-        ::inotify_add_watch(watch, QFile::encodeName(node.absolutePath()).constData(), IN_DELETE) >=
-            0;
+        watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(node.absolutePath()).constData(),
+                                          IN_DELETE) >= 0;
     HangUp();
     const auto end = std::chrono::steady_clock::now() + guard;
     bool gone = ::access(path.constData(), F_OK) != 0;

@@ -28,7 +28,8 @@ template <typename F> F Real(const char* name)
 bool IsTheDevice(int fd)
 {
     const char* device = std::getenv("KEST_FAULT_DEVICE");
-    struct stat wanted {}, got {};
+    struct stat wanted {};
+    struct stat got {};
     return device && ::fstat(fd, &got) == 0 && S_ISCHR(got.st_mode) &&
            ::stat(device, &wanted) == 0 && got.st_rdev == wanted.st_rdev;
 }

@@ -128,9 +128,9 @@ int main(int argc, char** argv)
             return 1;
     } else if ((mode == "flock" || mode == "shared-flock" || mode == "exclusive") && argc == 3) {
         fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
-        const int held = mode == "exclusive" ? ::ioctl(fd, TIOCEXCL)
-                                             : ::flock(fd, (mode == "flock" ? LOCK_EX : LOCK_SH) |
-                                                               LOCK_NB);
+        const int held = mode == "exclusive"
+                             ? ::ioctl(fd, TIOCEXCL)
+                             : ::flock(fd, (mode == "flock" ? LOCK_EX : LOCK_SH) | LOCK_NB);
         if (fd < 0 || held != 0)
             return 1;
     } else {

@@ -136,7 +136,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, says);
         const CliResult r = RunCli(arguments);
-        QVERIFY2(r.finished && r.exitCode == ExitStatus::Usage && r.err.contains(says) && r.out.isEmpty(),
+        QVERIFY2(r.finished && r.exitCode == ExitStatus::Usage && r.err.contains(says) &&
+                     r.out.isEmpty(),
                  Said(r));
     }
 

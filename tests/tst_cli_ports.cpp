@@ -367,7 +367,7 @@ private slots:
         const auto tryPort = [&other] {
             other.write("try\n");
             return other.waitForReadyRead(CliGuardMs) ? other.readLine().trimmed()
-                                                       : QByteArray("no answer");
+                                                      : QByteArray("no answer");
         };
 
         Running send({"send", site_, "--port", peer.Path()}, WithLineFaults(peer.Path(), 22));
@@ -446,7 +446,8 @@ private slots:
               QStringList{"send", site_, "--port", peer.Path(), "--dry-run"},
               QStringList{"monitor", "--port", peer.Path(), "--timeout", "1"}}) {
             const CliResult r = RunCli(args);
-            QVERIFY2(r.exitCode == ExitStatus::PortNotUsable && says.contains(r.err.trimmed()), Said(r));
+            QVERIFY2(r.exitCode == ExitStatus::PortNotUsable && says.contains(r.err.trimmed()),
+                     Said(r));
         }
         QVERIFY(!peer.WaitFor(1, 200ms));
         holder.closeWriteChannel();
@@ -473,8 +474,7 @@ private slots:
         QTest::newRow("lock file holding no process id")
             << none << QByteArray("no process here\n") << 60 << false;
         QTest::newRow("flock") << QStringList{"flock"} << QByteArray() << 0 << false;
-        QTest::newRow("shared flock")
-            << QStringList{"shared-flock"} << QByteArray() << 0 << false;
+        QTest::newRow("shared flock") << QStringList{"shared-flock"} << QByteArray() << 0 << false;
         QTest::newRow("exclusive open") << QStringList{"exclusive"} << QByteArray() << 0 << true;
     }
     void monitorRefusesAHeldPort()
@@ -529,7 +529,8 @@ private slots:
             says << InUseText("COM1", peer.Path(), PortHold{holderPid, "port_holder", {}, {}})
                         .toUtf8();
         const CliResult r = RunCli({"monitor", "--port", peer.Path(), "--timeout", "1"});
-        QVERIFY2(r.exitCode == ExitStatus::PortNotUsable && says.contains(r.err.trimmed()), Said(r));
+        QVERIFY2(r.exitCode == ExitStatus::PortNotUsable && says.contains(r.err.trimmed()),
+                 Said(r));
         QVERIFY2(!r.err.contains("Reading"), Said(r));
         QCOMPARE(Snapshot(lockFile), before);
         if (!byLockFile)

@@ -71,11 +71,11 @@ private slots:
         QTest::addColumn<long long>("pid");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("text");
-        QTest::newRow("process") << 4711LL << ""
-                                 << "COM2 is /dev/ttyUSB0, in use by another program (process 4711)";
-        QTest::newRow("lock file in the way")
-            << 0LL << "is empty"
-            << "COM2 is /dev/ttyUSB0, in use by another program";
+        QTest::newRow("process")
+            << 4711LL << ""
+            << "COM2 is /dev/ttyUSB0, in use by another program (process 4711)";
+        QTest::newRow("lock file in the way") << 0LL << "is empty"
+                                              << "COM2 is /dev/ttyUSB0, in use by another program";
         QTest::newRow("holder not told") << 0LL << ""
                                          << "COM2 is /dev/ttyUSB0, in use by another program";
     }

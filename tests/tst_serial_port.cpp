@@ -415,7 +415,7 @@ private slots:
         QTest::newRow("no permission, a terminal's group") << "permission:tty"
                                                            << "Permission denied";
         QTest::newRow("no permission, the device's group telling") << "permission:uucp"
-                                                                    << "Permission denied";
+                                                                   << "Permission denied";
         QTest::newRow("locked by another program") << "locked"
                                                    << "in use by another program";
         QTest::newRow("exclusive open") << "exclusive"
@@ -603,8 +603,7 @@ private slots:
         } else {
             QTemporaryDir elsewhere;
             created = true;
-            if (hold == "stale seven digits" &&
-                (::kill(1234567, 0) == 0 || errno == EPERM))
+            if (hold == "stale seven digits" && (::kill(1234567, 0) == 0 || errno == EPERM))
                 QSKIP("process 1234567 runs here");
             if (hold == "fifo") {
                 QVERIFY(::mkfifo(lockPath.constData(), 0644) == 0);
@@ -678,8 +677,8 @@ private slots:
         QCOMPARE(Facts(lockFile), takenOver ? QStringLiteral("absent") : before);
         // Nor is a draft of this tool's lock left beside it.
         const QFileInfo own(LockPath(peer.Path(), "own", link));
-        QCOMPARE(own.dir().entryList({own.fileName() + ".*"}, QDir::AllEntries | QDir::System |
-                                                                  QDir::Hidden),
+        QCOMPARE(own.dir().entryList({own.fileName() + ".*"},
+                                     QDir::AllEntries | QDir::System | QDir::Hidden),
                  QStringList());
         if (hold == "lock" || flock || hold == "exclusive")
             QCOMPARE(holder.state(), QProcess::Running);

@@ -218,9 +218,8 @@ private slots:
         QTest::newRow("source row 13 besides all twelve")
             << StartTextWith(20, "13 = { input = \"None\" }")
             << "site.kest, line 20: There is no Source \"13\"; they are numbered 1 to 12.";
-        QTest::newRow("row written 01")
-            << StartTextWith(8, "01 = { input = 1 }")
-            << "site.kest, line 7: Source 1 is missing from [sources].";
+        QTest::newRow("row written 01") << StartTextWith(8, "01 = { input = 1 }")
+                                        << "site.kest, line 7: Source 1 is missing from [sources].";
         QTest::newRow("row given as a number")
             << StartTextWith(10, "3 = 3")
             << "site.kest, line 10: Source 3 must be a table in braces, not 3.";
