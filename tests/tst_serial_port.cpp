@@ -791,13 +791,13 @@ private slots:
                 unplugged = peer.Unplug();
             } else if (closes == 4 && atGap4 == "flock") {
                 newcomer.start(HolderPath(), {"flock", peer.Path()});
-                newcomer.waitForReadyRead(10000);
+                QVERIFY(newcomer.waitForReadyRead(10000));
             } else if (closes == 4 && atGap4 == "relock") {
                 // A program that takes this tool's lock file for stale puts
                 // its own in its place.
                 QFile::remove(ownLock);
                 newcomer.start(HolderPath(), {"lock", "ascii10", ownLock});
-                newcomer.waitForReadyRead(10000);
+                QVERIFY(newcomer.waitForReadyRead(10000));
                 relocked = Facts(ownLock);
             }
         };
