@@ -8,6 +8,7 @@
 #include "SendSequence.h"
 #include "SerialLine.h"
 #include "SerialPortError.h"
+#include "ShortPause.h"
 #include "WorkedExample.h"
 
 #include <QDir>
@@ -151,7 +152,7 @@ struct RealSend {
     RecordingLog log;
     ConfigurationModel model;
     RecordingProgress progress{log};
-    EventLoopPause pause;
+    ShortPause pause; // the pacing is the window's and the benchmark's subject
     RecordingMessages messages{log};
     SendSequence sequence{model, port, progress, pause, messages};
 
@@ -311,6 +312,8 @@ private slots:
         left.c_iflag |= IXON | IXOFF | IXANY;
         QCOMPARE(tcsetattr(peer.HolderFd(), TCSANOW, &left), 0);
         RealSend send(peer.Path());
+        // Each frame read while the port is still open, with the line it set.
+        send.pause.during = [&](int gap) { QVERIFY(peer.WaitFor(gap * 23, 2s)); };
         send.sequence.SendConfiguration();
 
         QVERIFY(peer.WaitFor(22 * 23, 2s));
@@ -360,7 +363,10 @@ private slots:
     {
         PtyPeer first, second;
         RealSend send(first.Path());
-        QTimer::singleShot(350, [&] { send.resolver->devices[1] = second.Path(); });
+        send.pause.during = [&](int gap) {
+            if (gap == 3)
+                send.resolver->devices[1] = second.Path();
+        };
         send.sequence.SendConfiguration();
         QVERIFY(first.WaitFor(22 * 23, 2s));
         QCOMPARE(first.Received(), Concatenated(StartConfigurationFrames()));
@@ -968,6 +974,10 @@ private slots:
     {
         PtyPeer peer(4 * 23);
         RealSend send(peer.Path());
+        send.pause.during = [&](int gap) {
+            if (gap == 4)
+                QVERIFY(peer.WaitForHangUp(2s)); // before the fourth frame's close
+        };
         QString text;
         try {
             send.sequence.SendConfiguration();
