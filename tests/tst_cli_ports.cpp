@@ -729,7 +729,8 @@ private slots:
     {
         Running monitor({"monitor", "--virtual", "--sequences", "1", "--timeout", "30"});
         const QString device = QString::fromUtf8(monitor.FirstLine());
-        const CliResult send = RunCli({"send", site_, "--port", device});
+        Running sending({"send", site_, "--port", device}, Unpaced());
+        const CliResult send = sending.Finish();
         QVERIFY2(send.exitCode == 0, Said(send));
         const CliResult seen = monitor.Finish();
         QVERIFY2(seen.exitCode == 0, Said(seen));
