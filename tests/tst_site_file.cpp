@@ -300,6 +300,8 @@ private slots:
         QTest::newRow("source row 13 besides all twelve")
             << StartTextWith(20, "13 = { input = \"None\" }")
             << "site.kest, line 20: There is no Source \"13\"; they are numbered 1 to 12.";
+        QTest::newRow("row written 01") << StartTextWith(8, "01 = { input = 1 }")
+                                        << "site.kest, line 7: Source 1 is missing from [sources].";
         QTest::newRow("row given as a number")
             << StartTextWith(10, "3 = 3")
             << "site.kest, line 10: Source 3 must be a table in braces, not 3.";
@@ -336,6 +338,11 @@ private slots:
         QTest::newRow("Stand-Alone source 1")
             << standAlone
             << "site.kest, line 8: Source 1: input 2 cannot be set, since with Kest-8 and "
+               "\"Stand-Alone\" this row's input is fixed at 1.";
+        standAlone.replace("1 = { input = 2 }", "1 = { input = \"None\" }");
+        QTest::newRow("Stand-Alone source 1 as None")
+            << standAlone
+            << "site.kest, line 8: Source 1: input \"None\" cannot be set, since with Kest-8 and "
                "\"Stand-Alone\" this row's input is fixed at 1.";
         QTest::newRow("Kest-8, source 10 beyond 8 sources")
             << StartTextWith(17, "10 = { input = 3 }")
