@@ -68,6 +68,7 @@ private:
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
+    void TakeIcon();
     void AddAboutItem();
     void AddFileItems();
     void UpdateTitle();
@@ -108,6 +109,7 @@ private:
     BusyLook* busy_ = nullptr; // while a send runs
     std::unique_ptr<SiteFileCommands> files_;
     bool closeRequested_ = false;
+    bool iconTaken_ = false;
 };
 
 } // namespace kest
