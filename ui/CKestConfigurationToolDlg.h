@@ -83,7 +83,10 @@ private:
 
     [[nodiscard]] SelectionList& ListFor(int control);
     [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
-    [[nodiscard]] bool Sending() const { return busy_ != nullptr; }
+    [[nodiscard]] bool Sending() const
+    {
+        return busy_ != nullptr;
+    }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
