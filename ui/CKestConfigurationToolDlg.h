@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeySequence>
 
 #include <array>
 #include <memory>
@@ -69,11 +70,29 @@ private:
 
     void OnInitDialog();
     void TakeIcon();
-    void AddAboutItem();
-    void AddFileItems();
+    struct MenuCommand {
+        unsigned id;
+        std::wstring_view text;
+        QKeyCombination keys;                   // when no standard keys are given
+        QKeySequence::StandardKey standardKeys; // the platform's own, where it has them
+        Handler handler;
+        int group;
+    };
+    static const std::array<MenuCommand, 7> MenuCommands;
+    [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
+
+    void AddMenuCommands();
+    void ShowSite();
     void UpdateTitle();
     void NameForScreenReaders(const QHash<int, QWidget*>& controls);
     void OnSysCommand(unsigned command);
+    void OnAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnSiteDetails();
+    void OnExport();
     void OnBnClickedSend();
     void OnCbnSelchangeComPort();
     void OnCbnSelchangeModel();
