@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #ifdef Q_OS_WIN
@@ -94,7 +95,6 @@ Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolv
                           Qt::WindowCloseButtonHint),
       SerialPort(std::move(ports)), pause_(std::move(pause))
 {
-    WindowIcon = AppIcon();
     OnInitDialog();
 }
 
@@ -155,7 +155,6 @@ void Dlg::OnInitDialog()
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     NameForScreenReaders(built.byId);
-    setWindowIcon(WindowIcon);
 
     configuration_.InitConfigurationModel();
     WidenListsToFit(built);
@@ -515,8 +514,23 @@ void Dlg::dropEvent(QDropEvent* event)
         Qt::QueuedConnection);
 }
 
+void Dlg::TakeIcon()
+{
+    WindowIcon = AppIcon();
+    setWindowIcon(WindowIcon);
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(WindowIcon); // for the boxes and dialogs it opens
+}
+
 void Dlg::paintEvent(QPaintEvent* event)
 {
+    // Decoding the icon's files was most of what start-up did beyond the
+    // widgets, and no platform draws it before the window's first paint; the
+    // window system takes it as well a moment later.
+    if (!iconTaken_) {
+        iconTaken_ = true;
+        QTimer::singleShot(0, this, &Dlg::TakeIcon);
+    }
     if (!isMinimized()) {
         QDialog::paintEvent(event);
         return;

@@ -69,6 +69,7 @@ private:
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
+    void TakeIcon();
     struct MenuCommand {
         unsigned id;
         std::wstring_view text;
@@ -101,7 +102,10 @@ private:
 
     [[nodiscard]] SelectionList& ListFor(int control);
     [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
-    [[nodiscard]] bool Sending() const { return busy_ != nullptr; }
+    [[nodiscard]] bool Sending() const
+    {
+        return busy_ != nullptr;
+    }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
@@ -127,6 +131,7 @@ private:
     BusyLook* busy_ = nullptr; // while a send runs
     std::unique_ptr<SiteFileCommands> files_;
     bool closeRequested_ = false;
+    bool iconTaken_ = false;
 };
 
 } // namespace kest
