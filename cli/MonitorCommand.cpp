@@ -12,6 +12,8 @@
 #include "SiteModel.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <csignal>
 #include <cstring>
@@ -114,46 +116,126 @@ private:
 };
 #endif
 
-void Show(const FrameMonitor::Event& event)
-{
-    using Type = FrameMonitor::Event::Type;
-    switch (event.type) {
-    case Type::Frame:
-        Out(QStringLiteral("frame %1: %2").arg(event.number).arg(Text(event.text)));
-        break;
-    case Type::BadFrame:
-        Out(QStringLiteral("frame %1: bad frame: %2: %3")
-                .arg(event.number)
-                .arg(Text(event.text), Text(HexText(event.bytes))));
-        break;
-    case Type::Sequence:
-        Out(QStringLiteral("configuration received, fingerprint %1:")
-                .arg(Text(FramesFingerprint(event.frames))));
-        PrintRoutingTable(RoutingTableOf(*event.site));
-        break;
-    case Type::Incomplete:
-        Out(QStringLiteral("incomplete configuration: %1").arg(Text(event.text)));
-        break;
-    }
-}
+// What the monitor says as it goes: lines for people, or one JSON object a
+// line for programs.
+class Report {
+public:
+    explicit Report(bool json) : json_(json) {}
+    [[nodiscard]] bool Json() const { return json_; }
 
-int Summary(const FrameMonitor& monitor)
-{
-    Out(QStringLiteral("%1 frames, %2 bad; %3 whole configurations, %4 incomplete")
-            .arg(monitor.Frames())
-            .arg(monitor.BadFrames())
-            .arg(monitor.Sequences())
-            .arg(monitor.IncompleteSequences()));
-    return monitor.AllGood() ? Done : BadFrames;
-}
+    void Listening(const QString& device) const
+    {
+        if (json_)
+            PrintJsonLine({{"event", "listening"}, {"device", device}});
+        else
+            Out(device);
+    }
+
+    void Show(const FrameMonitor::Event& event) const
+    {
+        using Type = FrameMonitor::Event::Type;
+        switch (event.type) {
+        case Type::Frame:
+            if (json_)
+                PrintJsonLine(
+                    {{"event", "frame"}, {"frame", event.number}, {"text", ToQString(event.text)}});
+            else
+                Out(QStringLiteral("frame %1: %2").arg(event.number).arg(ToQString(event.text)));
+            break;
+        case Type::BadFrame:
+            if (json_)
+                PrintJsonLine({{"event", "bad-frame"},
+                               {"frame", event.number},
+                               {"text", ToQString(event.text)},
+                               {"bytes", ToQString(HexText(event.bytes))}});
+            else
+                Out(QStringLiteral("frame %1: bad frame: %2: %3")
+                        .arg(event.number)
+                        .arg(ToQString(event.text), ToQString(HexText(event.bytes))));
+            break;
+        case Type::Sequence: {
+            const QString fingerprint = ToQString(FramesFingerprint(event.frames));
+            const RoutingTable table = RoutingTableOf(*event.site);
+            if (json_) {
+                QJsonArray rows;
+                for (const auto* part : {&table.sources, &table.outputs}) {
+                    for (const RoutingLine& line : *part)
+                        rows << QJsonObject{{"row", ToQString(line.row)},
+                                            {"routing", ToQString(line.routing)}};
+                }
+                PrintJsonLine(
+                    {{"event", "configuration"}, {"fingerprint", fingerprint}, {"rows", rows}});
+            } else {
+                Out(QStringLiteral("configuration received, fingerprint %1:").arg(fingerprint));
+                PrintRoutingTable(table);
+            }
+            break;
+        }
+        case Type::Incomplete:
+            if (json_)
+                PrintJsonLine({{"event", "incomplete"}, {"text", ToQString(event.text)}});
+            else
+                Out(QStringLiteral("incomplete configuration: %1").arg(ToQString(event.text)));
+            break;
+        }
+    }
+
+    // The monitor's last word, and its exit status. `asked`: the
+    // configurations --sequences asked for, 0 for none.
+    int Summary(const FrameMonitor& monitor, int asked) const
+    {
+        const QString counts = QStringLiteral("%1 frames, %2 bad; %3 whole configurations, %4 "
+                                              "incomplete")
+                                   .arg(monitor.Frames())
+                                   .arg(monitor.BadFrames())
+                                   .arg(monitor.Sequences())
+                                   .arg(monitor.IncompleteSequences());
+        QString result = QStringLiteral("good");
+        QString message = counts;
+        if (!monitor.AllGood()) {
+            result = QStringLiteral("bad-frames");
+        } else if (monitor.Sequences() < asked) {
+            result = QStringLiteral("too-few-sequences");
+            message = QStringLiteral("%1 of the %2 configurations asked for arrived")
+                          .arg(monitor.Sequences())
+                          .arg(asked);
+        }
+        if (json_) {
+            PrintJson(result, message,
+                      {{"event", "summary"},
+                       {"frames", monitor.Frames()},
+                       {"badFrames", monitor.BadFrames()},
+                       {"sequences", monitor.Sequences()},
+                       {"incompleteSequences", monitor.IncompleteSequences()},
+                       {"sequencesAsked", asked > 0 ? QJsonValue(asked) : QJsonValue()}},
+                      true);
+        } else {
+            Out(counts);
+            if (message != counts)
+                Err(QStringLiteral("%1.").arg(message.left(1).toUpper() + message.mid(1)));
+        }
+        return CodeOf(result.toStdString());
+    }
+
+    // A port that could not be used: said on stderr, and as the last JSON
+    // line.
+    int PortNotUsable(const QString& text) const
+    {
+        Err(text);
+        if (json_)
+            PrintJson(QStringLiteral("port-not-usable"), text, {{"event", "summary"}}, true);
+        return cli::PortNotUsable;
+    }
+
+private:
+    bool json_;
+};
 
 } // namespace
 
-int RunMonitor(const QStringList& arguments)
+int RunMonitor(const CommandLine& line)
 {
-    CommandParser command(
-        QStringLiteral("monitor"),
-        QStringLiteral("monitor (--port PORT | --virtual) [--sequences N] [--timeout S]"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Reads a serial line at 19200 8N1, checks and decodes every frame, and "
                        "prints the routing of each whole configuration. Ends after N "
@@ -171,7 +253,10 @@ int RunMonitor(const QStringList& arguments)
         {QStringLiteral("timeout"), QStringLiteral("End after S seconds without data."),
          QStringLiteral("S")},
     });
-    if (const int status = command.Parse(arguments); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print one JSON object a line: the device of --virtual, "
+                                         "each frame and configuration, and a summary last."),
+                          true);
+    if (const int status = command.Parse(); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
     if (!command.NoArguments())
@@ -195,6 +280,7 @@ int RunMonitor(const QStringList& arguments)
                 QStringLiteral("--timeout takes a number of seconds above 0"));
     }
 
+    const Report report(command.Json());
     std::unique_ptr<ByteSource> source;
     QString portName, portDevice; // for a read that fails later
     if (virtualPair) {
@@ -205,7 +291,7 @@ int RunMonitor(const QStringList& arguments)
 #else
         try {
             auto pair = std::make_unique<VirtualSource>();
-            Out(pair->Path());
+            report.Listening(pair->Path());
             source = std::move(pair);
         } catch (const std::exception& e) {
             Err(QStringLiteral("Could not open a pseudo-terminal: %1.")
@@ -221,8 +307,7 @@ int RunMonitor(const QStringList& arguments)
         const QString name = ComPortName(choice->number);
         const QString device = choice->resolver->DeviceFor(choice->number);
         if (device.isEmpty()) {
-            Err(NoDeviceText(choice->number, choice->resolver->Ports()));
-            return PortNotUsable;
+            return report.PortNotUsable(NoDeviceText(choice->number, choice->resolver->Ports()));
         }
         // The line refuses a port another program holds: reading beside it
         // would take bytes meant for it.
@@ -230,22 +315,19 @@ int RunMonitor(const QStringList& arguments)
         try {
             line->Open(device);
         } catch (const PortHeld& held) {
-            Err(InUseText(name, device, held.hold));
-            return PortNotUsable;
+            return report.PortNotUsable(InUseText(name, device, held.hold));
         } catch (const LineFailure& failure) {
 #ifdef Q_OS_WIN
             // Windows opens "COMn" by name: whether the system has that port
             // shows only now.
             if (failure.fault == PortFault::NotFound) {
                 const QMap<int, QString> ports = choice->resolver->Ports();
-                if (!ports.contains(choice->number)) {
-                    Err(NoDeviceText(choice->number, ports));
-                    return PortNotUsable;
-                }
+                if (!ports.contains(choice->number))
+                    return report.PortNotUsable(NoDeviceText(choice->number, ports));
             }
 #endif
-            Err(PortErrorText(name, device, QStringLiteral("open"), failure.fault, failure.cause));
-            return PortNotUsable;
+            return report.PortNotUsable(
+                PortErrorText(name, device, QStringLiteral("open"), failure.fault, failure.cause));
         }
         Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
                 .arg(device == name ? name : name + QStringLiteral(" (") + device + ')'));
@@ -267,11 +349,15 @@ int RunMonitor(const QStringList& arguments)
         try {
             bytes = source->Read(Slice);
         } catch (const LineFailure& failure) {
-            Err(PortErrorText(portName, portDevice, QStringLiteral("read from"), failure.fault,
-                              failure.cause));
+            const QString text = PortErrorText(portName, portDevice, QStringLiteral("read from"),
+                                               failure.fault, failure.cause);
+            Err(text);
             for (const FrameMonitor::Event& event : monitor.Finish())
-                Show(event);
-            Summary(monitor);
+                report.Show(event);
+            if (!report.Json())
+                report.Summary(monitor, sequences);
+            else
+                PrintJson(QStringLiteral("port-not-usable"), text, {{"event", "summary"}}, true);
             return PortNotUsable;
         }
         if (bytes.isEmpty()) {
@@ -283,11 +369,11 @@ int RunMonitor(const QStringList& arguments)
         const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
         for (const FrameMonitor::Event& event :
              monitor.Feed(std::span<const std::uint8_t>(data, std::size_t(bytes.size()))))
-            Show(event);
+            report.Show(event);
     }
     for (const FrameMonitor::Event& event : monitor.Finish())
-        Show(event);
-    return Summary(monitor);
+        report.Show(event);
+    return report.Summary(monitor, sequences);
 }
 
 } // namespace kest::cli

@@ -29,24 +29,21 @@ struct SendReport {
     int written = 0;
     qint64 bytes = 0;
     double seconds = 0;
-    QString result;
+    QString result;  // a word of ResultTable
+    QString message; // what the result means, in words
     QString error;
 };
-
-QJsonValue Id(const std::optional<quint16>& id)
-{
-    return id ? QJsonValue(QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0'))) : QJsonValue();
-}
 
 void Print(const SendReport& r, bool json)
 {
     if (json) {
         const QJsonObject adapter{
             {"description", r.adapter.description},   {"manufacturer", r.adapter.manufacturer},
-            {"serialNumber", r.adapter.serialNumber}, {"vendorId", Id(r.adapter.vendorId)},
-            {"productId", Id(r.adapter.productId)},
+            {"serialNumber", r.adapter.serialNumber}, {"vendorId", UsbId(r.adapter.vendorId)},
+            {"productId", UsbId(r.adapter.productId)},
         };
-        const QJsonObject report{
+        PrintJson(r.result, r.message,
+                  {
             {"port", r.port},
             {"device", r.device},
             {"adapter", adapter},
@@ -56,10 +53,8 @@ void Print(const SendReport& r, bool json)
             {"frames", SendSequence::FrameCount},
             {"bytes", r.bytes},
             {"seconds", r.seconds},
-            {"result", r.result},
             {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
-        };
-        Out(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)).trimmed());
+                  });
         return;
     }
     const QString adapter = AdapterText(r.adapter);
@@ -73,15 +68,14 @@ void Print(const SendReport& r, bool json)
     Out(QStringLiteral("Frames written: %1 of %2").arg(r.written).arg(SendSequence::FrameCount));
     Out(QStringLiteral("Bytes: %1").arg(r.bytes));
     Out(QStringLiteral("Time: %1 s").arg(r.seconds, 0, 'f', 2));
-    Out(QStringLiteral("Result: %1").arg(r.result));
+    Out(QStringLiteral("Result: %1").arg(r.message));
 }
 
 } // namespace
 
-int RunSend(const QStringList& arguments)
+int RunSend(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("send"),
-                          QStringLiteral("send FILE --port PORT [--dry-run] [--json]"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Sends the site file's configuration as the window's send button does: "
                        "22 frames, the port opened before and closed after each one."));
@@ -92,13 +86,10 @@ int RunSend(const QStringList& arguments)
          QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
          QStringLiteral("Find the port and check that it is free; write nothing.")},
-        {QStringLiteral("json"), QStringLiteral("Print the report as JSON.")},
     });
-    if (const int status = command.Parse(arguments); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print the report as JSON."));
+    if (const int status = command.Parse(); status >= 0)
         return status;
-    const std::optional<QString> file = command.OneFile();
-    if (!file)
-        return Usage;
     QCommandLineParser& p = command.parser();
     if (!p.isSet(QStringLiteral("port")))
         return command.UsageError(QStringLiteral("no --port given"));
@@ -106,17 +97,19 @@ int RunSend(const QStringList& arguments)
     const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), portError);
     if (!choice)
         return command.UsageError(portError);
-    const bool json = p.isSet(QStringLiteral("json"));
+    const bool json = command.Json();
 
-    const std::optional<Site> site = ReadSite(*file);
+    QString file;
+    int status = Done;
+    const std::optional<Site> site = command.OneSiteFile(file, status);
     if (!site)
-        return BadSiteFile;
+        return status;
     ConfigurationModel model = ModelOf(*site);
     model.portList.Select(choice->number - 1);
 
     SendReport report;
-    report.file = *file;
-    report.fingerprint = Text(FramesFingerprint(SentFrames(model)));
+    report.file = file;
+    report.fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
     report.port = choice->byPath ? p.value(QStringLiteral("port")) : ComPortName(choice->number);
     report.device = choice->resolver->DeviceFor(choice->number);
     if (!report.device.isEmpty())
@@ -141,9 +134,11 @@ int RunSend(const QStringList& arguments)
             report.error = e.text();
         }
         report.seconds = double(clock.nsecsElapsed()) / 1e9;
-        report.result = report.error.isEmpty()
-                            ? QStringLiteral("dry run: the port is free, nothing was written")
-                            : QStringLiteral("dry run: the port is not usable");
+        report.result = report.error.isEmpty() ? QStringLiteral("dry-run")
+                                               : QStringLiteral("port-not-usable");
+        report.message = report.error.isEmpty()
+                             ? QStringLiteral("dry run: the port is free, nothing was written")
+                             : QStringLiteral("dry run: the port is not usable");
         if (!report.error.isEmpty())
             Err(report.error);
         Print(report, json);
@@ -185,14 +180,17 @@ int RunSend(const QStringList& arguments)
         report.error = messages.shown.join(' ');
     }
 
-    int status = Done;
     if (otherFailure)
         status = Failed;
     else if (portFailed || report.written < SendSequence::FrameCount)
         status = report.written > 0 ? StoppedMidway : PortNotUsable;
     report.result = status == Done            ? QStringLiteral("sent")
-                    : status == StoppedMidway ? QStringLiteral("stopped midway")
-                                              : QStringLiteral("not sent");
+                    : status == StoppedMidway ? QStringLiteral("stopped-midway")
+                    : status == PortNotUsable ? QStringLiteral("port-not-usable")
+                                              : QStringLiteral("failed");
+    report.message = status == Done            ? QStringLiteral("sent")
+                     : status == StoppedMidway ? QStringLiteral("stopped midway")
+                                               : QStringLiteral("not sent");
     Print(report, json);
     return status;
 }

@@ -32,14 +32,4 @@ void SiteDocument::Bind(const QString& path, const Site& site)
     site_ = site;
 }
 
-std::filesystem::path FileSystemPath(const QString& path)
-{
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    // Qt names files in UTF-8 here, as the core does.
-    return std::filesystem::path(path.toStdString());
-#endif
-}
-
 } // namespace kest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtText.h" // FileSystemPath, for the file commands
 #include "Site.h"
 
 #include <QString>
@@ -32,8 +33,5 @@ private:
     QString path_;
     Site site_;
 };
-
-// A file name as the core's file functions take it.
-std::filesystem::path FileSystemPath(const QString& path);
 
 } // namespace kest

@@ -2,6 +2,7 @@
 
 #include "ConfigurationModel.h"
 #include "MessagePresenter.h"
+#include "QtText.h"
 #include "RoutingSheet.h"
 #include "SentFrames.h"
 #include "SiteFile.h"
@@ -17,11 +18,6 @@ namespace kest {
 namespace {
 
 const QString SiteFilter = QStringLiteral("Kest site files (*.kest)");
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -52,7 +48,7 @@ void SiteFileCommands::Load(const QString& path)
     const SiteFileReading reading = ReadSiteFile(FileSystemPath(path));
     if (reading.error || !reading.site) {
         const SiteFileNote note = reading.error.value_or(SiteFileNote{});
-        Show(FromUtf8(SiteFileNoteText(name.toStdString(), note)));
+        Show(ToQString(SiteFileNoteText(name.toStdString(), note)));
         return;
     }
     ApplySite(*reading.site, model_);
@@ -66,7 +62,7 @@ void SiteFileCommands::Load(const QString& path)
     if (!reading.warnings.empty()) {
         QStringList lines;
         for (const SiteFileNote& warning : reading.warnings)
-            lines << FromUtf8(SiteFileNoteText(name.toStdString(), warning));
+            lines << ToQString(SiteFileNoteText(name.toStdString(), warning));
         Show(lines.join('\n'));
     }
 }
@@ -92,7 +88,7 @@ bool SiteFileCommands::SaveTo(const QString& path)
     const Site site = document_.SiteToSave(model_);
     const std::string cause = SaveSiteFile(FileSystemPath(path), site);
     if (!cause.empty()) {
-        Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), FromUtf8(cause)));
+        Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), ToQString(cause)));
         return false;
     }
     document_.Bind(path, site);
@@ -110,7 +106,7 @@ void SiteFileCommands::ExportRoutingSheet()
                    QStringLiteral("pdf"), suggested);
     if (path.isEmpty())
         return;
-    const QString fingerprint = FromUtf8(FramesFingerprint(SentFrames(model_)));
+    const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model_)));
     QString cause =
         WriteRoutingSheet(path, document_.SiteToSave(model_), fingerprint, QDate::currentDate());
     if (cause.isEmpty())
