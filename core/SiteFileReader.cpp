@@ -22,9 +22,19 @@ int LineOf(const toml::source_region& region)
     return static_cast<int>(region.begin.line);
 }
 
+// What a message quotes of the file's own text: enough to find it by, never
+// the whole of a megabyte key.
+constexpr std::size_t QuoteLimit = 80;
+
 std::string Quote(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    if (text.size() <= QuoteLimit)
+        return "\"" + std::string(text) + "\"";
+    std::size_t cut = QuoteLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // not inside a character
+    return "\"" + std::string(text.substr(0, cut)) + "\" (cut short, " +
+           std::to_string(text.size()) + " bytes)";
 }
 
 // A value as the file spells it, for messages.
@@ -179,6 +189,12 @@ SiteFileReading Reader::Read(const toml::table& root)
         return a.line < b.line;
     };
     std::stable_sort(warnings_.begin(), warnings_.end(), byLine);
+    if (warnings_.size() > SiteFileMaxWarnings) {
+        const std::size_t more = warnings_.size() - SiteFileMaxWarnings;
+        warnings_.resize(SiteFileMaxWarnings);
+        warnings_.push_back({0, std::to_string(more) + " more keys that are not part of a site "
+                                                       "file were ignored."});
+    }
     reading.warnings = warnings_;
     if (!errors_.empty()) {
         reading.error = *std::min_element(errors_.begin(), errors_.end(), byLine);
