@@ -499,6 +499,95 @@ private slots:
         QVERIFY2(r.out.contains(says.toUtf8()), Said(r));
     }
 
+    // Fewer whole configurations than --sequences asked for, by the timeout,
+    // is a failure of its own, status 7, and so says the JSON summary.
+    void monitorEndsShortOfItsSequences_data()
+    {
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing arrives") << 0 << 1 << false << 7;
+        QTest::newRow("one of two") << 1 << 2 << false << 7;
+        QTest::newRow("one of two, JSON") << 1 << 2 << true << 7;
+        QTest::newRow("two of two, JSON") << 2 << 2 << true << 0;
+    }
+    void monitorEndsShortOfItsSequences()
+    {
+        QFETCH(int, sent);
+        QFETCH(int, asked);
+        QFETCH(bool, json);
+        QFETCH(int, status);
+        QStringList args{"monitor", "--virtual", "--sequences", QString::number(asked),
+                         "--timeout", "1"};
+        if (json)
+            args << "--json";
+        Running monitor(args);
+        const QByteArray first = monitor.FirstLine();
+        const QString device =
+            json ? QJsonDocument::fromJson(first).object()["device"].toString()
+                 : QString::fromUtf8(first);
+        QVERIFY2(device.startsWith("/dev/"), first);
+        for (int i = 0; i < sent; ++i)
+            QVERIFY(WriteTo(device, frames_));
+        const CliResult r = monitor.Finish();
+        QVERIFY2(r.exitCode == status, Said(r));
+        if (!json) {
+            QVERIFY2(r.out.endsWith(QStringLiteral("%1 frames, 0 bad; %2 whole configurations, 0 "
+                                                   "incomplete\n")
+                                        .arg(22 * sent)
+                                        .arg(sent)
+                                        .toUtf8()),
+                     Said(r));
+            QVERIFY2(r.err.contains(QStringLiteral("%1 of the %2 configurations asked for arrived.")
+                                        .arg(sent)
+                                        .arg(asked)
+                                        .toUtf8()),
+                     Said(r));
+            return;
+        }
+        // One object a line, the summary last.
+        const QList<QByteArray> lines = r.out.trimmed().split('\n');
+        QJsonObject summary;
+        int configurations = 0;
+        for (const QByteArray& line : lines) {
+            QJsonParseError error{};
+            summary = QJsonDocument::fromJson(line, &error).object();
+            QVERIFY2(error.error == QJsonParseError::NoError, line);
+            if (summary["event"] == "configuration") {
+                ++configurations;
+                QCOMPARE(summary["fingerprint"].toString().toStdString(), fingerprint_);
+                QCOMPARE(summary["rows"].toArray().size(), 20);
+            }
+        }
+        QCOMPARE(configurations, sent);
+        QCOMPARE(summary["event"].toString(), "summary");
+        QCOMPARE(summary["result"].toString(), status == 0 ? "good" : "too-few-sequences");
+        QCOMPARE(summary["sequences"].toInt(), sent);
+        QCOMPARE(summary["sequencesAsked"].toInt(), asked);
+        QCOMPARE(summary["frames"].toInt(), 22 * sent);
+    }
+
+    // send --json: the result word and its status, whatever ends the send.
+    void sendResultsAsJson()
+    {
+        PtyPeer peer;
+        const CliResult dry = RunCli({"send", site_, "--port", peer.Path(), "--dry-run", "--json"});
+        QVERIFY2(dry.exitCode == 0, Said(dry));
+        const QJsonObject dryRun = QJsonDocument::fromJson(dry.out).object();
+        QCOMPARE(dryRun["result"].toString(), "dry-run");
+        QCOMPARE(dryRun["message"].toString(), "dry run: the port is free, nothing was written");
+        QCOMPARE(dryRun["framesWritten"].toInt(), 0);
+
+        const QString gone = dir_.filePath(QStringLiteral("ttyUSB-not-here"));
+        const CliResult none = RunCli({"send", site_, "--port", gone, "--json"});
+        QVERIFY2(none.exitCode == 4, Said(none));
+        const QJsonObject notUsable = QJsonDocument::fromJson(none.out).object();
+        QCOMPARE(notUsable["result"].toString(), "port-not-usable");
+        QCOMPARE(notUsable["error"].toString().toUtf8(), none.err.trimmed());
+        QVERIFY(!peer.WaitFor(1, 100ms));
+    }
+
     // A real serial line opened by name: the monitor reads it as it would
     // read an adapter, claims it meanwhile as the send does, by a lock file
     // in the form most programs read and an flock, and lets it go at the end.
