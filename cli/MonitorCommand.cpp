@@ -304,7 +304,7 @@ int RunMonitor(const CommandLine& line)
         const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), error);
         if (!choice)
             return command.UsageError(error);
-        const QString name = ComPortName(choice->number);
+        const QString name = choice->resolver->NameFor(choice->number);
         const QString device = choice->resolver->DeviceFor(choice->number);
         if (device.isEmpty()) {
             return report.PortNotUsable(NoDeviceText(choice->number, choice->resolver->Ports()));
@@ -330,7 +330,7 @@ int RunMonitor(const CommandLine& line)
                 PortErrorText(name, device, QStringLiteral("open"), failure.fault, failure.cause));
         }
         Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
-                .arg(device == name ? name : name + QStringLiteral(" (") + device + ')'));
+                .arg(PortWithDevice(name, device)));
         source = std::make_unique<LineSource>(std::move(line));
         portName = name;
         portDevice = device;

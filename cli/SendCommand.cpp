@@ -58,10 +58,7 @@ void Print(const SendReport& r, bool json)
         return;
     }
     const QString adapter = AdapterText(r.adapter);
-    Out(QStringLiteral("Port: %1")
-            .arg(r.device.isEmpty() || r.device == r.port
-                     ? r.port
-                     : QStringLiteral("%1 (%2)").arg(r.port, r.device)));
+    Out(QStringLiteral("Port: %1").arg(PortWithDevice(r.port, r.device)));
     Out(QStringLiteral("Adapter: %1")
             .arg(adapter.isEmpty() ? QStringLiteral("none reported") : adapter));
     Out(QStringLiteral("File: %1, fingerprint %2").arg(r.file, r.fingerprint));
@@ -110,7 +107,7 @@ int RunSend(const CommandLine& line)
     SendReport report;
     report.file = file;
     report.fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
-    report.port = choice->byPath ? p.value(QStringLiteral("port")) : ComPortName(choice->number);
+    report.port = choice->resolver->NameFor(choice->number);
     report.device = choice->resolver->DeviceFor(choice->number);
     if (!report.device.isEmpty())
         report.adapter = choice->resolver->AdapterOf(report.device);
@@ -128,7 +125,7 @@ int RunSend(const CommandLine& line)
             const bool opened = serial.GetPortOpen();
             serial.SetPortOpen(false);
             if (!opened)
-                report.error = PortErrorText(ComPortName(choice->number), report.device,
+                report.error = PortErrorText(report.port, report.device,
                                              QStringLiteral("open"), PortFault::Other, {});
         } catch (const SerialPortError& e) {
             report.error = e.text();

@@ -55,7 +55,7 @@ bool CMscomm1::GetPortOpen() const
 
 QString CMscomm1::PortName() const
 {
-    return ComPortName(portNumber_);
+    return resolver_->NameFor(portNumber_);
 }
 
 void CMscomm1::Open()

@@ -93,13 +93,12 @@ struct Running {
 };
 
 // What refuses a port held by an exclusive open: the holder, or the peer's
-// own descriptor of the device, which is another program's open too.
+// own descriptor of the device, which is another program's open too. A port
+// given by its path is named by that path alone.
 QList<QByteArray> ExclusiveHoldTexts(const QString& device, qint64 holder)
 {
-    return {
-        InUseText(QStringLiteral("COM1"), device, PortHold{holder, "port_holder", {}, {}}).toUtf8(),
-        InUseText(QStringLiteral("COM1"), device, PortHold{::getpid(), "tst_cli_ports", {}, {}})
-            .toUtf8()};
+    return {InUseText(device, device, PortHold{holder, "port_holder", {}, {}}).toUtf8(),
+            InUseText(device, device, PortHold{::getpid(), "tst_cli_ports", {}, {}}).toUtf8()};
 }
 
 // The lock file that programs which honour lock files take for `device`.
@@ -268,7 +267,8 @@ private slots:
         QCOMPARE(peer.Received(), frames_.left(received * 23));
         QCOMPARE(FramesWritten(r.out), received);
         QVERIFY2(
-            r.err.contains("COM1 (" + link.toUtf8() + ")") && r.err.contains("unplugged") &&
+            r.err.contains(" " + link.toUtf8() + ": ") && !r.err.contains("COM1") &&
+                r.err.contains("unplugged") &&
                 r.err.trimmed().endsWith(QStringLiteral("The Kest received %1 of the 22 frames: "
                                                         "send the whole configuration again to "
                                                         "leave it in a known state.")
@@ -304,8 +304,8 @@ private slots:
               QStringList{"send", site_, "--port", device, "--dry-run"}}) {
             const CliResult r = RunCli(args);
             QVERIFY2(r.exitCode == cli::PortNotUsable, Said(r));
-            QVERIFY2(r.err.startsWith("Could not open COM1 (" + device.toUtf8() + "): ") &&
-                         r.err.contains("unplugged"),
+            QVERIFY2(r.err.startsWith("Could not open " + device.toUtf8() + ": ") &&
+                         r.err.contains("unplugged") && !r.err.contains("COM1"),
                      Said(r));
             QVERIFY2(!r.err.contains("The Kest received"), Said(r));
             QCOMPARE(FramesWritten(r.out), 0);
@@ -404,11 +404,11 @@ private slots:
         if (exclusive)
             says = ExclusiveHoldTexts(peer.Path(), holderPid);
         else if (!lockContent.isEmpty())
-            says << InUseText("COM1", peer.Path(),
+            says << InUseText(peer.Path(), peer.Path(),
                               PortHold{0, {}, lockFile, QStringLiteral("holds no process id")})
                         .toUtf8();
         else
-            says << InUseText("COM1", peer.Path(), PortHold{holderPid, "port_holder", {}, {}})
+            says << InUseText(peer.Path(), peer.Path(), PortHold{holderPid, "port_holder", {}, {}})
                         .toUtf8();
         const CliResult r = RunCli({"monitor", "--port", peer.Path(), "--timeout", "1"});
         QVERIFY2(r.exitCode == cli::PortNotUsable && says.contains(r.err.trimmed()), Said(r));
@@ -639,8 +639,7 @@ private slots:
         QVERIFY(::write(master, frames_.constData(), size_t(frames_.size())) == frames_.size());
         const CliResult r = monitor.Finish();
         QVERIFY2(r.exitCode == 0, Said(r));
-        QVERIFY2(reading.startsWith("Reading COM1 (" + device.toLocal8Bit() +
-                                    ") at 19200 bits per second"),
+        QVERIFY2(reading.startsWith("Reading " + device.toLocal8Bit() + " at 19200 bits per second"),
                  reading);
         QVERIFY2(r.out.contains("configuration received, fingerprint " +
                                 QByteArray::fromStdString(fingerprint_)),
