@@ -10,12 +10,12 @@
 #include "ReadingLine.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
+#include "StopSignals.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <csignal>
 #include <cstring>
 
 #ifndef Q_OS_WIN
@@ -28,13 +28,6 @@
 
 namespace kest::cli {
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void OnInterrupt(int)
-{
-    interrupted = 1;
-}
 
 constexpr std::chrono::milliseconds Slice{100}; // how soon an interrupt or timeout is seen
 
@@ -281,6 +274,9 @@ int RunMonitor(const CommandLine& line)
     }
 
     const Report report(command.Json());
+    // From before the open: a signal ends the reading at the next slice, and
+    // the line is restored and released as this returns.
+    const StopSignals stop;
     std::unique_ptr<ByteSource> source;
     QString portName, portDevice; // for a read that fails later
     if (virtualPair) {
@@ -336,15 +332,13 @@ int RunMonitor(const CommandLine& line)
         portDevice = device;
     }
 
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
     FrameMonitor monitor;
     QElapsedTimer quiet;
     quiet.start();
     const auto ended = [&] {
         return sequences > 0 && monitor.Sequences() + monitor.IncompleteSequences() >= sequences;
     };
-    while (!interrupted && !ended()) {
+    while (!stop.Requested() && !ended()) {
         QByteArray bytes;
         try {
             bytes = source->Read(Slice);
@@ -373,6 +367,8 @@ int RunMonitor(const CommandLine& line)
     }
     for (const FrameMonitor::Event& event : monitor.Finish())
         report.Show(event);
+    if (stop.Requested())
+        Err(QStringLiteral("Stopped by %1.").arg(QLatin1String(stop.Name())));
     return report.Summary(monitor, sequences);
 }
 

@@ -12,6 +12,7 @@
 #include "SentFrames.h"
 #include "SerialPortError.h"
 #include "SiteModel.h"
+#include "StopSignals.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -32,6 +33,7 @@ struct SendReport {
     QString result;  // a word of ResultTable
     QString message; // what the result means, in words
     QString error;
+    QString signal; // the signal that stopped the send, if one did
 };
 
 void Print(const SendReport& r, bool json)
@@ -54,6 +56,7 @@ void Print(const SendReport& r, bool json)
             {"bytes", r.bytes},
             {"seconds", r.seconds},
             {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
+            {"signal", r.signal.isEmpty() ? QJsonValue() : QJsonValue(r.signal)},
                   });
         return;
     }
@@ -103,6 +106,8 @@ int RunSend(const CommandLine& line)
         return status;
     ConfigurationModel model = ModelOf(*site);
     model.portList.Select(choice->number - 1);
+    // From here a signal waits for the next safe point.
+    const StopSignals stop;
 
     SendReport report;
     report.file = file;
@@ -147,15 +152,26 @@ int RunSend(const CommandLine& line)
     SleepPause pause;
     StderrMessages messages;
     SendSequence sequence(model, counting, progress, pause, messages);
+    sequence.StopWhen(&stop);
 
     // As the window's send button: the device behind the number now, for
     // the whole send.
     serial.ForgetDevice();
     bool portFailed = false;
     bool otherFailure = false;
+    bool stopped = false;
     try {
         const PortClaim claim(serial); // others keep out between the frames too
         sequence.SendConfiguration();
+    } catch (const SendStopped&) {
+        // The port is closed and released; the frames so far are whole.
+        stopped = true;
+        report.signal = QLatin1String(stop.Name());
+        report.error = counting.frames == 0
+                           ? QStringLiteral("Stopped by %1 before the first frame: nothing was "
+                                            "sent.")
+                                 .arg(report.signal)
+                           : QStringLiteral("Stopped by %1.").arg(report.signal);
     } catch (const SerialPortError& e) {
         report.error = e.text();
         portFailed = true;
@@ -177,15 +193,19 @@ int RunSend(const CommandLine& line)
         report.error = messages.shown.join(' ');
     }
 
-    if (otherFailure)
+    if (stopped)
+        status = StoppedMidway;
+    else if (otherFailure)
         status = Failed;
     else if (portFailed || report.written < SendSequence::FrameCount)
         status = report.written > 0 ? StoppedMidway : PortNotUsable;
-    report.result = status == Done            ? QStringLiteral("sent")
+    report.result = stopped                   ? QStringLiteral("stopped")
+                    : status == Done          ? QStringLiteral("sent")
                     : status == StoppedMidway ? QStringLiteral("stopped-midway")
                     : status == PortNotUsable ? QStringLiteral("port-not-usable")
                                               : QStringLiteral("failed");
-    report.message = status == Done            ? QStringLiteral("sent")
+    report.message = stopped                   ? QStringLiteral("stopped by %1").arg(report.signal)
+                     : status == Done          ? QStringLiteral("sent")
                      : status == StoppedMidway ? QStringLiteral("stopped midway")
                                                : QStringLiteral("not sent");
     Print(report, json);

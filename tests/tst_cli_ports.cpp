@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <csignal>
+#include <sys/ioctl.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -276,6 +278,118 @@ private slots:
                                              .toUtf8()),
             Said(r));
         QVERIFY2(r.out.contains("Result: stopped midway\n"), r.out);
+    }
+
+    // A signal during a send ends it after the frame being written: the
+    // report says how far it got, the status is the stopped send's, and the
+    // port is free again, lock file, flock and exclusive flag alike.
+    void signalStopsTheSendAtAFramesEnd_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << "SIGINT";
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM";
+        QTest::newRow("SIGHUP") << int(SIGHUP) << "SIGHUP";
+    }
+    void signalStopsTheSendAtAFramesEnd()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
+        PtyPeer peer;
+        const QString lockFile = LockFileOf(peer.Path());
+        if (QFileInfo::exists(lockFile))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        Running send({"send", site_, "--port", peer.Path(), "--json"});
+        QVERIFY(peer.WaitFor(3 * 23, 20s));
+        QVERIFY(QFileInfo::exists(lockFile)); // the send's claim, between the frames too
+        QCOMPARE(::kill(pid_t(send.process.processId()), signal), 0);
+        const CliResult r = send.Finish();
+        QVERIFY2(r.finished && r.exitCode == 5, Said(r));
+        const QJsonObject report = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(report["result"].toString(), "stopped");
+        QCOMPARE(report["signal"].toString(), name);
+        const int written = report["framesWritten"].toInt();
+        QVERIFY2(written >= 3 && written < 22, r.out);
+        // Whole frames only, as many as the report says.
+        QVERIFY(peer.WaitFor(written * 23, 2s));
+        QCOMPARE(peer.Received(), frames_.left(written * 23));
+        QVERIFY2(r.err.trimmed().endsWith(
+                     QStringLiteral("Stopped by %1. The Kest received %2 of the 22 frames: send "
+                                    "the whole configuration again to leave it in a known state.")
+                         .arg(name)
+                         .arg(written)
+                         .toUtf8()),
+                 Said(r));
+        QVERIFY(!QFileInfo::exists(lockFile));
+        // No exclusive flag left on the line, and no flock: another program
+        // opens it, and takes it as the send would.
+        const int fd = ::open(QFile::encodeName(peer.Path()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        int exclusive = -1;
+        QCOMPARE(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+        ::close(fd);
+        QCOMPARE(exclusive, 0);
+        const CliResult again = RunCli({"send", site_, "--port", peer.Path(), "--dry-run"});
+        QVERIFY2(again.exitCode == 0, Said(again));
+    }
+
+    // The monitor on a signal: the line restored and released, and the end
+    // it would have at its timeout.
+    void signalEndsTheMonitor()
+    {
+        int master = -1, slave = -1;
+        char name[128] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        cfsetspeed(&raw, B9600);
+        QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
+        const auto closeAll = qScopeGuard([&] {
+            ::close(master);
+            ::close(slave);
+        });
+        const QString device = QString::fromLocal8Bit(name);
+        const QString lockFile = LockFileOf(device);
+        if (QFileInfo::exists(lockFile))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        Running monitor({"monitor", "--port", device, "--sequences", "1"});
+        monitor.process.setReadChannel(QProcess::StandardError);
+        QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // "Reading …" once it is open
+        monitor.process.setReadChannel(QProcess::StandardOutput);
+        QVERIFY(QFileInfo::exists(lockFile));
+        QVERIFY(::write(master, frames_.constData(), 5 * 23) == 5 * 23);
+        QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // it has seen them
+        QCOMPARE(::kill(pid_t(monitor.process.processId()), SIGTERM), 0);
+        const CliResult r = monitor.Finish();
+        QVERIFY2(r.finished && r.exitCode == 6, Said(r)); // an incomplete configuration
+        QVERIFY2(r.out.endsWith("5 frames, 0 bad; 0 whole configurations, 1 incomplete\n"),
+                 Said(r));
+        QVERIFY2(r.err.contains("Stopped by SIGTERM."), Said(r));
+        QVERIFY(!QFileInfo::exists(lockFile));
+        termios after{};
+        QCOMPARE(tcgetattr(slave, &after), 0);
+        QCOMPARE(cfgetispeed(&after), speed_t(B9600));
+        int exclusive = -1;
+        QCOMPARE(::ioctl(slave, TIOCGEXCL, &exclusive), 0);
+        QCOMPARE(exclusive, 0);
+    }
+
+    // A second signal does not wait for the frame's end: the program ends by
+    // it. (Two of the same kind sent at once would be one to the system.)
+    void secondSignalEndsAtOnce()
+    {
+        PtyPeer peer;
+        Running send({"send", site_, "--port", peer.Path()});
+        QVERIFY(peer.WaitFor(2 * 23, 20s));
+        peer.StopTakingData(); // the frame being written waits for the device
+        const pid_t pid = pid_t(send.process.processId());
+        QCOMPARE(::kill(pid, SIGINT), 0);
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QVERIFY(send.process.waitForFinished(CliGuardMs));
+        QCOMPARE(send.process.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(send.process.readAllStandardOutput().isEmpty(), "a report after all");
+        const QString lockFile = LockFileOf(peer.Path());
+        if (ReadLockFile(lockFile).pid == pid)
+            QFile::remove(lockFile); // what the killed send could not remove
     }
 
     void stalledDevice()
