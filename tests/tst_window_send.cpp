@@ -8,6 +8,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 using namespace kest;
 using namespace std::chrono_literals;
 
@@ -140,6 +146,51 @@ private slots:
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QCOMPARE(peer.Received(), AllFrames());
         QVERIFY(!w.dialog.isVisible());
+    }
+
+    // A logout's SIGTERM during a send: the send ends after the frame it was
+    // writing, without a message box no one would answer, the port is
+    // released (lock file gone, exclusive flag cleared), and the window
+    // closes.
+    void terminateDuringASendStopsAtAFramesEnd()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const StopSignals stops;
+        w.dialog.TerminateOn(stops);
+        bool asked = false;
+        When([] { return QApplication::activeModalWidget() != nullptr; },
+             [&] {
+                 asked = true;
+                 QApplication::activeModalWidget()->close();
+             });
+        When([&] { return peer.Received().size() >= 3 * 23; }, [] { std::raise(SIGTERM); });
+        w.Send();
+        QVERIFY(!w.dialog.isVisible());
+        QVERIFY(!asked);
+        const int written = int(peer.Received().size() / 23);
+        QVERIFY2(written >= 3 && written < 22, QByteArray::number(written));
+        QCOMPARE(peer.Received(), AllFrames().left(written * 23));
+        QVERIFY(!QFileInfo::exists("/run/lock/LCK.." + QFileInfo(peer.Path()).fileName()));
+        const int fd = ::open(QFile::encodeName(peer.Path()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        int exclusive = -1;
+        QCOMPARE(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+        ::close(fd);
+        QCOMPARE(exclusive, 0);
+        QVERIFY(!peer.HeldOpenByThisProcess());
+    }
+
+    // Between sends the signal closes the window at once.
+    void terminateBetweenSendsClosesTheWindow()
+    {
+        Window w;
+        const StopSignals stops;
+        w.dialog.TerminateOn(stops);
+        std::raise(SIGTERM);
+        QTRY_VERIFY(!w.dialog.isVisible());
+        QCOMPARE(w.dialog.result(), int(QDialog::Rejected));
     }
 
     // While a write waits for a device that takes no data, the window goes

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QStyle>
 #include <QWindow>
 
@@ -164,6 +165,7 @@ void Dlg::OnInitDialog()
     progress_->Hide();
     sequence_ =
         std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_, messages_);
+    sequence_->StopWhen(&terminate_);
     files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
     connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::UpdateTitle);
     AddFileItems();
@@ -377,7 +379,7 @@ void Dlg::OnBnClickedSend()
         sending_ = false;
     }
 
-    if (!error.empty()) {
+    if (!error.empty() && !terminate_.requested) {
         const std::wstring note = sequence_->StoppedMidwayNote();
         if (!note.empty())
             error += L' ' + note;
@@ -385,8 +387,36 @@ void Dlg::OnBnClickedSend()
     }
     if (closeRequested_) {
         closeRequested_ = false;
-        reject();
+        if (terminate_.requested)
+            QDialog::done(Rejected);
+        else
+            reject();
     }
+}
+
+void Dlg::Terminate()
+{
+    terminate_.requested = true;
+    if (sending_) {
+        closeRequested_ = true; // once the send has stopped
+        if (busy_)
+            busy_->MarkClosing();
+        return;
+    }
+    QDialog::done(Rejected); // past the question about unsaved changes: no one is there to answer
+}
+
+void Dlg::TerminateOn(const StopSignals& stops)
+{
+#ifdef Q_OS_WIN
+    (void)stops; // Windows ends a session by messages, not by signals
+#else
+    auto* notifier = new QSocketNotifier(stops.WakeFd(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false); // once is enough; a second signal ends the program
+        Terminate();
+    });
+#endif
 }
 
 void Dlg::OnCbnSelchangeComPort()

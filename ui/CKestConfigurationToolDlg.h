@@ -6,6 +6,7 @@
 #include "EventLoopPause.h"
 #include "MessageBoxPresenter.h"
 #include "SendSequence.h"
+#include "StopSignals.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -42,6 +43,13 @@ public:
 
     // Opens a site file as Open… does once the user has chosen it.
     void OpenSiteFile(const QString& path);
+
+    // Ends the window as a logout ends the program: a send stops after the
+    // frame it is writing and lets its port go, then the window closes
+    // without asking anything.
+    void Terminate();
+    // Terminate() once one of `stops` arrives (SIGTERM, SIGHUP, SIGINT).
+    void TerminateOn(const StopSignals& stops);
 
 public slots:
     void done(int result) override;
@@ -107,6 +115,10 @@ private:
     std::unique_ptr<SiteFileCommands> files_;
     bool sending_ = false;
     bool closeRequested_ = false;
+    struct TerminateRequest : StopRequest {
+        bool requested = false;
+        [[nodiscard]] bool Requested() const override { return requested; }
+    } terminate_;
 };
 
 } // namespace kest
