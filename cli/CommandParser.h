@@ -18,6 +18,7 @@ class CommandParser {
 public:
     explicit CommandParser(const CommandLine& line);
     QCommandLineParser& parser() { return parser_; }
+    [[nodiscard]] const QCommandLineParser& parser() const { return parser_; }
     // Returns an exit status when the command is over (help or a usage
     // error), -1 to go on.
     int Parse();

@@ -4,10 +4,9 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
+#include "LockFile.h"
 #include "PortChoice.h"
-#include "PortHold.h"
-#include "PortMessages.h"
-#include "ReadingLine.h"
+#include "PortOpener.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
 #include "StopSignals.h"
@@ -38,12 +37,29 @@ public:
     virtual QByteArray Read(std::chrono::milliseconds wait) = 0;
 };
 
+// A port, claimed for as long as it is read: the lock goes after the line.
+// A port, claimed for as long as it is read: the lock goes after the line.
 class LineSource : public ByteSource {
 public:
-    explicit LineSource(std::unique_ptr<ReadingLine> line) : line_(std::move(line)) {}
-    QByteArray Read(std::chrono::milliseconds wait) override { return line_->Read(wait); }
+    LineSource(PortOpener opener, int portNumber, const QString& device)
+        : opener_(std::move(opener)), portNumber_(portNumber), device_(device),
+          line_(opener_.OpenToRead(portNumber, device, lock_))
+    {
+    }
+    QByteArray Read(std::chrono::milliseconds wait) override
+    {
+        try {
+            return line_->Read(wait);
+        } catch (const LineFailure& failure) {
+            throw opener_.Failure(portNumber_, device_, QStringLiteral("read from"), failure);
+        }
+    }
 
 private:
+    PortOpener opener_;
+    int portNumber_;
+    QString device_;
+    OwnLockFile lock_;
     std::unique_ptr<ReadingLine> line_;
 };
 
@@ -224,6 +240,133 @@ private:
     bool json_;
 };
 
+// What the command line asks of the monitor.
+struct MonitorOptions {
+    bool virtualPair = false;
+    QString port;
+    int sequences = 0;  // 0: no end by count
+    double timeout = 0; // seconds; 0: none
+};
+
+// Empty, after a usage error, when the options do not fit together.
+std::optional<MonitorOptions> OptionsOf(const CommandParser& command)
+{
+    const QCommandLineParser& p = command.parser();
+    if (!command.NoArguments())
+        return std::nullopt;
+    MonitorOptions options;
+    options.virtualPair = p.isSet(QStringLiteral("virtual"));
+    if (options.virtualPair == p.isSet(QStringLiteral("port"))) {
+        command.UsageError(QStringLiteral("either --port or --virtual"));
+        return std::nullopt;
+    }
+    options.port = p.value(QStringLiteral("port"));
+    if (p.isSet(QStringLiteral("sequences"))) {
+        bool ok = false;
+        options.sequences = p.value(QStringLiteral("sequences")).toInt(&ok);
+        if (!ok || options.sequences < 1) {
+            command.UsageError(QStringLiteral("--sequences takes a whole number from 1"));
+            return std::nullopt;
+        }
+    }
+    if (p.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        options.timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
+        if (!ok || options.timeout <= 0) {
+            command.UsageError(QStringLiteral("--timeout takes a number of seconds above 0"));
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// The pseudo-terminal or the port to read; null, with `status` set and the
+// reason said, when there is none.
+std::unique_ptr<ByteSource> OpenSource(const CommandParser& command, const MonitorOptions& options,
+                                       const Report& report, int& status)
+{
+    if (options.virtualPair) {
+#ifdef Q_OS_WIN
+        (void)report;
+        Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
+                           "not have."));
+        status = Failed;
+        return nullptr;
+#else
+        try {
+            auto pair = std::make_unique<VirtualSource>();
+            report.Listening(pair->Path());
+            return pair;
+        } catch (const std::exception& e) {
+            Err(QStringLiteral("Could not open a pseudo-terminal: %1.")
+                    .arg(QString::fromLocal8Bit(e.what())));
+            status = Failed;
+            return nullptr;
+        }
+#endif
+    }
+    QString error;
+    const std::optional<PortChoice> choice = ChoosePort(options.port, error);
+    if (!choice) {
+        status = command.UsageError(error);
+        return nullptr;
+    }
+    // The opener refuses a port another program holds: reading beside it
+    // would take bytes meant for it.
+    const PortOpener opener(choice->resolver);
+    try {
+        const QString device = opener.Resolve(choice->number);
+        auto source = std::make_unique<LineSource>(opener, choice->number, device);
+        Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
+                .arg(PortWithDevice(choice->resolver->NameFor(choice->number), device)));
+        return source;
+    } catch (const SerialPortError& e) {
+        status = report.PortNotUsable(e.text());
+        return nullptr;
+    }
+}
+
+// Reads until the configurations asked for have ended, the line has been
+// quiet for the timeout, or a signal came; returns the exit status.
+int Watch(ByteSource& source, const MonitorOptions& options, const StopSignals& stop,
+          const Report& report)
+{
+    FrameMonitor monitor;
+    QElapsedTimer quiet;
+    quiet.start();
+    const auto ended = [&] {
+        return options.sequences > 0 &&
+               monitor.Sequences() + monitor.IncompleteSequences() >= options.sequences;
+    };
+    while (!stop.Requested() && !ended()) {
+        QByteArray bytes;
+        try {
+            bytes = source.Read(Slice);
+        } catch (const SerialPortError& e) {
+            for (const FrameMonitor::Event& event : monitor.Finish())
+                report.Show(event);
+            if (!report.Json())
+                report.Summary(monitor, options.sequences);
+            return report.PortNotUsable(e.text());
+        }
+        if (bytes.isEmpty()) {
+            if (options.timeout > 0 && double(quiet.elapsed()) / 1000.0 >= options.timeout)
+                break;
+            continue;
+        }
+        quiet.restart();
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        for (const FrameMonitor::Event& event :
+             monitor.Feed(std::span<const std::uint8_t>(data, std::size_t(bytes.size()))))
+            report.Show(event);
+    }
+    for (const FrameMonitor::Event& event : monitor.Finish())
+        report.Show(event);
+    if (stop.Requested())
+        Err(QStringLiteral("Stopped by %1.").arg(QLatin1String(stop.Name())));
+    return report.Summary(monitor, options.sequences);
+}
+
 } // namespace
 
 int RunMonitor(const CommandLine& line)
@@ -251,125 +394,19 @@ int RunMonitor(const CommandLine& line)
                           true);
     if (const int status = command.Parse(); status >= 0)
         return status;
-    QCommandLineParser& p = command.parser();
-    if (!command.NoArguments())
+    std::optional<MonitorOptions> options = OptionsOf(command);
+    if (!options)
         return Usage;
-    const bool virtualPair = p.isSet(QStringLiteral("virtual"));
-    if (virtualPair == p.isSet(QStringLiteral("port")))
-        return command.UsageError(QStringLiteral("either --port or --virtual"));
-    int sequences = 0;
-    if (p.isSet(QStringLiteral("sequences"))) {
-        bool ok = false;
-        sequences = p.value(QStringLiteral("sequences")).toInt(&ok);
-        if (!ok || sequences < 1)
-            return command.UsageError(QStringLiteral("--sequences takes a whole number from 1"));
-    }
-    double timeout = 0;
-    if (p.isSet(QStringLiteral("timeout"))) {
-        bool ok = false;
-        timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
-        if (!ok || timeout <= 0)
-            return command.UsageError(
-                QStringLiteral("--timeout takes a number of seconds above 0"));
-    }
 
     const Report report(command.Json());
     // From before the open: a signal ends the reading at the next slice, and
     // the line is restored and released as this returns.
     const StopSignals stop;
-    std::unique_ptr<ByteSource> source;
-    QString portName, portDevice; // for a read that fails later
-    if (virtualPair) {
-#ifdef Q_OS_WIN
-        Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
-                           "not have."));
-        return Failed;
-#else
-        try {
-            auto pair = std::make_unique<VirtualSource>();
-            report.Listening(pair->Path());
-            source = std::move(pair);
-        } catch (const std::exception& e) {
-            Err(QStringLiteral("Could not open a pseudo-terminal: %1.")
-                    .arg(QString::fromLocal8Bit(e.what())));
-            return Failed;
-        }
-#endif
-    } else {
-        QString error;
-        const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), error);
-        if (!choice)
-            return command.UsageError(error);
-        const QString name = choice->resolver->NameFor(choice->number);
-        const QString device = choice->resolver->DeviceFor(choice->number);
-        if (device.isEmpty()) {
-            return report.PortNotUsable(NoDeviceText(choice->number, choice->resolver->Ports()));
-        }
-        // The line refuses a port another program holds: reading beside it
-        // would take bytes meant for it.
-        std::unique_ptr<ReadingLine> line = MakeSystemReadingLine();
-        try {
-            line->Open(device);
-        } catch (const PortHeld& held) {
-            return report.PortNotUsable(InUseText(name, device, held.hold));
-        } catch (const LineFailure& failure) {
-#ifdef Q_OS_WIN
-            // Windows opens "COMn" by name: whether the system has that port
-            // shows only now.
-            if (failure.fault == PortFault::NotFound) {
-                const QMap<int, QString> ports = choice->resolver->Ports();
-                if (!ports.contains(choice->number))
-                    return report.PortNotUsable(NoDeviceText(choice->number, ports));
-            }
-#endif
-            return report.PortNotUsable(
-                PortErrorText(name, device, QStringLiteral("open"), failure.fault, failure.cause));
-        }
-        Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
-                .arg(PortWithDevice(name, device)));
-        source = std::make_unique<LineSource>(std::move(line));
-        portName = name;
-        portDevice = device;
-    }
-
-    FrameMonitor monitor;
-    QElapsedTimer quiet;
-    quiet.start();
-    const auto ended = [&] {
-        return sequences > 0 && monitor.Sequences() + monitor.IncompleteSequences() >= sequences;
-    };
-    while (!stop.Requested() && !ended()) {
-        QByteArray bytes;
-        try {
-            bytes = source->Read(Slice);
-        } catch (const LineFailure& failure) {
-            const QString text = PortErrorText(portName, portDevice, QStringLiteral("read from"),
-                                               failure.fault, failure.cause);
-            Err(text);
-            for (const FrameMonitor::Event& event : monitor.Finish())
-                report.Show(event);
-            if (!report.Json())
-                report.Summary(monitor, sequences);
-            else
-                PrintJson(QStringLiteral("port-not-usable"), text, {{"event", "summary"}}, true);
-            return PortNotUsable;
-        }
-        if (bytes.isEmpty()) {
-            if (timeout > 0 && double(quiet.elapsed()) / 1000.0 >= timeout)
-                break;
-            continue;
-        }
-        quiet.restart();
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-        for (const FrameMonitor::Event& event :
-             monitor.Feed(std::span<const std::uint8_t>(data, std::size_t(bytes.size()))))
-            report.Show(event);
-    }
-    for (const FrameMonitor::Event& event : monitor.Finish())
-        report.Show(event);
-    if (stop.Requested())
-        Err(QStringLiteral("Stopped by %1.").arg(QLatin1String(stop.Name())));
-    return report.Summary(monitor, sequences);
+    int status = Done;
+    const std::unique_ptr<ByteSource> source = OpenSource(command, *options, report, status);
+    if (!source)
+        return status;
+    return Watch(*source, *options, stop, report);
 }
 
 } // namespace kest::cli

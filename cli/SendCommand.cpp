@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CMscomm1.h"
+#include "ClaimedSend.h"
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
@@ -15,7 +16,6 @@
 #include "StopSignals.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace kest::cli {
@@ -46,17 +46,17 @@ void Print(const SendReport& r, bool json)
         };
         PrintJson(r.result, r.message,
                   {
-            {"port", r.port},
-            {"device", r.device},
-            {"adapter", adapter},
-            {"file", r.file},
-            {"fingerprint", r.fingerprint},
-            {"framesWritten", r.written},
-            {"frames", SendSequence::FrameCount},
-            {"bytes", r.bytes},
-            {"seconds", r.seconds},
-            {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
-            {"signal", r.signal.isEmpty() ? QJsonValue() : QJsonValue(r.signal)},
+                      {"port", r.port},
+                      {"device", r.device},
+                      {"adapter", adapter},
+                      {"file", r.file},
+                      {"fingerprint", r.fingerprint},
+                      {"framesWritten", r.written},
+                      {"frames", SendSequence::FrameCount},
+                      {"bytes", r.bytes},
+                      {"seconds", r.seconds},
+                      {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
+                      {"signal", r.signal.isEmpty() ? QJsonValue() : QJsonValue(r.signal)},
                   });
         return;
     }
@@ -69,6 +69,95 @@ void Print(const SendReport& r, bool json)
     Out(QStringLiteral("Bytes: %1").arg(r.bytes));
     Out(QStringLiteral("Time: %1 s").arg(r.seconds, 0, 'f', 2));
     Out(QStringLiteral("Result: %1").arg(r.message));
+}
+
+// The report as far as it is known before the port is touched.
+SendReport ReportBefore(const QString& file, const ConfigurationModel& model,
+                        const PortChoice& choice)
+{
+    SendReport report;
+    report.file = file;
+    report.fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
+    report.port = choice.resolver->NameFor(choice.number);
+    report.device = choice.resolver->DeviceFor(choice.number);
+    if (!report.device.isEmpty())
+        report.adapter = choice.resolver->AdapterOf(report.device);
+    return report;
+}
+
+// The open a send would make, and nothing written.
+int DryRun(CMscomm1& serial, SendReport& report)
+{
+    try {
+        serial.ForgetDevice();
+        serial.SetPortOpen(true);
+        const bool opened = serial.GetPortOpen();
+        serial.SetPortOpen(false);
+        if (!opened)
+            report.error = PortErrorText(report.port, report.device, QStringLiteral("open"),
+                                         PortFault::Other, {});
+    } catch (const SerialPortError& e) {
+        report.error = e.text();
+    }
+    if (!report.error.isEmpty()) {
+        Err(report.error);
+        report.result = QStringLiteral("port-not-usable");
+        report.message = QStringLiteral("dry run: the port is not usable");
+        return PortNotUsable;
+    }
+    report.result = QStringLiteral("dry-run");
+    report.message = QStringLiteral("dry run: the port is free, nothing was written");
+    return Done;
+}
+
+// The claimed send, as the window's send button makes it; a signal ends it
+// after the frame being written.
+int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop,
+         SendReport& report)
+{
+    StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
+    SleepPause pause;
+    StderrMessages messages;
+    SendSequence sequence(model, serial, progress, pause, messages);
+    sequence.StopWhen(&stop);
+    const SendOutcome outcome = RunClaimedSend(serial, sequence);
+    progress.Hide();
+    report.written = outcome.framesWritten;
+    report.bytes = outcome.bytesWritten;
+    report.error = outcome.error;
+
+    using Failure = SendOutcome::Failure;
+    if (outcome.failure == Failure::Stopped) {
+        // The port is closed and released; the frames so far are whole.
+        report.signal = QLatin1String(stop.Name());
+        const QString stopped =
+            report.written == 0
+                ? QStringLiteral("Stopped by %1 before the first frame: nothing was sent.")
+                : QStringLiteral("Stopped by %1.");
+        report.error = (stopped.arg(report.signal) + ' ' + report.error).trimmed();
+    }
+    if (!report.error.isEmpty())
+        Err(report.error);
+    else if (!messages.shown.isEmpty())
+        report.error = messages.shown.join(' ');
+
+    if (outcome.failure == Failure::Stopped) {
+        report.result = QStringLiteral("stopped");
+        report.message = QStringLiteral("stopped by %1").arg(report.signal);
+    } else if (outcome.failure == Failure::Other) {
+        report.result = QStringLiteral("failed");
+        report.message = QStringLiteral("not sent");
+    } else if (outcome.failure == Failure::None && report.written == SendSequence::FrameCount) {
+        report.result = QStringLiteral("sent");
+        report.message = QStringLiteral("sent");
+    } else if (report.written > 0) {
+        report.result = QStringLiteral("stopped-midway");
+        report.message = QStringLiteral("stopped midway");
+    } else {
+        report.result = QStringLiteral("port-not-usable");
+        report.message = QStringLiteral("not sent");
+    }
+    return CodeOf(report.result.toStdString());
 }
 
 } // namespace
@@ -97,7 +186,6 @@ int RunSend(const CommandLine& line)
     const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), portError);
     if (!choice)
         return command.UsageError(portError);
-    const bool json = command.Json();
 
     QString file;
     int status = Done;
@@ -109,106 +197,15 @@ int RunSend(const CommandLine& line)
     // From here a signal waits for the next safe point.
     const StopSignals stop;
 
-    SendReport report;
-    report.file = file;
-    report.fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
-    report.port = choice->resolver->NameFor(choice->number);
-    report.device = choice->resolver->DeviceFor(choice->number);
-    if (!report.device.isEmpty())
-        report.adapter = choice->resolver->AdapterOf(report.device);
-
+    SendReport report = ReportBefore(file, model, *choice);
     CMscomm1 serial(choice->resolver);
     serial.SetCommPort(static_cast<std::int16_t>(choice->number));
     QElapsedTimer clock;
     clock.start();
-
-    if (p.isSet(QStringLiteral("dry-run"))) {
-        // The open a send would make, and nothing written.
-        try {
-            serial.ForgetDevice();
-            serial.SetPortOpen(true);
-            const bool opened = serial.GetPortOpen();
-            serial.SetPortOpen(false);
-            if (!opened)
-                report.error = PortErrorText(report.port, report.device,
-                                             QStringLiteral("open"), PortFault::Other, {});
-        } catch (const SerialPortError& e) {
-            report.error = e.text();
-        }
-        report.seconds = double(clock.nsecsElapsed()) / 1e9;
-        report.result = report.error.isEmpty() ? QStringLiteral("dry-run")
-                                               : QStringLiteral("port-not-usable");
-        report.message = report.error.isEmpty()
-                             ? QStringLiteral("dry run: the port is free, nothing was written")
-                             : QStringLiteral("dry run: the port is not usable");
-        if (!report.error.isEmpty())
-            Err(report.error);
-        Print(report, json);
-        return report.error.isEmpty() ? Done : PortNotUsable;
-    }
-
-    CountingPort counting(serial);
-    StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
-    SleepPause pause;
-    StderrMessages messages;
-    SendSequence sequence(model, counting, progress, pause, messages);
-    sequence.StopWhen(&stop);
-
-    // As the window's send button: the device behind the number now, for
-    // the whole send.
-    serial.ForgetDevice();
-    bool portFailed = false;
-    bool otherFailure = false;
-    bool stopped = false;
-    try {
-        const PortClaim claim(serial); // others keep out between the frames too
-        sequence.SendConfiguration();
-    } catch (const SendStopped&) {
-        // The port is closed and released; the frames so far are whole.
-        stopped = true;
-        report.signal = QLatin1String(stop.Name());
-        report.error = counting.frames == 0
-                           ? QStringLiteral("Stopped by %1 before the first frame: nothing was "
-                                            "sent.")
-                                 .arg(report.signal)
-                           : QStringLiteral("Stopped by %1.").arg(report.signal);
-    } catch (const SerialPortError& e) {
-        report.error = e.text();
-        portFailed = true;
-    } catch (const std::exception& e) {
-        report.error = QString::fromUtf8(e.what());
-        otherFailure = true;
-    }
-    progress.Hide();
+    status = p.isSet(QStringLiteral("dry-run")) ? DryRun(serial, report)
+                                                : Send(serial, model, stop, report);
     report.seconds = double(clock.nsecsElapsed()) / 1e9;
-    report.written = counting.frames;
-    report.bytes = counting.bytes;
-
-    if (!report.error.isEmpty()) {
-        const QString note = QString::fromStdWString(sequence.StoppedMidwayNote());
-        if (!note.isEmpty())
-            report.error += ' ' + note;
-        Err(report.error);
-    } else if (!messages.shown.isEmpty()) {
-        report.error = messages.shown.join(' ');
-    }
-
-    if (stopped)
-        status = StoppedMidway;
-    else if (otherFailure)
-        status = Failed;
-    else if (portFailed || report.written < SendSequence::FrameCount)
-        status = report.written > 0 ? StoppedMidway : PortNotUsable;
-    report.result = stopped                   ? QStringLiteral("stopped")
-                    : status == Done          ? QStringLiteral("sent")
-                    : status == StoppedMidway ? QStringLiteral("stopped-midway")
-                    : status == PortNotUsable ? QStringLiteral("port-not-usable")
-                                              : QStringLiteral("failed");
-    report.message = stopped                   ? QStringLiteral("stopped by %1").arg(report.signal)
-                     : status == Done          ? QStringLiteral("sent")
-                     : status == StoppedMidway ? QStringLiteral("stopped midway")
-                                               : QStringLiteral("not sent");
-    Print(report, json);
+    Print(report, command.Json());
     return status;
 }
 

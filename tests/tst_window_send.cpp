@@ -159,12 +159,16 @@ private slots:
         w.ports->devices[1] = peer.Path();
         const StopSignals stops;
         w.dialog.TerminateOn(stops);
+        // A box shown anyway would block the send's end: noted and closed.
         bool asked = false;
-        When([] { return QApplication::activeModalWidget() != nullptr; },
-             [&] {
-                 asked = true;
-                 QApplication::activeModalWidget()->close();
-             });
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                asked = true;
+                box->close();
+            }
+        });
+        watch.start(10);
         When([&] { return peer.Received().size() >= 3 * 23; }, [] { std::raise(SIGTERM); });
         w.Send();
         QVERIFY(!w.dialog.isVisible());
