@@ -1,0 +1,22 @@
+#!/bin/sh
+# A logout's SIGTERM ends the real window: it closes by itself, without a
+# question on the screen, and the program exits with status 0 rather than
+# dying by the signal. $1: KestConfigurationTool.
+program=$1
+result=$(xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
+    QT_QPA_PLATFORM=xcb "$1" & pid=$!
+    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --pid $pid | head -n 1")
+    if [ -z "$id" ]; then kill $pid; echo "no window"; exit; fi
+    kill -TERM $pid
+    # A guard against a hang, not a measure: the window must not wait for anyone.
+    ( sleep 30; kill -KILL $pid 2>/dev/null ) & guard=$!
+    wait $pid; status=$?
+    kill $guard 2>/dev/null
+    echo "status $status"
+' sh "$program" 2>/dev/null)
+if [ "$result" = "status 0" ]; then
+    echo "PASS: SIGTERM closed the window, status 0"
+    exit 0
+fi
+echo "FAIL: after SIGTERM: $result"
+exit 1
