@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -186,15 +187,30 @@ private slots:
         QVERIFY(!peer.HeldOpenByThisProcess());
     }
 
-    // Between sends the signal closes the window at once.
+    // Between sends the signal closes the window at once, and a message
+    // box it shows goes too: nobody is there to answer it.
     void terminateBetweenSendsClosesTheWindow()
     {
         Window w;
         const StopSignals stops;
         w.dialog.TerminateOn(stops);
-        std::raise(SIGTERM);
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.kest"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("format = 1\nmodel = \"Kest-9\"\n");
+        file.close();
+        bool boxShown = false;
+        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+             [&] {
+                 boxShown = true;
+                 std::raise(SIGTERM);
+             });
+        w.dialog.OpenSiteFile(broken); // returns once its message box is gone
+        QVERIFY(boxShown);
         QTRY_VERIFY(!w.dialog.isVisible());
         QCOMPARE(w.dialog.result(), int(QDialog::Rejected));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     // While a write waits for a device that takes no data, the window goes

@@ -394,7 +394,16 @@ void Dlg::Terminate()
             busy_->MarkClosing();
         return;
     }
-    QDialog::done(Rejected); // past the question about unsaved changes: no one is there to answer
+    // Whatever the window shows or asks goes unanswered, unsaved changes
+    // included: no one is there to answer. Each box returns as cancelled.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog != this && dialog->isVisible())
+            dialog->reject();
+    }
+    QDialog::done(Rejected);
 }
 
 void Dlg::TerminateOn(const StopSignals& stops)
