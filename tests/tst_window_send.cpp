@@ -179,13 +179,17 @@ private slots:
             }
         });
         watch.start(10);
-        When([&] { return peer.Received().size() >= 3 * 23; }, [] { std::raise(SIGTERM); });
+        // In the gap after frame 3, its port still open.
+        w.pause->during = [](int gap) {
+            if (gap == 3)
+                std::raise(SIGTERM);
+        };
         w.Send();
         QVERIFY(!w.dialog.isVisible());
         QVERIFY(!asked);
-        const int written = int(peer.Received().size() / 23);
-        QVERIFY2(written >= 3 && written < 22, QByteArray::number(written));
-        QCOMPARE(peer.Received(), AllFrames().left(written * 23));
+        QVERIFY(peer.WaitFor(3 * 23, 2s));
+        QVERIFY(!peer.WaitFor(4 * 23, 100ms)); // and nothing after it
+        QCOMPARE(peer.Received(), AllFrames().left(3 * 23));
         QVERIFY(!QFileInfo::exists("/run/lock/LCK.." + QFileInfo(peer.Path()).fileName()));
         const int fd = ::open(QFile::encodeName(peer.Path()).constData(), O_RDWR | O_NOCTTY);
         QVERIFY(fd >= 0);
