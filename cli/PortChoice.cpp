@@ -46,13 +46,13 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
                         .arg(PortCount);
             return std::nullopt;
         }
-        return PortChoice{std::make_shared<SystemPortResolver>(), number, false};
+        return PortChoice{std::make_shared<SystemPortResolver>(), number};
     }
     if (text.isEmpty()) {
         error = QStringLiteral("no port given");
         return std::nullopt;
     }
-    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, true};
+    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1};
 }
 
 } // namespace kest::cli
