@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cmath>
 #include <cstring>
 
 #ifndef Q_OS_WIN
@@ -272,7 +273,7 @@ std::optional<MonitorOptions> OptionsOf(const CommandParser& command)
     if (p.isSet(QStringLiteral("timeout"))) {
         bool ok = false;
         options.timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
-        if (!ok || options.timeout <= 0) {
+        if (!ok || !std::isfinite(options.timeout) || options.timeout <= 0) {
             command.UsageError(QStringLiteral("--timeout takes a number of seconds above 0"));
             return std::nullopt;
         }

@@ -108,9 +108,7 @@ int RunNew(const CommandLine& line)
 
     ConfigurationModel configuration;
     configuration.InitConfigurationModel();
-    configuration.modelList.Select(model);
-    configuration.controllerConfigurationList.Select(layout);
-    configuration.ApplyControllerLayout();
+    configuration.SelectPreset(model, layout);
     Site site = SiteFromModel(configuration);
     site.name = p.value(QStringLiteral("name")).toStdString();
 

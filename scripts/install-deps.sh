@@ -31,6 +31,10 @@ shared-mime-info
 libtomlplusplus-dev
 bash-completion
 man-db
+at-spi2-core
+dbus-daemon
+python3-gi
+gir1.2-atspi-2.0
 "
 
 # The Windows cross-build (make windows) needs these besides: the compiler,

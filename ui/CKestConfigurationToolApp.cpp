@@ -2,7 +2,6 @@
 
 #include "CKestConfigurationToolDlg.h"
 
-#include "AppIcon.h"
 #include "StopSignals.h"
 
 #include <QTimer>
@@ -12,7 +11,7 @@ namespace kest {
 CKestConfigurationToolApp::CKestConfigurationToolApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    setWindowIcon(AppIcon());
+    // The icon comes with the main window's, after its first paint.
     setDesktopFileName(QStringLiteral("org.kest.ConfigurationTool"));
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeySequence>
 
 #include <array>
 #include <memory>
@@ -76,11 +77,30 @@ private:
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
-    void AddAboutItem();
-    void AddFileItems();
+    void TakeIcon();
+    struct MenuCommand {
+        unsigned id;
+        std::wstring_view text;
+        QKeyCombination keys;                   // when no standard keys are given
+        QKeySequence::StandardKey standardKeys; // the platform's own, where it has them
+        Handler handler;
+        int group;
+    };
+    static const std::array<MenuCommand, 7> MenuCommands;
+    [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
+
+    void AddMenuCommands();
+    void ShowSite();
     void UpdateTitle();
     void NameForScreenReaders(const QHash<int, QWidget*>& controls);
     void OnSysCommand(unsigned command);
+    void OnAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnSiteDetails();
+    void OnExport();
     void OnBnClickedSend();
     void OnCbnSelchangeComPort();
     void OnCbnSelchangeModel();
@@ -90,7 +110,10 @@ private:
 
     [[nodiscard]] SelectionList& ListFor(int control);
     [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
-    [[nodiscard]] bool Sending() const { return busy_ != nullptr; }
+    [[nodiscard]] bool Sending() const
+    {
+        return busy_ != nullptr;
+    }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
@@ -120,6 +143,7 @@ private:
         bool requested = false;
         [[nodiscard]] bool Requested() const override { return requested; }
     } terminate_;
+    bool iconTaken_ = false;
 };
 
 } // namespace kest
