@@ -3,6 +3,7 @@
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
+#include "QtText.h"
 #include "SentFrames.h"
 #include "SiteDiff.h"
 #include "SiteModel.h"
@@ -15,9 +16,9 @@ constexpr int FramesDiffer = 1;
 
 } // namespace
 
-int RunDiff(const QStringList& arguments)
+int RunDiff(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("diff"), QStringLiteral("diff A B"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Prints how site file B differs from A, row by row by the window's "
                        "names, labels included. Exit status 0 when both send the same frames, "
@@ -25,7 +26,7 @@ int RunDiff(const QStringList& arguments)
     command.parser().addPositionalArgument(QStringLiteral("A"), QStringLiteral("A site file."));
     command.parser().addPositionalArgument(QStringLiteral("B"),
                                            QStringLiteral("The site file to compare with it."));
-    if (const int status = command.Parse(arguments); status >= 0)
+    if (const int status = command.Parse(); status >= 0)
         return status;
     const QStringList files = command.parser().positionalArguments();
     if (files.size() != 2)
@@ -36,17 +37,17 @@ int RunDiff(const QStringList& arguments)
     if (!a || !b)
         return BadSiteFile;
 
-    for (const std::string& line : SiteDifferences(*a, *b))
-        Out(Text(line));
+    for (const std::string& difference : SiteDifferences(*a, *b))
+        Out(ToQString(difference));
     const std::vector<FrameBytes> framesA = SentFrames(ModelOf(*a));
     const std::vector<FrameBytes> framesB = SentFrames(ModelOf(*b));
     if (framesA == framesB) {
         Out(QStringLiteral("Frames: the same, fingerprint %1")
-                .arg(Text(FramesFingerprint(framesA))));
+                .arg(ToQString(FramesFingerprint(framesA))));
         return Done;
     }
     Out(QStringLiteral("Frames: differ, fingerprint %1 \u2192 %2")
-            .arg(Text(FramesFingerprint(framesA)), Text(FramesFingerprint(framesB))));
+            .arg(ToQString(FramesFingerprint(framesA)), ToQString(FramesFingerprint(framesB))));
     return FramesDiffer;
 }
 

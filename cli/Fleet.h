@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Commands.h"
+
 #include <QStringList>
 
 namespace kest::cli {
@@ -9,8 +11,13 @@ namespace kest::cli {
 inline constexpr const char* FleetReportFormat = "kest-fleet-report";
 inline constexpr int FleetReportVersion = 1;
 
+inline constexpr const char* FleetSendSynopsis =
+    "send --inventory CSV [--jobs N] [--report FILE] [--dry-run] [--retry-failed REPORT] "
+    "[--timeout S] [--json]";
+
 // Whether send's arguments name an inventory rather than one site file.
 bool NamesAnInventory(const QStringList& arguments);
-int RunFleetSend(const QStringList& arguments);
+// Takes send's command line and gives it the synopsis above.
+int RunFleetSend(const CommandLine& line);
 
 } // namespace kest::cli

@@ -8,6 +8,7 @@
 #include "InventoryFile.h"
 #include "Outcomes.h"
 #include "PortResolver.h"
+#include "QtText.h"
 #include "SendSequence.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
@@ -111,15 +112,15 @@ QJsonValue NullIfEmpty(const QString& text)
 
 QString TargetName(const Target& t)
 {
-    const QString port = Text(t.row.port);
-    return t.row.label.empty() ? port : QStringLiteral("%1 (%2)").arg(Text(t.row.label), port);
+    const QString port = ToQString(t.row.port);
+    return t.row.label.empty() ? port : QStringLiteral("%1 (%2)").arg(ToQString(t.row.label), port);
 }
 
 // Finds the device behind each row's port as far as can be known without
 // opening it; a usb: name is matched against the adapters plugged in now.
 void Resolve(Target& t, const QList<ListedPort>& listed)
 {
-    const QString port = Text(t.row.port);
+    const QString port = ToQString(t.row.port);
     t.portArgument = port;
     static const QRegularExpression com(QStringLiteral("^COM(\\d+)$"),
                                         QRegularExpression::CaseInsensitiveOption);
@@ -192,7 +193,7 @@ bool DescribeSite(Target& t)
         hash.addData(
             QByteArrayView(reinterpret_cast<const char*>(frame.data()), qsizetype(frame.size())));
     t.framesSha256 = Hex(hash.result());
-    t.fingerprint = Text(FramesFingerprint(frames));
+    t.fingerprint = ToQString(FramesFingerprint(frames));
     t.siteSha256 = FileSha256(t.sitePath);
     return true;
 }
@@ -233,12 +234,13 @@ void Conclude(Target& t, int exitCode, bool crashed, const QByteArray& out, bool
     case Done:
         t.result = dryRun ? QStringLiteral("checked") : QStringLiteral("sent");
         if (dryRun)
-            t.message = QStringLiteral("Would send the %1 frames of %2 (fingerprint %3) to %4.")
-                            .arg(SendSequence::FrameCount)
-                            .arg(Text(t.row.site), t.fingerprint,
-                                 t.resolved.isEmpty() || t.resolved == Text(t.row.port)
-                                     ? Text(t.row.port)
-                                     : QStringLiteral("%1 (%2)").arg(Text(t.row.port), t.resolved));
+            t.message =
+                QStringLiteral("Would send the %1 frames of %2 (fingerprint %3) to %4.")
+                    .arg(SendSequence::FrameCount)
+                    .arg(ToQString(t.row.site), t.fingerprint,
+                         t.resolved.isEmpty() || t.resolved == ToQString(t.row.port)
+                             ? ToQString(t.row.port)
+                             : QStringLiteral("%1 (%2)").arg(ToQString(t.row.port), t.resolved));
         return;
     case BadSiteFile:
         t.result = QStringLiteral("bad-site-file");
@@ -266,7 +268,7 @@ QJsonObject TargetJson(const Target& t)
 {
     QJsonObject columns;
     for (const auto& [name, value] : t.row.extra)
-        columns.insert(Text(name), Text(value));
+        columns.insert(ToQString(name), ToQString(value));
     QJsonValue adapter;
     if (!t.adapter.description.isEmpty() || !t.adapter.manufacturer.isEmpty() ||
         !t.adapter.serialNumber.isEmpty() || t.adapter.vendorId || t.adapter.productId)
@@ -279,13 +281,13 @@ QJsonObject TargetJson(const Target& t)
         };
     return QJsonObject{
         {"line", t.row.line},
-        {"label", Text(t.row.label)},
-        {"port", QJsonObject{{"given", Text(t.row.port)},
+        {"label", ToQString(t.row.label)},
+        {"port", QJsonObject{{"given", ToQString(t.row.port)},
                              {"kind", QString::fromLatin1(KindName(t.kind))},
                              {"resolved", NullIfEmpty(t.resolved)}}},
         {"adapter", adapter},
         {"server", NullIfEmpty(t.server)},
-        {"site", QJsonObject{{"file", Text(t.row.site)},
+        {"site", QJsonObject{{"file", ToQString(t.row.site)},
                              {"path", t.sitePath},
                              {"sha256", t.siteSha256},
                              {"fingerprint", t.fingerprint}}},
@@ -324,7 +326,7 @@ void PrintSummary(const std::vector<Target>& targets, bool toStdout)
     QList<QStringList> rows{{QStringLiteral("Label"), QStringLiteral("Port"),
                              QStringLiteral("Frames"), QStringLiteral("Result")}};
     for (const Target& t : targets)
-        rows.append({Text(t.row.label), Text(t.row.port),
+        rows.append({ToQString(t.row.label), ToQString(t.row.port),
                      QStringLiteral("%1/%2").arg(t.framesWritten).arg(SendSequence::FrameCount),
                      t.result});
     std::vector<int> widths(4, 0);
@@ -380,7 +382,7 @@ public:
                     .arg(targets_.size())
                     .arg(TargetName(t),
                          dryRun ? QStringLiteral("checking") : QStringLiteral("sending"),
-                         Text(t.row.site)));
+                         ToQString(t.row.site)));
     }
     void Stepped()
     {
@@ -480,11 +482,9 @@ bool NamesAnInventory(const QStringList& arguments)
     });
 }
 
-int RunFleetSend(const QStringList& arguments)
+int RunFleetSend(const CommandLine& line)
 {
-    const QString synopsis = QStringLiteral(
-        "send --inventory CSV [--jobs N] [--report FILE] [--dry-run] [--retry-failed REPORT]");
-    CommandParser command(QStringLiteral("send"), synopsis);
+    CommandParser command({line.name, QLatin1String(FleetSendSynopsis), line.arguments});
     command.parser().setApplicationDescription(
         QStringLiteral("Sends each Kest of an inventory its site file, up to N at once, each "
                        "send in a process of its own. Exit status 0 when every target was "
@@ -498,8 +498,6 @@ int RunFleetSend(const QStringList& arguments)
          QStringLiteral("N")},
         {QStringLiteral("report"), QStringLiteral("Write the JSON report here."),
          QStringLiteral("FILE")},
-        {QStringLiteral("json"),
-         QStringLiteral("Print the JSON report instead of the summary table.")},
         {QStringLiteral("dry-run"),
          QStringLiteral("Check every target's port and site file and say what would be sent "
                         "where; write nothing.")},
@@ -511,7 +509,8 @@ int RunFleetSend(const QStringList& arguments)
              .arg(DefaultTimeoutSeconds),
          QStringLiteral("S")},
     });
-    if (const int status = command.Parse(arguments); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print the JSON report instead of the summary table."));
+    if (const int status = command.Parse(); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
     if (!command.NoArguments())
@@ -533,8 +532,12 @@ int RunFleetSend(const QStringList& arguments)
                                           .arg(p.value(QStringLiteral("timeout"))));
     }
     const bool dryRun = p.isSet(QStringLiteral("dry-run"));
-    const bool json = p.isSet(QStringLiteral("json"));
+    const bool json = command.Json();
     const QString inventoryFile = p.value(QStringLiteral("inventory"));
+
+    const std::optional<InventoryReading> inventory = ReadInventory(inventoryFile);
+    if (!inventory)
+        return BadSiteFile;
 
     std::optional<QSet<QString>> retry;
     if (p.isSet(QStringLiteral("retry-failed"))) {
@@ -544,15 +547,11 @@ int RunFleetSend(const QStringList& arguments)
             return command.UsageError(error);
     }
 
-    const std::optional<InventoryReading> inventory = ReadInventory(inventoryFile);
-    if (!inventory)
-        return BadSiteFile;
-
     std::vector<Target> targets;
     QSet<QString> listedPorts;
     for (const InventoryRow& row : inventory->rows) {
-        listedPorts.insert(Text(row.port));
-        if (retry && !retry->contains(Text(row.port)))
+        listedPorts.insert(ToQString(row.port));
+        if (retry && !retry->contains(ToQString(row.port)))
             continue;
         Target t;
         t.row = row;
@@ -591,7 +590,7 @@ int RunFleetSend(const QStringList& arguments)
         const auto [earlier, first] = devices.emplace(t.resolved, t.row.line);
         if (!first)
             refusals.push_back({t.row.line, portColumn,
-                                (Text(t.row.port) + QStringLiteral(" is ") + t.resolved +
+                                (ToQString(t.row.port) + QStringLiteral(" is ") + t.resolved +
                                  QStringLiteral(", the port of line %1 too; each Kest needs a "
                                                 "port of its own.")
                                      .arg(earlier->second))
@@ -599,7 +598,7 @@ int RunFleetSend(const QStringList& arguments)
     }
     if (!refusals.empty()) {
         for (const InventoryNote& note : refusals)
-            Err(Text(InventoryNoteText(inventoryFile.toStdString(), note)));
+            Err(ToQString(InventoryNoteText(inventoryFile.toStdString(), note)));
         Err(QStringLiteral("%1: nothing was done; correct the inventory, then run again.")
                 .arg(inventoryFile));
         return BadSiteFile;
@@ -714,9 +713,10 @@ int RunFleetSend(const QStringList& arguments)
     if (p.isSet(QStringLiteral("report"))) {
         const QString file = p.value(QStringLiteral("report"));
         const std::string cause = SaveFileAtomically(
-            PathOf(file), std::string_view(reportText.constData(), std::size_t(reportText.size())));
+            FileSystemPath(file),
+            std::string_view(reportText.constData(), std::size_t(reportText.size())));
         if (!cause.empty()) {
-            Err(QStringLiteral("Could not write the report %1: %2").arg(file, Text(cause)));
+            Err(QStringLiteral("Could not write the report %1: %2").arg(file, ToQString(cause)));
             if (status == Done)
                 status = Failed;
         }

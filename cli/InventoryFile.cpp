@@ -1,7 +1,7 @@
 #include "InventoryFile.h"
 
 #include "Console.h"
-#include "SiteModel.h"
+#include "QtText.h"
 
 namespace kest::cli {
 
@@ -10,20 +10,15 @@ QString PathQ(const std::filesystem::path& path)
     return QString::fromStdU16String(path.u16string());
 }
 
-std::filesystem::path PathOf(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 std::optional<InventoryReading> ReadInventory(const QString& file)
 {
-    InventoryReading reading = ReadInventoryFile(PathOf(file));
+    InventoryReading reading = ReadInventoryFile(FileSystemPath(file));
     if (reading.errors.empty())
         CheckInventorySites(reading);
     if (reading.errors.empty())
         return reading;
     for (const InventoryNote& note : reading.errors)
-        Err(Text(InventoryNoteText(file.toStdString(), note)));
+        Err(ToQString(InventoryNoteText(file.toStdString(), note)));
     Err(QStringLiteral("%1: nothing was done; correct the inventory, then run again.").arg(file));
     return std::nullopt;
 }

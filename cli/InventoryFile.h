@@ -12,8 +12,7 @@ namespace kest::cli {
 // each with its line and column, and nothing when there is one.
 std::optional<InventoryReading> ReadInventory(const QString& file);
 
-// A path of the core's as Qt's, and back.
+// A path of the core's as Qt's (FileSystemPath goes the other way).
 QString PathQ(const std::filesystem::path& path);
-std::filesystem::path PathOf(const QString& path);
 
 } // namespace kest::cli

@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "InventoryFile.h"
+#include "QtText.h"
 #include "RoutingSheet.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
@@ -15,10 +16,9 @@
 
 namespace kest::cli {
 
-int RunSheet(const QStringList& arguments)
+int RunSheet(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("sheet"),
-                          QStringLiteral("sheet (FILE | --inventory CSV) -o PDF"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Writes the window's routing sheet of a site file as a PDF, or one PDF "
                        "with a page for every Kest of an inventory."));
@@ -32,7 +32,7 @@ int RunSheet(const QStringList& arguments)
                         "whole."),
          QStringLiteral("PDF")},
     });
-    if (const int status = command.Parse(arguments); status >= 0)
+    if (const int status = command.Parse(); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
     if (!p.isSet(QStringLiteral("output")))
@@ -47,7 +47,7 @@ int RunSheet(const QStringList& arguments)
     const auto addPage = [&](const Site& site, const QString& file, const QString& target) {
         sites.push_back(site);
         // What the window's sheet says of the same file.
-        const SheetNotes notes{Text(FramesFingerprint(SentFrames(ModelOf(site)))), today,
+        const SheetNotes notes{ToQString(FramesFingerprint(SentFrames(ModelOf(site)))), today,
                                QFileInfo(file).fileName(),
                                QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
         pages.push_back({&sites.back(), notes, target});
@@ -63,17 +63,16 @@ int RunSheet(const QStringList& arguments)
                 return BadSiteFile;
             addPage(*site, PathQ(row.sitePath),
                     row.label.empty()
-                        ? Text(row.port)
-                        : QStringLiteral("%1 (%2)").arg(Text(row.label), Text(row.port)));
+                        ? ToQString(row.port)
+                        : QStringLiteral("%1 (%2)").arg(ToQString(row.label), ToQString(row.port)));
         }
     } else {
-        const std::optional<QString> file = command.OneFile();
-        if (!file)
-            return Usage;
-        const std::optional<Site> site = ReadSite(*file);
+        QString file;
+        int status = Done;
+        const std::optional<Site> site = command.OneSiteFile(file, status);
         if (!site)
-            return BadSiteFile;
-        addPage(*site, *file, QString());
+            return status;
+        addPage(*site, file, QString());
     }
     const QString pdf = p.value(QStringLiteral("output"));
     const QString cause = WriteRoutingSheets(pdf, pages);

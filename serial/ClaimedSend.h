@@ -13,8 +13,9 @@ class SendSequence;
 struct SendOutcome {
     enum class Failure {
         None,
-        Port,  // the port failed: its text says how
-        Other, // anything else stopped the send
+        Port,    // the port failed: its text says how
+        Stopped, // a stop request ended it between two frames
+        Other,   // anything else stopped the send
     };
     Failure failure = Failure::None;
     PortFault fault = PortFault::None; // a port's failure, for programs that act on it

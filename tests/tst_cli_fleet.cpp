@@ -231,8 +231,8 @@ private slots:
             }
         }
         QVERIFY(targets[5]["port"]["resolved"].isNull());
-        QVERIFY2(targets[5]["message"].toString().startsWith("Could not open COM1 (" + gone +
-                                                             "): No such file or directory."),
+        QVERIFY2(targets[5]["message"].toString().startsWith("Could not open " + gone +
+                                                             ": No such file or directory."),
                  qPrintable(targets[5]["message"].toString()));
         QVERIFY2(targets[6]["message"].toString().contains("unplugged") &&
                      targets[6]["message"].toString().endsWith(

@@ -2,6 +2,8 @@
 
 #include "CKestConfigurationToolDlg.h"
 
+#include "StopSignals.h"
+
 #include <QTimer>
 
 namespace kest {
@@ -15,7 +17,11 @@ CKestConfigurationToolApp::CKestConfigurationToolApp(int& argc, char** argv)
 
 bool CKestConfigurationToolApp::InitInstance(const QString& siteFile)
 {
+    // A logout's SIGTERM, or SIGHUP and Ctrl+C from a terminal, stops a send
+    // at the next safe point and ends the window.
+    const StopSignals stops;
     CKestConfigurationToolDlg dialog;
+    dialog.TerminateOn(stops);
     // Opened from within the loop, over the window the user already sees.
     if (!siteFile.isEmpty())
         QTimer::singleShot(0, &dialog, [&dialog, siteFile] { dialog.OpenSiteFile(siteFile); });

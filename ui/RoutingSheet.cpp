@@ -114,13 +114,8 @@ QString WriteRoutingSheets(const QString& path, const std::vector<RoutingSheetPa
         painter.end();
     }
     const QByteArray& bytes = pdf.data();
-#ifdef _WIN32
-    const std::filesystem::path target(path.toStdWString());
-#else
-    const std::filesystem::path target(path.toStdString()); // UTF-8, as the core names files
-#endif
-    return QString::fromStdString(
-        SaveFileAtomically(target, std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    return QString::fromStdString(SaveFileAtomically(
+        FileSystemPath(path), std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }
 
 } // namespace kest
