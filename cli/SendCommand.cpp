@@ -43,8 +43,8 @@ void Print(const SendReport& r, bool json)
 {
     if (json) {
         const QJsonObject adapter{
-            {"description", r.adapter.description},    {"manufacturer", r.adapter.manufacturer},
-            {"serialNumber", r.adapter.serialNumber},  {"vendorId", UsbId(r.adapter.vendorId)},
+            {"description", r.adapter.description},   {"manufacturer", r.adapter.manufacturer},
+            {"serialNumber", r.adapter.serialNumber}, {"vendorId", UsbId(r.adapter.vendorId)},
             {"productId", UsbId(r.adapter.productId)},
         };
         PrintJson(r.result, r.message,

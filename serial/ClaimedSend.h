@@ -13,7 +13,7 @@ class SendSequence;
 struct SendOutcome {
     enum class Failure {
         None,
-        Port,    // the port failed: its text says how
+        Port,  // the port failed: its text says how
         Stopped, // a stop request ended it between two frames
         Other,   // anything else stopped the send
     };

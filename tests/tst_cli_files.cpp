@@ -418,9 +418,8 @@ private slots:
     {
         const QString path = dir_.filePath(QStringLiteral("kept.kest"));
         WriteFile(path, "the user's own file\n");
-        const QStringList args{"new",         "--model", "Kest-4",      "--configuration",
-                               "Stand-Alone", "--name",  "Halden Road", "-o",
-                               path};
+        const QStringList args{"new", "--model", "Kest-4", "--configuration", "Stand-Alone",
+                               "--name", "Halden Road", "-o", path};
         const CliResult refused = RunCli(args);
         QVERIFY2(refused.exitCode == 1 &&
                      refused.err.contains("Could not save " + path.toUtf8() +
@@ -451,17 +450,13 @@ private slots:
         QTest::newRow("check") << QStringList{"check", "FILE", "--json"} << 0 << "valid"
                                << "is a valid site file.";
         QTest::newRow("check a bad file")
-            << QStringList{"check", "BAD", "--json"} << 3 << "bad-site-file"
-            << ", line 1: ";
-        QTest::newRow("send a bad file")
-            << QStringList{"send", "BAD", "--port", "COM1", "--json"} << 3 << "bad-site-file"
-            << ", line 1: ";
+            << QStringList{"check", "BAD", "--json"} << 3 << "bad-site-file" << ", line 1: ";
+        QTest::newRow("send a bad file") << QStringList{"send", "BAD", "--port", "COM1", "--json"}
+                                         << 3 << "bad-site-file" << ", line 1: ";
         QTest::newRow("send without a port")
-            << QStringList{"send", "FILE", "--json"} << 2 << "usage"
-            << "no --port given";
-        QTest::newRow("unknown option")
-            << QStringList{"check", "FILE", "--colour", "--json"} << 2 << "usage"
-            << "Unknown option 'colour'.";
+            << QStringList{"send", "FILE", "--json"} << 2 << "usage" << "no --port given";
+        QTest::newRow("unknown option") << QStringList{"check", "FILE", "--colour", "--json"} << 2
+                                        << "usage" << "Unknown option 'colour'.";
         QTest::newRow("no file") << QStringList{"check", "--json"} << 2 << "usage"
                                  << "no site file given";
     }
@@ -509,24 +504,16 @@ private slots:
         for (const auto& m : resultRow.globalMatch(QString::fromUtf8(results)))
             words.insert(m.captured(1), m.captured(2).toInt());
         const QMap<QString, int> expected{
-            {"sent", 0},
-            {"dry-run", 0},
-            {"valid", 0},
-            {"good", 0},
-            {"usage", 2},
-            {"bad-site-file", 3},
-            {"port-not-usable", 4},
-            {"stopped-midway", 5},
-            {"stopped", 5},
-            {"bad-frames", 6},
-            {"too-few-sequences", 7},
-            {"failed", 1},
+            {"sent", 0},           {"dry-run", 0},        {"valid", 0},
+            {"good", 0},           {"usage", 2},          {"bad-site-file", 3},
+            {"port-not-usable", 4}, {"stopped-midway", 5}, {"stopped", 5},
+            {"bad-frames", 6},     {"too-few-sequences", 7}, {"failed", 1},
         };
         QCOMPARE(words, expected);
         // The program's own list says the same.
         for (const cli::ResultMeaning& row : cli::ResultTable)
-            QCOMPARE(words.value(
-                         QString::fromLatin1(row.result.data(), qsizetype(row.result.size())), -1),
+            QCOMPARE(words.value(QString::fromLatin1(row.result.data(), qsizetype(row.result.size())),
+                                 -1),
                      int(row.code));
     }
 
@@ -559,8 +546,9 @@ private slots:
                  warnings.last());
         QVERIFY2(check.err.size() < 5000, QByteArray::number(check.err.size()));
 
-        WriteFile(path, QByteArray(made.out).replace(
-                            "format = 1\n", "format = 1\n" + QByteArray(300000, 'y') + " = 1\n"));
+        WriteFile(path, QByteArray(made.out).replace("format = 1\n",
+                                                      "format = 1\n" + QByteArray(300000, 'y') +
+                                                          " = 1\n"));
         const CliResult one = RunCli({"check", path});
         QVERIFY2(one.exitCode == 0 && one.err.contains("(cut short, 300000 bytes)") &&
                      one.err.size() < 1000,

@@ -22,10 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <fcntl.h>
-#include <pty.h>
 #include <sys/ioctl.h>
+#include <csignal>
+#include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -385,9 +385,9 @@ private slots:
         QCOMPARE(FramesWritten(r.out), 22);
         QVERIFY2(r.out.contains("Result: stopped midway\n") && !r.out.contains("Result: sent"),
                  Said(r));
-        QVERIFY2(
-            r.err.contains("Could not close " + peer.Path().toUtf8() + ": Input/output error."),
-            Said(r));
+        QVERIFY2(r.err.contains("Could not close " + peer.Path().toUtf8() +
+                                ": Input/output error."),
+                 Said(r));
         QVERIFY(peer.WaitFor(frames_.size(), 2s));
         QCOMPARE(peer.Received(), frames_);
         QVERIFY(!QFileInfo::exists(lockFile));
@@ -753,14 +753,15 @@ private slots:
         QFETCH(int, asked);
         QFETCH(bool, json);
         QFETCH(int, status);
-        QStringList args{"monitor",   "--virtual", "--sequences", QString::number(asked),
+        QStringList args{"monitor", "--virtual", "--sequences", QString::number(asked),
                          "--timeout", "1"};
         if (json)
             args << "--json";
         Running monitor(args);
         const QByteArray first = monitor.FirstLine();
-        const QString device = json ? QJsonDocument::fromJson(first).object()["device"].toString()
-                                    : QString::fromUtf8(first);
+        const QString device =
+            json ? QJsonDocument::fromJson(first).object()["device"].toString()
+                 : QString::fromUtf8(first);
         QVERIFY2(device.startsWith("/dev/"), first);
         for (int i = 0; i < sent; ++i)
             QVERIFY(WriteTo(device, frames_));
@@ -873,9 +874,8 @@ private slots:
         QVERIFY(::write(master, frames_.constData(), size_t(frames_.size())) == frames_.size());
         const CliResult r = monitor.Finish();
         QVERIFY2(r.exitCode == 0, Said(r));
-        QVERIFY2(
-            reading.startsWith("Reading " + device.toLocal8Bit() + " at 19200 bits per second"),
-            reading);
+        QVERIFY2(reading.startsWith("Reading " + device.toLocal8Bit() + " at 19200 bits per second"),
+                 reading);
         QVERIFY2(r.out.contains("configuration received, fingerprint " +
                                 QByteArray::fromStdString(fingerprint_)),
                  Said(r));

@@ -214,12 +214,11 @@ private slots:
         file.write("format = 1\nmodel = \"Kest-9\"\n");
         file.close();
         bool boxShown = false;
-        When(
-            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
-            [&] {
-                boxShown = true;
-                std::raise(SIGTERM);
-            });
+        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+             [&] {
+                 boxShown = true;
+                 std::raise(SIGTERM);
+             });
         w.dialog.OpenSiteFile(broken); // returns once its message box is gone
         QVERIFY(boxShown);
         QTRY_VERIFY(!w.dialog.isVisible());
