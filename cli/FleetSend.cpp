@@ -12,6 +12,7 @@
 #include "SendSequence.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
+#include "StopSignals.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -217,12 +219,18 @@ void Conclude(Target& t, int exitCode, bool crashed, const QByteArray& out, bool
         }
     }
     if (t.timedOut) {
+        // A send asked to stop reports how far it got; one made to, not.
+        if (!report.contains(QStringLiteral("framesWritten")))
+            t.framesWritten = t.progress;
         t.result = QStringLiteral("timed-out");
-        t.framesWritten = t.progress;
         t.message = QStringLiteral("The send did not end within the time limit and was "
                                    "stopped after %1 of the %2 frames.")
-                        .arg(t.progress)
+                        .arg(t.framesWritten)
                         .arg(SendSequence::FrameCount);
+        return;
+    }
+    if (report.value(QStringLiteral("result")).toString() == QLatin1String("stopped")) {
+        t.result = QStringLiteral("stopped");
         return;
     }
     if (crashed) {
@@ -612,6 +620,46 @@ int RunFleetSend(const CommandLine& line)
     int running = 0;
     std::size_t ended = 0;
     std::function<void()> startMore;
+
+    // From here a signal stops the run: no other send starts, each running
+    // one is asked to stop after the frame it is writing, and the report is
+    // still written.
+    const StopSignals stop;
+    bool stopping = false;
+    const auto stopAll = [&] {
+        if (stopping)
+            return;
+        stopping = true;
+        for (; next < targets.size(); ++next) {
+            Target& t = targets[next];
+            t.result = QStringLiteral("stopped");
+            t.message = QStringLiteral("Not sent: %1 stopped the run before this Kest's turn.")
+                            .arg(QLatin1String(stop.Name()));
+            ++ended;
+            progress.Ended(t);
+        }
+        for (Target& t : targets) {
+            if (t.running)
+                t.process->terminate();
+        }
+        if (ended == targets.size())
+            loop.quit();
+    };
+    std::unique_ptr<QSocketNotifier> wake;
+    QTimer poll; // where the system has no descriptor to wake on
+    if (stop.WakeFd() >= 0) {
+        wake = std::make_unique<QSocketNotifier>(stop.WakeFd(), QSocketNotifier::Read);
+        QObject::connect(wake.get(), &QSocketNotifier::activated, [&] {
+            wake->setEnabled(false);
+            stopAll();
+        });
+    } else {
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (stop.Requested())
+                stopAll();
+        });
+        poll.start(100);
+    }
     const auto finish = [&](Target& t, int exitCode, bool crashed) {
         t.ended = QDateTime::currentDateTimeUtc();
         t.running = false;
@@ -626,7 +674,7 @@ int RunFleetSend(const CommandLine& line)
             loop.quit();
     };
     startMore = [&] {
-        while (running < jobs && next < targets.size()) {
+        while (!stopping && running < jobs && next < targets.size()) {
             Target& t = targets[next++];
             if (!t.notSent.first.isEmpty()) {
                 // Nothing to give a send.
@@ -639,6 +687,11 @@ int RunFleetSend(const CommandLine& line)
             }
             t.process = std::make_unique<QProcess>();
             QProcess* process = t.process.get();
+#ifndef _WIN32
+            // Out of the terminal's reach, so that Ctrl+C comes to this run,
+            // which asks each send once to stop; a second would end it at once.
+            process->setChildProcessModifier([] { ::setpgid(0, 0); });
+#endif
             QStringList sendArguments{QStringLiteral("send"), t.sitePath, QStringLiteral("--port"),
                                       t.portArgument, QStringLiteral("--json")};
             if (dryRun)
@@ -683,6 +736,8 @@ int RunFleetSend(const CommandLine& line)
         }
     };
     QTimer::singleShot(0, [&] {
+        if (stop.Requested())
+            stopAll();
         startMore();
         if (ended == targets.size())
             loop.quit();

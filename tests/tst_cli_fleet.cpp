@@ -26,6 +26,7 @@
 
 #include <memory>
 
+#include <csignal>
 #include <pty.h>
 #include <unistd.h>
 
@@ -123,7 +124,7 @@ struct Running {
 
 } // namespace
 
-// CTest runs these functions in four groups (CMakeLists.txt names them): a
+// CTest runs these functions in five groups (CMakeLists.txt names them): a
 // new one goes into a group there, or it never runs.
 class CliFleetTest : public QObject {
     Q_OBJECT
@@ -451,7 +452,7 @@ private slots:
     }
 
     // A USB serial number no adapter has is not sent to; a send that does
-    // not end in time is stopped.
+    // not end in time is stopped, and the port is free again after it.
     void targetsThatCannotBeReachedOrDoNotEnd()
     {
         PtyPeer peer;
@@ -473,7 +474,54 @@ private slots:
                          .arg(written)),
                  qPrintable(targets[1]["message"].toString()));
         QVERIFY(written < 22 && peer.Received().size() < 22 * FrameSize);
-        QVERIFY(peer.Received().size() >= written * FrameSize);
+        QVERIFY(peer.WaitFor(written * FrameSize, 2s));
+        QCOMPARE(peer.Received(), frames_[1].left(written * FrameSize));
+        // Asked to stop, the send let the port go: the next one takes it.
+        const CliResult after = RunCli({"send", dir_.filePath(SiteFile(1)), "--port", peer.Path()});
+        QVERIFY2(after.exitCode == 0, Said(after));
+        QVERIFY(peer.WaitFor(written * FrameSize + int(frames_[1].size()), 5s));
+        QVERIFY(peer.Received().endsWith(frames_[1]));
+    }
+
+    // Ctrl+C stops the run, not each send: those running stop after the
+    // frame they write and let their ports go, the rest are not started,
+    // and the report says how far each got.
+    void aSignalStopsTheRunAndTheReportSaysHowFar()
+    {
+        std::vector<std::unique_ptr<PtyPeer>> peers;
+        QStringList ports;
+        for (int i = 0; i < 3; ++i) {
+            peers.push_back(std::make_unique<PtyPeer>());
+            ports << peers.back()->Path();
+        }
+        const QString inventory = Inventory(QStringLiteral("signal.csv"), ports);
+        const QString report = dir_.filePath(QStringLiteral("signal.json"));
+        Running run({"send", "--inventory", inventory, "--jobs", "2", "--report", report});
+        QVERIFY(peers[0]->WaitFor(2 * FrameSize, 30s));
+        QCOMPARE(::kill(pid_t(run.process.processId()), SIGINT), 0);
+        const CliResult r = run.Finish();
+        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
+        QCOMPARE(SchemaSays(report), QByteArray());
+        const QJsonArray targets = ReadJson(report)["targets"].toArray();
+        QCOMPARE(targets.size(), 3);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(targets[i]["result"].toString(), "stopped");
+            const int written = targets[i]["framesWritten"].toInt();
+            QVERIFY(written < 22);
+            QVERIFY(peers[std::size_t(i)]->WaitFor(written * FrameSize, 2s));
+            QCOMPARE(peers[std::size_t(i)]->Received(), frames_[i].left(written * FrameSize));
+            QVERIFY2(!QFileInfo::exists(QStringLiteral("/run/lock/LCK..") +
+                                        QFileInfo(ports[i]).fileName()),
+                     qPrintable(ports[i]));
+        }
+        QVERIFY(targets[0]["framesWritten"].toInt() >= 2);
+        QCOMPARE(targets[2]["result"].toString(), "stopped");
+        QCOMPARE(targets[2]["framesWritten"].toInt(), 0);
+        QCOMPARE(targets[2]["message"].toString(),
+                 "Not sent: SIGINT stopped the run before this Kest's turn.");
+        QVERIFY(peers[2]->Received().isEmpty());
+        const CliResult after = RunCli({"send", dir_.filePath(SiteFile(0)), "--port", ports[0]});
+        QVERIFY2(after.exitCode == 0, Said(after));
     }
 
     // --jobs 1 sends one Kest after the other: no bytes of the next before
