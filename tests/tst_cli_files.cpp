@@ -398,6 +398,14 @@ private slots:
                  r.out);
         const CliResult good = RunCli({"check", a, b});
         QVERIFY2(good.exitCode == 0 && good.err.isEmpty(), Said(good));
+        // Under --json, an answer a line, in the files' order.
+        const CliResult json = RunCli({"check", a, bad, "--json"});
+        QVERIFY2(json.exitCode == cli::BadSiteFile, Said(json));
+        const QList<QByteArray> lines = json.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(lines[0])["result"].toString(), "valid");
+        QCOMPARE(QJsonDocument::fromJson(lines[1])["result"].toString(), "bad-site-file");
+        QCOMPARE(QJsonDocument::fromJson(lines[1])["file"].toString(), bad);
     }
 
     // The same names, spelled the same way, in a file as on the command line.
