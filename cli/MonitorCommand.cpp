@@ -218,6 +218,10 @@ int RunMonitor(const QStringList& arguments)
         const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), error);
         if (!choice)
             return command.UsageError(error);
+        if (choice->network)
+            return command.UsageError(
+                QStringLiteral("the monitor reads local serial ports only, not %1")
+                    .arg(choice->network->Url()));
         const QString name = ComPortName(choice->number);
         const QString device = choice->resolver->DeviceFor(choice->number);
         if (device.isEmpty()) {

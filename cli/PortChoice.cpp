@@ -46,13 +46,21 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
                         .arg(PortCount);
             return std::nullopt;
         }
-        return PortChoice{std::make_shared<SystemPortResolver>(), number, false};
+        return PortChoice{std::make_shared<SystemPortResolver>(), number, false, {}};
+    }
+    if (IsNetworkPort(text)) {
+        std::optional<NetworkAddress> address = ParseNetworkAddress(text, error);
+        if (!address)
+            return std::nullopt;
+        PortChoice choice{std::make_shared<OneDeviceResolver>(address->Url()), 1, true, {}};
+        choice.network = std::move(address);
+        return choice;
     }
     if (text.isEmpty()) {
         error = QStringLiteral("no port given");
         return std::nullopt;
     }
-    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, true};
+    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, true, {}};
 }
 
 } // namespace kest::cli

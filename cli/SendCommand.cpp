@@ -4,6 +4,7 @@
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
+#include "NetworkPort.h"
 #include "PortChoice.h"
 #include "PortInventory.h"
 #include "PortMessages.h"
@@ -81,17 +82,24 @@ void Print(const SendReport& r, bool json)
 int RunSend(const QStringList& arguments)
 {
     CommandParser command(QStringLiteral("send"),
-                          QStringLiteral("send FILE --port PORT [--dry-run] [--json]"));
+                          QStringLiteral("send FILE --port PORT [--dry-run] [--timeout S] [--json]"));
     command.parser().setApplicationDescription(
         QStringLiteral("Sends the site file's configuration as the window's send button does: "
                        "22 frames, the port opened before and closed after each one."));
     command.AddFileArgument();
     command.parser().addOptions({
         {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, or a device path."),
+         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
+                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
          QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
-         QStringLiteral("Find the port and check that it is free; write nothing.")},
+         QStringLiteral("Find the port and check that it is free, or connect to the serial "
+                        "server and set its port up; write nothing.")},
+        {QStringLiteral("timeout"),
+         QStringLiteral("How long finding a serial server, connecting and setting its port up "
+                        "may take each, in seconds (default %1).")
+             .arg(double(DefaultConnectTimeout.count()) / 1000.0),
+         QStringLiteral("S")},
         {QStringLiteral("json"), QStringLiteral("Print the report as JSON.")},
     });
     if (const int status = command.Parse(arguments); status >= 0)
@@ -107,6 +115,15 @@ int RunSend(const QStringList& arguments)
     if (!choice)
         return command.UsageError(portError);
     const bool json = p.isSet(QStringLiteral("json"));
+    std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
+    if (p.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        const double seconds = p.value(QStringLiteral("timeout")).toDouble(&ok);
+        if (!ok || seconds <= 0 || seconds > 3600)
+            return command.UsageError(
+                QStringLiteral("--timeout takes a number of seconds above 0, up to 3600"));
+        connectTimeout = std::chrono::milliseconds(qint64(seconds * 1000));
+    }
 
     const std::optional<Site> site = ReadSite(*file);
     if (!site)
@@ -117,20 +134,28 @@ int RunSend(const QStringList& arguments)
     SendReport report;
     report.file = *file;
     report.fingerprint = Text(FramesFingerprint(SentFrames(model)));
-    report.port = choice->byPath ? p.value(QStringLiteral("port")) : ComPortName(choice->number);
-    report.device = choice->resolver->DeviceFor(choice->number);
-    if (!report.device.isEmpty())
-        report.adapter = choice->resolver->AdapterOf(report.device);
+    report.port = choice->network ? choice->network->Url()
+                  : choice->byPath ? p.value(QStringLiteral("port"))
+                                   : ComPortName(choice->number);
+    if (!choice->network) {
+        report.device = choice->resolver->DeviceFor(choice->number);
+        if (!report.device.isEmpty())
+            report.adapter = choice->resolver->AdapterOf(report.device);
+    }
 
-    CMscomm1 serial(choice->resolver);
-    serial.SetCommPort(static_cast<std::int16_t>(choice->number));
+    CMscomm1 local(choice->resolver);
+    local.SetCommPort(static_cast<std::int16_t>(choice->number));
+    std::optional<NetworkPort> network;
+    if (choice->network)
+        network.emplace(*choice->network, connectTimeout);
+    SerialPortComponent& serial = network ? static_cast<SerialPortComponent&>(*network) : local;
     QElapsedTimer clock;
     clock.start();
 
     if (p.isSet(QStringLiteral("dry-run"))) {
         // The open a send would make, and nothing written.
         try {
-            serial.ForgetDevice();
+            local.ForgetDevice();
             serial.SetPortOpen(true);
             const bool opened = serial.GetPortOpen();
             serial.SetPortOpen(false);
@@ -141,9 +166,13 @@ int RunSend(const QStringList& arguments)
             report.error = e.text();
         }
         report.seconds = double(clock.nsecsElapsed()) / 1e9;
-        report.result = report.error.isEmpty()
-                            ? QStringLiteral("dry run: the port is free, nothing was written")
-                            : QStringLiteral("dry run: the port is not usable");
+        const QString fine =
+            !network ? QStringLiteral("dry run: the port is free, nothing was written")
+            : network->Address().kind == NetworkAddress::Kind::Rfc2217
+                ? QStringLiteral("dry run: the server set its port up, nothing was written")
+                : QStringLiteral("dry run: the server took the connection, nothing was written");
+        report.result =
+            report.error.isEmpty() ? fine : QStringLiteral("dry run: the port is not usable");
         if (!report.error.isEmpty())
             Err(report.error);
         Print(report, json);
@@ -158,11 +187,17 @@ int RunSend(const QStringList& arguments)
 
     // As the window's send button: the device behind the number now, for
     // the whole send.
-    serial.ForgetDevice();
+    local.ForgetDevice();
     bool portFailed = false;
     bool otherFailure = false;
     try {
-        const PortClaim claim(serial); // others keep out between the frames too
+        // Others keep out between the frames too.
+        std::optional<PortClaim> localClaim;
+        std::optional<NetworkClaim> networkClaim;
+        if (network)
+            networkClaim.emplace(*network);
+        else
+            localClaim.emplace(local);
         sequence.SendConfiguration();
     } catch (const SerialPortError& e) {
         report.error = e.text();

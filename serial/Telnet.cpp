@@ -190,6 +190,7 @@ QByteArray ComPortSession::Advance()
         ourComPort_ != Side::Yes)
         return {};
     state_ = State::Setting;
+    unasked_ = 0;
     pending_ = {
         {SetBaudRate, BaudValue(Baud)},     {SetDataSize, Byte(DataBits)},
         {SetParity, Byte(NoParity)},        {SetStopSize, Byte(OneStopBit)},
@@ -204,6 +205,7 @@ QByteArray ComPortSession::Advance()
 QByteArray ComPortSession::Check()
 {
     checking_ = true;
+    unasked_ = 0;
     return ComPortCommand(SetBaudRate, BaudValue(0));
 }
 
@@ -214,12 +216,16 @@ QByteArray ComPortSession::Subnegotiation(std::uint8_t option, const QByteArray&
         return {};
     }
     const auto code = quint8(payload[0]);
-    const QByteArray value = payload.mid(1);
     if (code < ServerOffset) {
         Unasked();
         return {};
     }
     const auto command = std::uint8_t(code - ServerOffset);
+    QByteArray value = payload.mid(1);
+    // sredird built for 64 bits sends its baud rate as an 8-byte long: the
+    // 4 bytes in network order, then 4 zeros.
+    if (command == SetBaudRate && value.size() == 8 && value.endsWith(QByteArray(4, '\0')))
+        value.chop(4);
     const auto request = std::find_if(pending_.begin(), pending_.end(),
                                       [&](const Request& r) { return r.command == command; });
     if (request != pending_.end()) {

@@ -46,7 +46,8 @@ QByteArray Escaped(const std::vector<std::uint8_t>& bytes);
 QByteArray Negotiation(std::uint8_t verb, std::uint8_t option);
 QByteArray ComPortCommand(std::uint8_t command, const QByteArray& value);
 
-// More unasked-for negotiations than any server needs to set up: beyond
+// More unasked-for commands between two of the client's requests than any
+// server sends (sredird tells its modem lines after every request): beyond
 // this the server is looping, and the connection is given up.
 inline constexpr int MaxUnaskedCommands = 64;
 // No subnegotiation of COM-PORT-OPTION is longer; anything longer is garbage.

@@ -95,6 +95,14 @@ private slots:
             << Hex("ff fd 00 ff fb 00 ff fe 2c") << QByteArray() << int(S::Failed)
             << "the server refused to let its serial port be set up (COM-PORT-OPTION); for a "
                "server whose port is set up on the server, use socket://";
+        QTest::newRow("sredird's own requests, its 8-byte baud rate and its modem states")
+            << Hex("ff fb 00 ff fd 00 ff fb 01 ff fb 03 ff fd 03 ff fd 2c ff fa 2c 6b aa ff f0")
+                   + Hex("ff fa 2c 65 00 00 4b 00 00 00 00 00 ff f0 ff fa 2c 6b 11 ff f0")
+                   + Hex(Answers).mid(10)
+            << Hex("ff fe 01 ff fe 03 ff fc 03") + Hex(Settings) << int(S::Ready) << QString();
+        QTest::newRow("an 8-byte baud rate that is not")
+            << agreed + Hex("ff fa 2c 65 00 00 4b 00 00 00 00 01 ff f0") << Hex(Settings)
+            << int(S::Failed) << "the server set the baud rate to nothing instead of 19200";
         QTest::newRow("another baud rate")
             << agreed + Hex("ff fa 2c 65 00 00 25 80 ff f0") << Hex(Settings) << int(S::Failed)
             << "the server set the baud rate to 9600 instead of 19200";
