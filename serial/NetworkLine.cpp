@@ -302,6 +302,7 @@ public:
         // What the server sent since: a close or a reset shows here, before
         // a frame goes into a connection that is gone.
         Take();
+        FailIfClosed();
         QByteArray out = telnet ? telnet::Escaped(bytes)
                                 : QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                              qsizetype(bytes.size()));
@@ -314,10 +315,12 @@ public:
         if (telnet) {
             WaitUntil(socket_, QSocketNotifier::Read, deadline, [&] {
                 Take();
-                return session_.Checked();
+                return session_.Checked() || closed_;
             });
-            if (!session_.Checked())
+            if (!session_.Checked()) {
+                FailIfClosed();
                 throw Failure(LineFailure(PortFault::Timeout, session_.Waiting()));
+            }
             return;
         }
 #ifdef Q_OS_LINUX
@@ -355,8 +358,15 @@ private:
         return failure;
     }
 
+    void FailIfClosed()
+    {
+        if (closed_)
+            Fail(PortFault::Resource, QStringLiteral("the server closed the connection"));
+    }
+
     void Drop() noexcept
     {
+        closed_ = false;
         if (socket_ != NoSocket)
             CloseSocket(std::exchange(socket_, NoSocket));
     }
@@ -483,7 +493,7 @@ private:
     void Take()
     {
         char buffer[512];
-        for (;;) {
+        while (!closed_) {
             const auto n = ::recv(socket_, buffer, int(sizeof buffer), 0);
             if (n > 0) {
                 if (address_.kind != NetworkAddress::Kind::Rfc2217)
@@ -496,8 +506,11 @@ private:
                     Send(answer, QDeadlineTimer(timeout_));
                 continue;
             }
-            if (n == 0)
-                Fail(PortFault::Resource, QStringLiteral("the server closed the connection"));
+            if (n == 0) {
+                // Told only once what came before it has counted.
+                closed_ = true;
+                return;
+            }
             const int e = LastError();
 #ifndef Q_OS_WIN
             if (e == EINTR)
@@ -515,16 +528,19 @@ private:
         Send(session_.Start(), deadline);
         const auto ready = [&] {
             Take();
-            return session_.state() == telnet::ComPortSession::State::Ready;
+            return session_.state() == telnet::ComPortSession::State::Ready || closed_;
         };
         WaitUntil(socket_, QSocketNotifier::Read, deadline, ready);
-        if (session_.state() != telnet::ComPortSession::State::Ready)
+        if (session_.state() != telnet::ComPortSession::State::Ready) {
+            FailIfClosed();
             Fail(PortFault::Timeout, session_.Waiting());
+        }
     }
 
     std::chrono::milliseconds timeout_;
     NetworkAddress address_;
     Socket socket_ = NoSocket;
+    bool closed_ = false; // the server's end is closed
     telnet::ComPortSession session_;
 };
 
