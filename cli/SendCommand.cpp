@@ -85,7 +85,8 @@ int RunSend(const QStringList& arguments)
                           QStringLiteral("send FILE --port PORT [--dry-run] [--timeout S] [--json]"));
     command.parser().setApplicationDescription(
         QStringLiteral("Sends the site file's configuration as the window's send button does: "
-                       "22 frames, the port opened before and closed after each one."));
+                       "22 frames, the port opened before and closed after each one; a serial "
+                       "server's connection is held for the whole send."));
     command.AddFileArgument();
     command.parser().addOptions({
         {QStringLiteral("port"),

@@ -22,7 +22,7 @@ const Command Commands[] = {
     {"new", "new --model M --configuration C [-o FILE]", RunNew},
     {"check", "check FILE", RunCheck},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
-    {"send", "send FILE --port PORT [--dry-run] [--json]", RunSend},
+    {"send", "send FILE --port PORT [--dry-run] [--timeout S] [--json]", RunSend},
     {"monitor", "monitor (--port PORT | --virtual) [--sequences N] [--timeout S]", RunMonitor},
 };
 

@@ -217,8 +217,9 @@ private slots:
         QByteArray joined;
         for (const QByteArray& read : server.Reads())
             joined += read + '|';
-        for (const QByteArray& frame : frameWire)
-            QVERIFY2(joined.contains(frame), joined.toHex(' '));
+        for (int i = 0; i < FrameCount; ++i)
+            QVERIFY2(joined.contains(frameWire[i]),
+                     qPrintable(QStringLiteral("frame %1 was cut across reads").arg(i + 1)));
         QCOMPARE(server.Connections(), 1); // held for the whole send
     }
 
