@@ -5,6 +5,7 @@
 #include "CliRun.h"
 #include "FakeSerialServer.h"
 #include "PtyPeer.h"
+#include "SerialServers.h"
 
 #include <QFile>
 #include <QProcess>
@@ -57,45 +58,6 @@ QByteArray Doubled(const QByteArray& bytes)
             out.append(c);
     }
     return out;
-}
-
-// A port that nothing listens on: bound, then let go.
-int ClosedPort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof a;
-    ::bind(s, reinterpret_cast<sockaddr*>(&a), size);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &size);
-    ::close(s);
-    return ntohs(a.sin_port);
-}
-
-// Whether something listens on the port of 127.0.0.1, from the system's
-// table rather than by connecting, which a server would take for a client.
-bool ListeningOn(int port)
-{
-    QFile table(QStringLiteral("/proc/net/tcp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray local = QByteArray("0100007F:") +
-                             QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 3 && fields[1] == local && fields[3] == "0A")
-            return true;
-    }
-    return false;
-}
-
-QString Program(const QString& name)
-{
-    QString path = QStandardPaths::findExecutable(name);
-    if (path.isEmpty())
-        path = QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/local/sbin", "/sbin"});
-    return path;
 }
 
 // sredird runs from inetd: one connection, on its standard input and output.
@@ -403,22 +365,11 @@ private slots:
         std::unique_ptr<Inetd> inetd;
         int port = 0;
         if (server == QLatin1String("ser2net")) {
-            port = ClosedPort();
             // The device starts at 9600, so the client's settings show; the
             // raw port is set up by the server itself.
-            const QString accepter = scheme == QLatin1String("rfc2217")
-                                         ? QStringLiteral("telnet(rfc2217),tcp")
-                                         : QStringLiteral("tcp");
-            const QString line = scheme == QLatin1String("rfc2217") ? "9600n81" : "19200n81";
-            ser2net.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            ser2net.start(program,
-                          {"-n", "-u", "-P", dir.filePath("ser2net.pid"), "-Y", "connection: &kest",
-                           "-Y", QStringLiteral("  accepter: %1,127.0.0.1,%2").arg(accepter).arg(port),
-                           "-Y",
-                           QStringLiteral("  connector: serialdev,%1,%2,local")
-                               .arg(device.Path(), line)});
-            QVERIFY(ser2net.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(ListeningOn(port), 10000);
+            port = StartSer2net(ser2net, program, dir.path(), device.Path(),
+                                scheme == QLatin1String("rfc2217"));
+            QVERIFY(port > 0);
         } else {
             inetd = std::make_unique<Inetd>(
                 QStringList{program, "0", device.Path(), dir.filePath("LCK..kest")});
