@@ -4,6 +4,7 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
+#include "NetworkPort.h"
 #include "PortChoice.h"
 #include "PortHold.h"
 #include "PortMessages.h"
@@ -197,6 +198,7 @@ int RunMonitor(const QStringList& arguments)
 
     std::unique_ptr<ByteSource> source;
     QString portName, portDevice; // for a read that fails later
+    QString networkUrl;
     if (virtualPair) {
 #ifdef Q_OS_WIN
         Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
@@ -213,15 +215,29 @@ int RunMonitor(const QStringList& arguments)
             return Failed;
         }
 #endif
-    } else {
+    }
+    std::optional<PortChoice> choice;
+    if (!virtualPair) {
         QString error;
-        const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), error);
+        choice = ChoosePort(p.value(QStringLiteral("port")), error);
         if (!choice)
             return command.UsageError(error);
-        if (choice->network)
-            return command.UsageError(
-                QStringLiteral("the monitor reads local serial ports only, not %1")
-                    .arg(choice->network->Url()));
+        if (choice->network) {
+            const QString url = choice->network->Url();
+            std::unique_ptr<ReadingLine> line = MakeNetworkReadingLine();
+            try {
+                line->Open(url);
+            } catch (const LineFailure& failure) {
+                Err(NetworkErrorText(url, QStringLiteral("connect to"), failure.fault,
+                                     failure.cause));
+                return PortNotUsable;
+            }
+            Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.").arg(url));
+            source = std::make_unique<LineSource>(std::move(line));
+            networkUrl = url;
+        }
+    }
+    if (!source) {
         const QString name = ComPortName(choice->number);
         const QString device = choice->resolver->DeviceFor(choice->number);
         if (device.isEmpty()) {
@@ -271,8 +287,11 @@ int RunMonitor(const QStringList& arguments)
         try {
             bytes = source->Read(Slice);
         } catch (const LineFailure& failure) {
-            Err(PortErrorText(portName, portDevice, QStringLiteral("read from"), failure.fault,
-                              failure.cause));
+            Err(networkUrl.isEmpty()
+                    ? PortErrorText(portName, portDevice, QStringLiteral("read from"),
+                                    failure.fault, failure.cause)
+                    : NetworkErrorText(networkUrl, QStringLiteral("read from"), failure.fault,
+                                       failure.cause));
             for (const FrameMonitor::Event& event : monitor.Finish())
                 Show(event);
             Summary(monitor);

@@ -81,8 +81,9 @@ void Print(const SendReport& r, bool json)
 
 int RunSend(const QStringList& arguments)
 {
-    CommandParser command(QStringLiteral("send"),
-                          QStringLiteral("send FILE --port PORT [--dry-run] [--timeout S] [--json]"));
+    CommandParser command(
+        QStringLiteral("send"),
+        QStringLiteral("send FILE --port PORT [--dry-run] [--timeout S] [--json]"));
     command.parser().setApplicationDescription(
         QStringLiteral("Sends the site file's configuration as the window's send button does: "
                        "22 frames, the port opened before and closed after each one; a serial "
@@ -135,7 +136,7 @@ int RunSend(const QStringList& arguments)
     SendReport report;
     report.file = *file;
     report.fingerprint = Text(FramesFingerprint(SentFrames(model)));
-    report.port = choice->network ? choice->network->Url()
+    report.port = choice->network  ? choice->network->Url()
                   : choice->byPath ? p.value(QStringLiteral("port"))
                                    : ComPortName(choice->number);
     if (!choice->network) {

@@ -1,5 +1,6 @@
 #include "NetworkLine.h"
 
+#include "ReadingLine.h"
 #include "Telnet.h"
 
 #include <QDeadlineTimer>
@@ -39,7 +40,8 @@ namespace kest {
 
 QString NetworkAddress::Url() const
 {
-    const QString scheme = kind == Kind::Rfc2217 ? QStringLiteral("rfc2217") : QStringLiteral("socket");
+    const QString scheme =
+        kind == Kind::Rfc2217 ? QStringLiteral("rfc2217") : QStringLiteral("socket");
     const QString shown = host.contains(':') ? '[' + host + ']' : host;
     return QStringLiteral("%1://%2:%3").arg(scheme, shown).arg(port);
 }
@@ -51,8 +53,8 @@ bool IsNetworkPort(const QString& text)
 
 std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& error)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^([A-Za-z0-9+.-]*)://(?:\\[([0-9A-Fa-f:.]+)\\]|([^\\[\\]:/]*)):?(\\d*)/?$"));
+    static const QRegularExpression form(QStringLiteral(
+        "^([A-Za-z0-9+.-]*)://(?:\\[([0-9A-Fa-f:.]+)\\]|([^\\[\\]:/]*)):?(\\d*)/?$"));
     const QRegularExpressionMatch m = form.match(text);
     const auto bad = [&](const QString& why) {
         error = QStringLiteral("%1: %2; a network port is %3")
@@ -269,9 +271,10 @@ std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadli
     }
 }
 
-class NetworkLine : public SerialLine {
+class NetworkLine : public SerialLine, public ReadingLine {
 public:
-    explicit NetworkLine(std::chrono::milliseconds connectTimeout) : timeout_(connectTimeout)
+    NetworkLine(std::chrono::milliseconds connectTimeout, bool reading)
+        : timeout_(connectTimeout), reading_(reading)
     {
         StartSockets();
     }
@@ -285,6 +288,7 @@ public:
             throw LineFailure(PortFault::NotFound, error);
         address_ = *address;
         Connect();
+        session_.KeepData(reading_);
         try {
             if (address_.kind == NetworkAddress::Kind::Rfc2217)
                 SetUp();
@@ -343,7 +347,27 @@ public:
 #endif
     }
 
-    void Close() override { Drop(); }
+    void Close() override
+    {
+        Drop();
+    }
+
+    QByteArray Read(std::chrono::milliseconds wait) override
+    {
+        if (!IsOpen())
+            throw LineFailure(PortFault::Resource, QStringLiteral("the connection is closed"));
+        QByteArray data;
+        const auto arrived = [&] {
+            Take();
+            data += address_.kind == NetworkAddress::Kind::Rfc2217 ? session_.TakeData()
+                                                                   : std::exchange(raw_, {});
+            return !data.isEmpty() || closed_;
+        };
+        WaitUntil(socket_, QSocketNotifier::Read, QDeadlineTimer(wait), arrived);
+        if (data.isEmpty())
+            FailIfClosed();
+        return data;
+    }
 
 private:
     [[noreturn]] void Fail(PortFault fault, const QString& cause)
@@ -383,8 +407,9 @@ private:
                                       .arg(address_.host)
                                       .arg(timeout_.count()));
             if (r->status != 0 || r->list == nullptr)
-                throw LineFailure(PortFault::NotFound,
-                                  QStringLiteral("the name %1 does not resolve").arg(address_.host));
+                throw LineFailure(
+                    PortFault::NotFound,
+                    QStringLiteral("the name %1 does not resolve").arg(address_.host));
         }
         // Each of the name's addresses in turn; the first one's cause is the
         // one to tell.
@@ -462,8 +487,8 @@ private:
         int error = 0;
         const auto take = [&] {
             while (done < out.size() && error == 0) {
-                const auto n = ::send(socket_, out.constData() + done, int(out.size() - done),
-                                      SendFlags);
+                const auto n =
+                    ::send(socket_, out.constData() + done, int(out.size() - done), SendFlags);
                 if (n > 0) {
                     done += n;
                     continue;
@@ -496,8 +521,11 @@ private:
         while (!closed_) {
             const auto n = ::recv(socket_, buffer, int(sizeof buffer), 0);
             if (n > 0) {
-                if (address_.kind != NetworkAddress::Kind::Rfc2217)
-                    continue; // the device's own bytes: not ours to read
+                if (address_.kind != NetworkAddress::Kind::Rfc2217) {
+                    if (reading_)
+                        raw_.append(buffer, qsizetype(n));
+                    continue; // a sender's device sends nothing it needs
+                }
                 const QByteArray answer = session_.Receive(QByteArray(buffer, qsizetype(n)));
                 if (session_.state() == telnet::ComPortSession::State::Failed)
                     Fail(session_.SettingRefused() ? PortFault::Unsupported : PortFault::Other,
@@ -538,6 +566,8 @@ private:
     }
 
     std::chrono::milliseconds timeout_;
+    bool reading_;
+    QByteArray raw_; // what a raw socket brought, for a reader
     NetworkAddress address_;
     Socket socket_ = NoSocket;
     bool closed_ = false; // the server's end is closed
@@ -548,7 +578,12 @@ private:
 
 std::unique_ptr<SerialLine> MakeNetworkLine(std::chrono::milliseconds connectTimeout)
 {
-    return std::make_unique<NetworkLine>(connectTimeout);
+    return std::make_unique<NetworkLine>(connectTimeout, false);
+}
+
+std::unique_ptr<ReadingLine> MakeNetworkReadingLine(std::chrono::milliseconds connectTimeout)
+{
+    return std::make_unique<NetworkLine>(connectTimeout, true);
 }
 
 } // namespace kest

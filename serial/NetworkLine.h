@@ -42,7 +42,13 @@ inline constexpr std::chrono::milliseconds DefaultConnectTimeout{5000};
 // tells (Linux), and throws after the timeout otherwise. The line's
 // failures name their cause; PortFault::Unsupported for a server that
 // applied other settings.
-std::unique_ptr<SerialLine> MakeNetworkLine(
-    std::chrono::milliseconds connectTimeout = DefaultConnectTimeout);
+std::unique_ptr<SerialLine>
+MakeNetworkLine(std::chrono::milliseconds connectTimeout = DefaultConnectTimeout);
+
+class ReadingLine;
+// The same connection and setup, for reading what the device sends: the
+// Telnet escapes undone, the server's answers taken out.
+std::unique_ptr<ReadingLine>
+MakeNetworkReadingLine(std::chrono::milliseconds connectTimeout = DefaultConnectTimeout);
 
 } // namespace kest

@@ -45,8 +45,7 @@ QString NetworkErrorText(const QString& url, const QString& action, PortFault fa
 
 NetworkPort::NetworkPort(NetworkAddress address, std::chrono::milliseconds connectTimeout,
                          std::unique_ptr<SerialLine> line)
-    : address_(std::move(address)),
-      line_(line ? std::move(line) : MakeNetworkLine(connectTimeout))
+    : address_(std::move(address)), line_(line ? std::move(line) : MakeNetworkLine(connectTimeout))
 {
 }
 
@@ -76,8 +75,8 @@ void NetworkPort::EndClaim() noexcept
 void NetworkPort::SetOutput(const std::vector<std::uint8_t>& bytes)
 {
     if (!open_ || !line_->IsOpen())
-        throw SerialPortError(QStringLiteral("Could not write to %1: the port is not open.")
-                                  .arg(address_.Url()));
+        throw SerialPortError(
+            QStringLiteral("Could not write to %1: the port is not open.").arg(address_.Url()));
     try {
         line_->Write(bytes, WriteTimeout);
     } catch (const LineFailure& failure) {

@@ -192,9 +192,9 @@ QByteArray ComPortSession::Advance()
     state_ = State::Setting;
     unasked_ = 0;
     pending_ = {
-        {SetBaudRate, BaudValue(Baud)},     {SetDataSize, Byte(DataBits)},
-        {SetParity, Byte(NoParity)},        {SetStopSize, Byte(OneStopBit)},
-        {SetControl, Byte(NoFlowControl)},  {PurgeData, Byte(PurgeBoth)},
+        {SetBaudRate, BaudValue(Baud)},    {SetDataSize, Byte(DataBits)},
+        {SetParity, Byte(NoParity)},       {SetStopSize, Byte(OneStopBit)},
+        {SetControl, Byte(NoFlowControl)}, {PurgeData, Byte(PurgeBoth)},
     };
     QByteArray out;
     for (const Request& r : pending_)
@@ -263,14 +263,16 @@ QByteArray ComPortSession::Receive(const QByteArray& bytes)
         const auto b = quint8(c);
         switch (parse_) {
         case Parse::Data:
-            // The device's own bytes, which the Kest never sends: not ours
-            // to read.
             if (b == Iac)
                 parse_ = Parse::Iac;
+            else if (keepData_)
+                data_.append(c);
             break;
         case Parse::Iac:
             if (b == Iac) {
                 parse_ = Parse::Data;
+                if (keepData_)
+                    data_.append(c);
             } else if (b >= Will && b <= Dont) {
                 verb_ = b;
                 parse_ = Parse::Verb;

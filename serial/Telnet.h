@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace kest::telnet {
@@ -73,6 +74,11 @@ public:
     QByteArray Check();
     [[nodiscard]] bool Checked() const { return !checking_; }
 
+    // Keeps the device's bytes that arrive among the answers, for a reader;
+    // a sender leaves them.
+    void KeepData(bool keep) { keepData_ = keep; }
+    QByteArray TakeData() { return std::exchange(data_, {}); }
+
     [[nodiscard]] State state() const { return state_; }
     // Why the session failed, as the end of a sentence.
     [[nodiscard]] QString Failure() const { return failure_; }
@@ -103,6 +109,8 @@ private:
     std::vector<Request> pending_;
     bool checking_ = false;
     int unasked_ = 0;
+    bool keepData_ = false;
+    QByteArray data_;
 
     enum class Parse { Data, Iac, Verb, SbOption, SbData, SbIac };
     Parse parse_ = Parse::Data;

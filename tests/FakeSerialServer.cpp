@@ -10,11 +10,12 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace {
 
-constexpr unsigned char Iac = 255, Dont = 254, Do = 253, Wont = 252, Will = 251, Sb = 250,
-                        Se = 240, ComPort = 44, Binary = 0;
+constexpr unsigned char Iac = 255, Dont = 254, Do = 253, Wont = 252, Will = 251, Sb = 250, Se = 240,
+                        ComPort = 44, Binary = 0;
 
 void Out(int fd, const QByteArray& bytes, bool split)
 {
@@ -137,10 +138,23 @@ void FakeSerialServer::Talk(int fd, bool first)
         Out(fd, QByteArray("\xff\x41 login: "), false);
     }
 
+    const auto sendDevice = [&] {
+        QByteArray out;
+        for (const char c : device_) {
+            out.append(c);
+            if (telnet && c == '\xff')
+                out.append(c);
+        }
+        Out(fd, out, true);
+    };
+    if (!telnet)
+        sendDevice();
+
     enum class State { Data, Iac, Verb, Sb, SbIac } state = State::Data;
     unsigned char verb = 0;
     QByteArray sb;
     bool setUp = false;
+    bool deviceSent = false;
     int checks = 0;
     while (!stop_) {
         pollfd p{fd, POLLIN, 0};
@@ -240,6 +254,8 @@ void FakeSerialServer::Talk(int fd, bool first)
         }
         if (!answer.isEmpty())
             Out(fd, answer, split);
+        if (setUp && !device_.isEmpty() && telnet && std::exchange(deviceSent, true) == false)
+            sendDevice();
         if (setUp && behaviour_ == Behaviour::StopReading) {
             while (!stop_)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -14,23 +14,28 @@
 class FakeSerialServer {
 public:
     enum class Behaviour {
-        Agree,          // agrees to everything and answers every request
-        Raw,            // no Telnet: the bytes are the device's
-        RefuseBinary,   // refuses binary transmission
-        OtherParity,    // answers the parity with "even"
-        NoDataBits,     // never answers the request for 8 data bits
-        Silent,         // reads and never answers
-        CloseAfter5,    // closes the first connection once 5 frames are in
-        StopReading,    // stops reading once its port is set up
-        SplitEscapes,   // sends each answer a byte at a time
-        Storm,          // sends Telnet requests without end
-        Garbage,        // sends bytes that are no Telnet
+        Agree,        // agrees to everything and answers every request
+        Raw,          // no Telnet: the bytes are the device's
+        RefuseBinary, // refuses binary transmission
+        OtherParity,  // answers the parity with "even"
+        NoDataBits,   // never answers the request for 8 data bits
+        Silent,       // reads and never answers
+        CloseAfter5,  // closes the first connection once 5 frames are in
+        StopReading,  // stops reading once its port is set up
+        SplitEscapes, // sends each answer a byte at a time
+        Storm,        // sends Telnet requests without end
+        Garbage,      // sends bytes that are no Telnet
     };
 
     explicit FakeSerialServer(Behaviour behaviour, bool ipv6 = false);
     ~FakeSerialServer();
     FakeSerialServer(const FakeSerialServer&) = delete;
     FakeSerialServer& operator=(const FakeSerialServer&) = delete;
+
+    // What the device sends once the port is set up (at once for Raw), a
+    // byte at a time, escaped as Telnet needs. Call before the client
+    // connects.
+    void SetDeviceBytes(const QByteArray& bytes) { device_ = bytes; }
 
     [[nodiscard]] int Port() const { return port_; }
     [[nodiscard]] bool Listening() const { return listener_ >= 0; }
@@ -47,6 +52,7 @@ private:
     void Talk(int fd, bool first);
 
     Behaviour behaviour_;
+    QByteArray device_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

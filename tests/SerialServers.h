@@ -36,8 +36,8 @@ inline bool ListeningOn(int port)
     QFile table(QStringLiteral("/proc/net/tcp"));
     if (!table.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray local = QByteArray("0100007F:") +
-                             QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    const QByteArray local =
+        QByteArray("0100007F:") + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     for (const QByteArray& line : table.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() > 3 && fields[1] == local && fields[3] == "0A")
@@ -61,15 +61,15 @@ inline int StartSer2net(QProcess& process, const QString& program, const QString
                         const QString& device, bool rfc2217)
 {
     const int port = ClosedPort();
-    const QString accepter = rfc2217 ? QStringLiteral("telnet(rfc2217),tcp") : QStringLiteral("tcp");
+    const QString accepter =
+        rfc2217 ? QStringLiteral("telnet(rfc2217),tcp") : QStringLiteral("tcp");
     const QString line = rfc2217 ? QStringLiteral("9600n81") : QStringLiteral("19200n81");
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice()); // it finds no mDNS here
-    process.start(program, {"-n", "-u", "-P", dir + QStringLiteral("/ser2net.pid"), "-Y",
-                            "connection: &kest", "-Y",
-                            QStringLiteral("  accepter: %1,127.0.0.1,%2").arg(accepter).arg(port),
-                            "-Y",
-                            QStringLiteral("  connector: serialdev,%1,%2,local").arg(device, line)});
+    process.start(
+        program, {"-n", "-u", "-P", dir + QStringLiteral("/ser2net.pid"), "-Y", "connection: &kest",
+                  "-Y", QStringLiteral("  accepter: %1,127.0.0.1,%2").arg(accepter).arg(port), "-Y",
+                  QStringLiteral("  connector: serialdev,%1,%2,local").arg(device, line)});
     if (!process.waitForStarted())
         return 0;
     const QDeadlineTimer deadline(10000);

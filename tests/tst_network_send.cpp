@@ -8,6 +8,8 @@
 #include "SerialServers.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -119,10 +121,10 @@ private:
 
 bool RawLine(const termios& t)
 {
-    return cfgetospeed(&t) == B19200 && cfgetispeed(&t) == B19200 &&
-           (t.c_cflag & CSIZE) == CS8 && (t.c_cflag & (PARENB | CSTOPB | CRTSCTS)) == 0 &&
-           (t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP)) == 0 &&
-           (t.c_oflag & OPOST) == 0 && (t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) == 0;
+    return cfgetospeed(&t) == B19200 && cfgetispeed(&t) == B19200 && (t.c_cflag & CSIZE) == CS8 &&
+           (t.c_cflag & (PARENB | CSTOPB | CRTSCTS)) == 0 &&
+           (t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP)) == 0 && (t.c_oflag & OPOST) == 0 &&
+           (t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) == 0;
 }
 
 } // namespace
@@ -159,8 +161,9 @@ private slots:
         QFETCH(bool, telnet);
         FakeSerialServer server(telnet ? B::Agree : B::Raw, ipv6);
         QVERIFY(server.Listening());
-        const QString url =
-            QStringLiteral("%1://%2:%3").arg(telnet ? "rfc2217" : "socket", host).arg(server.Port());
+        const QString url = QStringLiteral("%1://%2:%3")
+                                .arg(telnet ? "rfc2217" : "socket", host)
+                                .arg(server.Port());
         const CliResult r = RunCli({"send", Site, "--port", url});
         QVERIFY2(r.finished && r.exitCode == 0, Said(r));
         QVERIFY(r.out.contains("Frames written: 22 of 22"));
@@ -234,8 +237,8 @@ private slots:
         QTest::newRow("stopped reading")
             << int(B::StopReading) << QStringList() << 4
             << "Could not write to %1: the server stopped reading what was sent." << 0;
-        QTest::newRow("every escape split") << int(B::SplitEscapes) << QStringList() << 0
-                                            << QString() << 22;
+        QTest::newRow("every escape split")
+            << int(B::SplitEscapes) << QStringList() << 0 << QString() << 22;
         QTest::newRow("an option storm")
             << int(B::Storm) << QStringList() << 4
             << "Could not connect to %1: the server kept sending Telnet requests (more than 64)."
@@ -267,6 +270,36 @@ private slots:
             const CliResult again = RunCli({"send", Site, "--port", url});
             QVERIFY2(again.finished && again.exitCode == 0, Said(again));
         }
+    }
+
+    // The monitor reads a device behind a server: Telnet's escapes undone,
+    // each split across reads, and the server's own answers taken out.
+    void monitorReadsThroughAServer_data()
+    {
+        QTest::addColumn<bool>("telnet");
+        QTest::newRow("rfc2217") << true;
+        QTest::newRow("socket") << false;
+    }
+
+    void monitorReadsThroughAServer()
+    {
+        QFETCH(bool, telnet);
+        const CliResult report =
+            RunCli({"send", Site, "--port",
+                    QStringLiteral("socket://127.0.0.1:%1").arg(ClosedPort()), "--json"});
+        const QByteArray fingerprint =
+            QJsonDocument::fromJson(report.out)["fingerprint"].toString().toUtf8();
+        QVERIFY2(!fingerprint.isEmpty(), Said(report));
+        FakeSerialServer server(telnet ? B::Agree : B::Raw);
+        server.SetDeviceBytes(frames_);
+        const QString url = QStringLiteral("%1://127.0.0.1:%2")
+                                .arg(telnet ? "rfc2217" : "socket")
+                                .arg(server.Port());
+        const CliResult r = RunCli({"monitor", "--port", url, "--sequences", "1"});
+        QVERIFY2(r.finished && r.exitCode == 0, Said(r));
+        QVERIFY2(r.err.contains("Reading " + url.toUtf8() + " at 19200 bits per second, 8N1."),
+                 Said(r));
+        QVERIFY2(r.out.contains("configuration received, fingerprint " + fingerprint), Said(r));
     }
 
     void connectionRefused()
@@ -317,15 +350,22 @@ private slots:
     {
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("why");
-        QTest::newRow("another scheme") << "telnet://host:23" << "unknown kind of port 'telnet'";
-        QTest::newRow("no host") << "rfc2217://:4000" << "no host";
-        QTest::newRow("no port") << "rfc2217://host" << "no port number";
-        QTest::newRow("port 0") << "socket://host:0" << "0 is no port number (1 … 65535)";
+        QTest::newRow("another scheme") << "telnet://host:23"
+                                        << "unknown kind of port 'telnet'";
+        QTest::newRow("no host") << "rfc2217://:4000"
+                                 << "no host";
+        QTest::newRow("no port") << "rfc2217://host"
+                                 << "no port number";
+        QTest::newRow("port 0") << "socket://host:0"
+                                << "0 is no port number (1 … 65535)";
         QTest::newRow("port too big") << "socket://host:65536"
                                       << "65536 is no port number (1 … 65535)";
-        QTest::newRow("open bracket") << "socket://[::1:4000" << "not a network port";
-        QTest::newRow("letters") << "rfc2217://host:12ab" << "not a network port";
-        QTest::newRow("a path") << "socket://host:4000/x" << "not a network port";
+        QTest::newRow("open bracket") << "socket://[::1:4000"
+                                      << "not a network port";
+        QTest::newRow("letters") << "rfc2217://host:12ab"
+                                 << "not a network port";
+        QTest::newRow("a path") << "socket://host:4000/x"
+                                << "not a network port";
     }
 
     void badForms()
@@ -347,9 +387,12 @@ private slots:
     {
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("ser2net, rfc2217") << "ser2net" << "rfc2217";
-        QTest::newRow("ser2net, raw") << "ser2net" << "socket";
-        QTest::newRow("sredird") << "sredird" << "rfc2217";
+        QTest::newRow("ser2net, rfc2217") << "ser2net"
+                                          << "rfc2217";
+        QTest::newRow("ser2net, raw") << "ser2net"
+                                      << "socket";
+        QTest::newRow("sredird") << "sredird"
+                                 << "rfc2217";
     }
 
     void realServers()

@@ -68,13 +68,12 @@ private slots:
         QTest::addColumn<QString>("failure");
         using S = ComPortSession::State;
         const QByteArray agreed = Hex(Agrees);
-        QTest::newRow("agreed and set") << agreed + Hex(Answers) << Hex(Settings) << int(S::Ready)
-                                        << QString();
-        QTest::newRow("settings not yet answered")
-            << agreed + Hex("ff fa 2c 65 00 00 4b 00 ff f0") << Hex(Settings) << int(S::Setting)
-            << QString();
-        QTest::newRow("no answer yet") << Hex("ff fd 00 ff fb 00") << QByteArray()
-                                       << int(S::Negotiating) << QString();
+        QTest::newRow("agreed and set")
+            << agreed + Hex(Answers) << Hex(Settings) << int(S::Ready) << QString();
+        QTest::newRow("settings not yet answered") << agreed + Hex("ff fa 2c 65 00 00 4b 00 ff f0")
+                                                   << Hex(Settings) << int(S::Setting) << QString();
+        QTest::newRow("no answer yet")
+            << Hex("ff fd 00 ff fb 00") << QByteArray() << int(S::Negotiating) << QString();
         QTest::newRow("the server's own requests refused, device data skipped")
             << Hex("ff fb 01 41 ff ff 42 ff fd 18 ff f1") + agreed + Hex(Answers)
             << Hex("ff fe 01 ff fc 18") + Hex(Settings) << int(S::Ready) << QString();
@@ -96,9 +95,9 @@ private slots:
             << "the server refused to let its serial port be set up (COM-PORT-OPTION); for a "
                "server whose port is set up on the server, use socket://";
         QTest::newRow("sredird's own requests, its 8-byte baud rate and its modem states")
-            << Hex("ff fb 00 ff fd 00 ff fb 01 ff fb 03 ff fd 03 ff fd 2c ff fa 2c 6b aa ff f0")
-                   + Hex("ff fa 2c 65 00 00 4b 00 00 00 00 00 ff f0 ff fa 2c 6b 11 ff f0")
-                   + Hex(Answers).mid(10)
+            << Hex("ff fb 00 ff fd 00 ff fb 01 ff fb 03 ff fd 03 ff fd 2c ff fa 2c 6b aa ff f0") +
+                   Hex("ff fa 2c 65 00 00 4b 00 00 00 00 00 ff f0 ff fa 2c 6b 11 ff f0") +
+                   Hex(Answers).mid(10)
             << Hex("ff fe 01 ff fe 03 ff fc 03") + Hex(Settings) << int(S::Ready) << QString();
         QTest::newRow("an 8-byte baud rate that is not")
             << agreed + Hex("ff fa 2c 65 00 00 4b 00 00 00 00 01 ff f0") << Hex(Settings)
@@ -184,6 +183,25 @@ private slots:
         QCOMPARE(session.Failure(), failure);
         if (!checked)
             QCOMPARE(session.Waiting(), "the server stopped reading what was sent");
+    }
+
+    // A reader's device bytes, whatever the splits: escapes undone, answers
+    // and requests taken out.
+    void dataAmongAnswers()
+    {
+        const QByteArray server = Hex("41 ff ff 42 ff fb 01 43 ff fa 2c 6b 00 ff f0 ff ff");
+        for (qsizetype piece = 1; piece <= server.size(); ++piece) {
+            ComPortSession session;
+            session.Start();
+            session.KeepData(true);
+            QByteArray answers, data;
+            for (qsizetype at = 0; at < server.size(); at += piece) {
+                answers += session.Receive(server.mid(at, piece));
+                data += session.TakeData();
+            }
+            QCOMPARE(data, Hex("41 ff 42 43 ff"));
+            QCOMPARE(answers, Hex("ff fe 01"));
+        }
     }
 
     void waitingNamesTheStep()
