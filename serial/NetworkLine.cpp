@@ -385,12 +385,26 @@ private:
     void FailIfClosed()
     {
         if (closed_)
-            Fail(PortFault::Resource, QStringLiteral("the server closed the connection"));
+            Fail(PortFault::Resource,
+                 QStringLiteral("the server closed the connection") + Saying());
+    }
+
+    // What the server said before it closed, as far as it is text.
+    QString Saying() const
+    {
+        const QByteArray said =
+            address_.kind == NetworkAddress::Kind::Rfc2217 ? session_.Said() : said_;
+        QString text;
+        for (const char c : said)
+            text += c >= ' ' && c <= '~' ? QChar(c) : QChar(' ');
+        text = text.simplified();
+        return text.isEmpty() ? QString() : QStringLiteral(", saying \"%1\"").arg(text);
     }
 
     void Drop() noexcept
     {
         closed_ = false;
+        said_.clear();
         if (socket_ != NoSocket)
             CloseSocket(std::exchange(socket_, NoSocket));
     }
@@ -522,6 +536,8 @@ private:
             const auto n = ::recv(socket_, buffer, int(sizeof buffer), 0);
             if (n > 0) {
                 if (address_.kind != NetworkAddress::Kind::Rfc2217) {
+                    said_.append(
+                        QByteArray(buffer, qsizetype(n)).left(telnet::MaxSaid - said_.size()));
                     if (reading_)
                         raw_.append(buffer, qsizetype(n));
                     continue; // a sender's device sends nothing it needs
@@ -546,7 +562,7 @@ private:
 #endif
             if (WouldBlock(e))
                 return;
-            Fail(FaultOf(e), ErrorCause(e));
+            Fail(FaultOf(e), ErrorCause(e) + Saying());
         }
     }
 
@@ -567,7 +583,8 @@ private:
 
     std::chrono::milliseconds timeout_;
     bool reading_;
-    QByteArray raw_; // what a raw socket brought, for a reader
+    QByteArray raw_;  // what a raw socket brought, for a reader
+    QByteArray said_; // the first of it
     NetworkAddress address_;
     Socket socket_ = NoSocket;
     bool closed_ = false; // the server's end is closed

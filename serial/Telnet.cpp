@@ -263,10 +263,14 @@ QByteArray ComPortSession::Receive(const QByteArray& bytes)
         const auto b = quint8(c);
         switch (parse_) {
         case Parse::Data:
-            if (b == Iac)
+            if (b == Iac) {
                 parse_ = Parse::Iac;
-            else if (keepData_)
+                break;
+            }
+            if (keepData_)
                 data_.append(c);
+            if (state_ != State::Ready && said_.size() < MaxSaid)
+                said_.append(c);
             break;
         case Parse::Iac:
             if (b == Iac) {

@@ -53,6 +53,8 @@ QByteArray ComPortCommand(std::uint8_t command, const QByteArray& value);
 inline constexpr int MaxUnaskedCommands = 64;
 // No subnegotiation of COM-PORT-OPTION is longer; anything longer is garbage.
 inline constexpr int MaxSubnegotiation = 64;
+// Enough of a server's text to say why it refused a client.
+inline constexpr int MaxSaid = 120;
 
 // Sets up a serial server's port for the Kest: binary transmission both ways,
 // COM-PORT-OPTION, 19200 bits per second, 8 data bits, no parity, one stop
@@ -78,6 +80,10 @@ public:
     // a sender leaves them.
     void KeepData(bool keep) { keepData_ = keep; }
     QByteArray TakeData() { return std::exchange(data_, {}); }
+
+    // The first of the text a server sent before its port was set up, as
+    // servers tell why they refuse a client ("Port already in use").
+    [[nodiscard]] QByteArray Said() const { return said_; }
 
     [[nodiscard]] State state() const { return state_; }
     // Why the session failed, as the end of a sentence.
@@ -111,6 +117,7 @@ private:
     int unasked_ = 0;
     bool keepData_ = false;
     QByteArray data_;
+    QByteArray said_;
 
     enum class Parse { Data, Iac, Verb, SbOption, SbData, SbIac };
     Parse parse_ = Parse::Data;

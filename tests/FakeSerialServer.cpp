@@ -136,6 +136,15 @@ void FakeSerialServer::Talk(int fd, bool first)
         Out(fd, storm, false);
     } else if (behaviour_ == Behaviour::Garbage) {
         Out(fd, QByteArray("\xff\x41 login: "), false);
+    } else if (behaviour_ == Behaviour::InUse) {
+        Out(fd, Bytes({Iac, Will, 3, Iac, Do, Binary}) + "Port already in use\r\n", false);
+        // Closed for sending only, so that the client's bytes are read and
+        // its end sees a close rather than a reset.
+        ::shutdown(fd, SHUT_WR);
+        char sink[256];
+        while (!stop_ && ::recv(fd, sink, sizeof sink, 0) > 0) {
+        }
+        return;
     }
 
     const auto sendDevice = [&] {

@@ -25,6 +25,7 @@ public:
         SplitEscapes, // sends each answer a byte at a time
         Storm,        // sends Telnet requests without end
         Garbage,      // sends bytes that are no Telnet
+        InUse,        // says so and closes, as ser2net does to a second client
     };
 
     explicit FakeSerialServer(Behaviour behaviour, bool ipv6 = false);

@@ -243,6 +243,12 @@ private slots:
             << int(B::Storm) << QStringList() << 4
             << "Could not connect to %1: the server kept sending Telnet requests (more than 64)."
             << 0;
+        QTest::newRow("in use")
+            << int(B::InUse) << QStringList() << 4
+            << "Could not connect to %1: the server closed the connection, saying \"Port already "
+               "in use\". The serial server may have restarted or given the port to another "
+               "client: send again."
+            << 0;
         QTest::newRow("garbage")
             << int(B::Garbage) << QStringList() << 4
             << "Could not connect to %1: the server sent bytes that are not Telnet" << 0;

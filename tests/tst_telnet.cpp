@@ -204,6 +204,19 @@ private slots:
         }
     }
 
+    // What ser2net says to a second client before it closes the connection.
+    void refusalIsKept()
+    {
+        ComPortSession session;
+        session.Start();
+        session.Receive(Hex("ff fb 03 ff fd 00 ff fb 00 ff fd 2c") + "Port already in use\r\n" +
+                        QByteArray(200, 'x'));
+        QCOMPARE(session.Said(), ("Port already in use\r\n" + QByteArray(200, 'x')).left(MaxSaid));
+        session.Receive(Hex(Answers) + "later");
+        QVERIFY(session.Said().startsWith("Port already in use"));
+        QCOMPARE(session.Said().size(), MaxSaid);
+    }
+
     void waitingNamesTheStep()
     {
         ComPortSession session;
