@@ -282,6 +282,7 @@ public:
 
     void Open(const QString& url) override
     {
+        Drop();
         QString error;
         const std::optional<NetworkAddress> address = ParseNetworkAddress(url, error);
         if (!address)
