@@ -4,11 +4,9 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
-#include "NetworkPort.h"
+#include "LockFile.h"
 #include "PortChoice.h"
-#include "PortHold.h"
-#include "PortMessages.h"
-#include "ReadingLine.h"
+#include "PortOpener.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
 
@@ -44,12 +42,28 @@ public:
     virtual QByteArray Read(std::chrono::milliseconds wait) = 0;
 };
 
+// A port, claimed for as long as it is read: the lock goes after the line.
 class LineSource : public ByteSource {
 public:
-    explicit LineSource(std::unique_ptr<ReadingLine> line) : line_(std::move(line)) {}
-    QByteArray Read(std::chrono::milliseconds wait) override { return line_->Read(wait); }
+    LineSource(PortOpener opener, int portNumber, const QString& device)
+        : opener_(std::move(opener)), portNumber_(portNumber), device_(device),
+          line_(opener_.OpenToRead(portNumber, device, lock_))
+    {
+    }
+    QByteArray Read(std::chrono::milliseconds wait) override
+    {
+        try {
+            return line_->Read(wait);
+        } catch (const LineFailure& failure) {
+            throw opener_.Failure(portNumber_, device_, QStringLiteral("read from"), failure);
+        }
+    }
 
 private:
+    PortOpener opener_;
+    int portNumber_;
+    QString device_;
+    OwnLockFile lock_;
     std::unique_ptr<ReadingLine> line_;
 };
 
@@ -161,7 +175,8 @@ int RunMonitor(const QStringList& arguments)
                        "configurations, after S seconds without data, or on Ctrl+C."));
     command.parser().addOptions({
         {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, or a device path."),
+         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
+                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
          QStringLiteral("PORT")},
         {QStringLiteral("virtual"),
          QStringLiteral("Open a pseudo-terminal and print its device, to send to, as the first "
@@ -197,8 +212,6 @@ int RunMonitor(const QStringList& arguments)
     }
 
     std::unique_ptr<ByteSource> source;
-    QString portName, portDevice; // for a read that fails later
-    QString networkUrl;
     if (virtualPair) {
 #ifdef Q_OS_WIN
         Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
@@ -215,63 +228,24 @@ int RunMonitor(const QStringList& arguments)
             return Failed;
         }
 #endif
-    }
-    std::optional<PortChoice> choice;
-    if (!virtualPair) {
+    } else {
         QString error;
-        choice = ChoosePort(p.value(QStringLiteral("port")), error);
+        const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), error);
         if (!choice)
             return command.UsageError(error);
-        if (choice->network) {
-            const QString url = choice->network->Url();
-            std::unique_ptr<ReadingLine> line = MakeNetworkReadingLine();
-            try {
-                line->Open(url);
-            } catch (const LineFailure& failure) {
-                Err(NetworkErrorText(url, QStringLiteral("connect to"), failure.fault,
-                                     failure.cause));
-                return PortNotUsable;
-            }
-            Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.").arg(url));
-            source = std::make_unique<LineSource>(std::move(line));
-            networkUrl = url;
-        }
-    }
-    if (!source) {
-        const QString name = ComPortName(choice->number);
-        const QString device = choice->resolver->DeviceFor(choice->number);
-        if (device.isEmpty()) {
-            Err(NoDeviceText(choice->number, choice->resolver->Ports()));
-            return PortNotUsable;
-        }
-        // The line refuses a port another program holds: reading beside it
+        // The opener refuses a port another program holds: reading beside it
         // would take bytes meant for it.
-        std::unique_ptr<ReadingLine> line = MakeSystemReadingLine();
+        const PortOpener opener(choice->resolver);
         try {
-            line->Open(device);
-        } catch (const PortHeld& held) {
-            Err(InUseText(name, device, held.hold));
-            return PortNotUsable;
-        } catch (const LineFailure& failure) {
-#ifdef Q_OS_WIN
-            // Windows opens "COMn" by name: whether the system has that port
-            // shows only now.
-            if (failure.fault == PortFault::NotFound) {
-                const QMap<int, QString> ports = choice->resolver->Ports();
-                if (!ports.contains(choice->number)) {
-                    Err(NoDeviceText(choice->number, ports));
-                    return PortNotUsable;
-                }
-            }
-#endif
-            Err(PortErrorText(name, device, QStringLiteral("open"), failure.fault, failure.cause));
+            const QString device = opener.Resolve(choice->number);
+            source = std::make_unique<LineSource>(opener, choice->number, device);
+            const QString name = choice->network ? device : ComPortName(choice->number);
+            Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
+                    .arg(device == name ? name : name + QStringLiteral(" (") + device + ')'));
+        } catch (const SerialPortError& e) {
+            Err(e.text());
             return PortNotUsable;
         }
-        Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
-                .arg(device == name ? name : name + QStringLiteral(" (") + device + ')'));
-        source = std::make_unique<LineSource>(std::move(line));
-        portName = name;
-        portDevice = device;
     }
 
     std::signal(SIGINT, OnInterrupt);
@@ -286,12 +260,8 @@ int RunMonitor(const QStringList& arguments)
         QByteArray bytes;
         try {
             bytes = source->Read(Slice);
-        } catch (const LineFailure& failure) {
-            Err(networkUrl.isEmpty()
-                    ? PortErrorText(portName, portDevice, QStringLiteral("read from"),
-                                    failure.fault, failure.cause)
-                    : NetworkErrorText(networkUrl, QStringLiteral("read from"), failure.fault,
-                                       failure.cause));
+        } catch (const SerialPortError& e) {
+            Err(e.text());
             for (const FrameMonitor::Event& event : monitor.Finish())
                 Show(event);
             Summary(monitor);

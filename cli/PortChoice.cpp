@@ -21,7 +21,7 @@ public:
     {
         // Pseudo-terminals are in no system list; looking costs a scan of
         // every serial device.
-        if (device.startsWith(QLatin1String("/dev/pts/")))
+        if (device.startsWith(QLatin1String("/dev/pts/")) || IsNetworkPort(device))
             return {};
         return system_.AdapterOf(device);
     }

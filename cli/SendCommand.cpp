@@ -1,10 +1,11 @@
 #include "Commands.h"
 
 #include "CMscomm1.h"
+#include "ClaimedSend.h"
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
-#include "NetworkPort.h"
+#include "NetworkLine.h"
 #include "PortChoice.h"
 #include "PortInventory.h"
 #include "PortMessages.h"
@@ -139,25 +140,20 @@ int RunSend(const QStringList& arguments)
     report.port = choice->network  ? choice->network->Url()
                   : choice->byPath ? p.value(QStringLiteral("port"))
                                    : ComPortName(choice->number);
-    if (!choice->network) {
-        report.device = choice->resolver->DeviceFor(choice->number);
-        if (!report.device.isEmpty())
-            report.adapter = choice->resolver->AdapterOf(report.device);
-    }
+    report.device = choice->resolver->DeviceFor(choice->number);
+    if (!report.device.isEmpty())
+        report.adapter = choice->resolver->AdapterOf(report.device);
 
-    CMscomm1 local(choice->resolver);
-    local.SetCommPort(static_cast<std::int16_t>(choice->number));
-    std::optional<NetworkPort> network;
-    if (choice->network)
-        network.emplace(*choice->network, connectTimeout);
-    SerialPortComponent& serial = network ? static_cast<SerialPortComponent&>(*network) : local;
+    CMscomm1 serial(choice->resolver);
+    serial.SetCommPort(static_cast<std::int16_t>(choice->number));
+    serial.SetConnectTimeout(connectTimeout);
     QElapsedTimer clock;
     clock.start();
 
     if (p.isSet(QStringLiteral("dry-run"))) {
         // The open a send would make, and nothing written.
         try {
-            local.ForgetDevice();
+            serial.ForgetDevice();
             serial.SetPortOpen(true);
             const bool opened = serial.GetPortOpen();
             serial.SetPortOpen(false);
@@ -169,8 +165,8 @@ int RunSend(const QStringList& arguments)
         }
         report.seconds = double(clock.nsecsElapsed()) / 1e9;
         const QString fine =
-            !network ? QStringLiteral("dry run: the port is free, nothing was written")
-            : network->Address().kind == NetworkAddress::Kind::Rfc2217
+            !choice->network ? QStringLiteral("dry run: the port is free, nothing was written")
+            : choice->network->kind == NetworkAddress::Kind::Rfc2217
                 ? QStringLiteral("dry run: the server set its port up, nothing was written")
                 : QStringLiteral("dry run: the server took the connection, nothing was written");
         report.result =
@@ -181,46 +177,23 @@ int RunSend(const QStringList& arguments)
         return report.error.isEmpty() ? Done : PortNotUsable;
     }
 
-    CountingPort counting(serial);
     StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
     SleepPause pause;
     StderrMessages messages;
-    SendSequence sequence(model, counting, progress, pause, messages);
-
-    // As the window's send button: the device behind the number now, for
-    // the whole send.
-    local.ForgetDevice();
-    bool portFailed = false;
-    bool otherFailure = false;
-    try {
-        // Others keep out between the frames too.
-        std::optional<PortClaim> localClaim;
-        std::optional<NetworkClaim> networkClaim;
-        if (network)
-            networkClaim.emplace(*network);
-        else
-            localClaim.emplace(local);
-        sequence.SendConfiguration();
-    } catch (const SerialPortError& e) {
-        report.error = e.text();
-        portFailed = true;
-    } catch (const std::exception& e) {
-        report.error = QString::fromUtf8(e.what());
-        otherFailure = true;
-    }
+    SendSequence sequence(model, serial, progress, pause, messages);
+    const SendOutcome outcome = RunClaimedSend(serial, sequence);
     progress.Hide();
     report.seconds = double(clock.nsecsElapsed()) / 1e9;
-    report.written = counting.frames;
-    report.bytes = counting.bytes;
+    report.written = outcome.framesWritten;
+    report.bytes = outcome.bytesWritten;
+    report.error = outcome.error;
+    const bool portFailed = outcome.failure == SendOutcome::Failure::Port;
+    const bool otherFailure = outcome.failure == SendOutcome::Failure::Other;
 
-    if (!report.error.isEmpty()) {
-        const QString note = QString::fromStdWString(sequence.StoppedMidwayNote());
-        if (!note.isEmpty())
-            report.error += ' ' + note;
+    if (!report.error.isEmpty())
         Err(report.error);
-    } else if (!messages.shown.isEmpty()) {
+    else if (!messages.shown.isEmpty())
         report.error = messages.shown.join(' ');
-    }
 
     int status = Done;
     if (otherFailure)

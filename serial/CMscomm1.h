@@ -1,8 +1,7 @@
 #pragma once
 
 #include "LockFile.h"
-#include "PortHold.h"
-#include "PortResolver.h"
+#include "PortOpener.h"
 #include "SerialLine.h"
 #include "SerialPortComponent.h"
 
@@ -32,29 +31,33 @@ public:
     // when adapters come and go and the system renumbers them.
     void ForgetDevice() { resolved_ = false; }
 
-    [[nodiscard]] const PortResolver& Resolver() const { return *resolver_; }
+    [[nodiscard]] const PortResolver& Resolver() const { return opener_.Resolver(); }
+
+    void SetConnectTimeout(std::chrono::milliseconds timeout)
+    {
+        opener_.SetConnectTimeout(timeout);
+    }
 
     // While claimed, the lock file taken at the first open stays between the
     // frames, so that programs honouring lock files keep out for the whole
-    // send; it goes at the end of the claim or at the first error. See
-    // PortClaim.
+    // send; it goes at the end of the claim or at the first error. A serial
+    // server's connection stays the same way. See PortClaim.
     void BeginClaim() { claimed_ = true; }
     void EndClaim() noexcept;
 
 private:
     void Open();
     void Close();
-    [[noreturn]] void Refuse(const PortHold& hold);
     [[noreturn]] void Fail(const QString& action, const LineFailure& failure);
-    [[nodiscard]] QString PortName() const;
 
-    std::shared_ptr<const PortResolver> resolver_;
+    PortOpener opener_;
     std::int16_t portNumber_ = 1;
     QString device_;
     bool resolved_ = false;
     bool claimed_ = false;
     OwnLockFile lock_;
     std::unique_ptr<SerialLine> line_;
+    std::unique_ptr<SerialLine> held_; // open between the frames of a claimed send
 };
 
 // Claims the port for as long as it lives: create one around a whole send.
