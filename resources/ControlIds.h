@@ -31,5 +31,6 @@ inline constexpr unsigned OpenCommand = 0x0020;
 inline constexpr unsigned SaveCommand = 0x0030;
 inline constexpr unsigned SaveAsCommand = 0x0040;
 inline constexpr unsigned ExportCommand = 0x0050;
+inline constexpr unsigned SerialServerCommand = 0x0060;
 
 } // namespace kest::ids

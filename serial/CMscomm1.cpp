@@ -64,7 +64,7 @@ void CMscomm1::Open()
         return;
     }
     if (!resolved_) {
-        device_ = opener_.Resolve(portNumber_);
+        device_ = target_.isEmpty() ? opener_.Resolve(portNumber_) : target_;
         resolved_ = true;
     }
     try {

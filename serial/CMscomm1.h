@@ -33,6 +33,15 @@ public:
 
     [[nodiscard]] const PortResolver& Resolver() const { return opener_.Resolver(); }
 
+    // Sends to a serial server's port (its URL) instead of the port number's
+    // device, until an empty text clears it.
+    void SetNetworkTarget(const QString& url)
+    {
+        target_ = url;
+        ForgetDevice();
+    }
+    [[nodiscard]] const QString& NetworkTarget() const { return target_; }
+
     void SetConnectTimeout(std::chrono::milliseconds timeout)
     {
         opener_.SetConnectTimeout(timeout);
@@ -53,6 +62,7 @@ private:
     PortOpener opener_;
     std::int16_t portNumber_ = 1;
     QString device_;
+    QString target_;
     bool resolved_ = false;
     bool claimed_ = false;
     OwnLockFile lock_;

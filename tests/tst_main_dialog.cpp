@@ -352,15 +352,16 @@ private slots:
             {ids::SaveCommand, "&Save\tCtrl+S"},
             {ids::SaveAsCommand, "Save &As...\tCtrl+Shift+S"},
             {ids::ExportCommand, "&Export Routing Sheet...\tCtrl+P"},
+            {ids::SerialServerCommand, "Serial Se&rver...\tCtrl+K"},
         };
         const int count = ::GetMenuItemCount(menu);
-        QVERIFY(count >= 7);
-        QCOMPARE(::GetMenuItemID(menu, count - 6), UINT(ids::AboutCommand));
+        QVERIFY(count >= 8);
+        QCOMPARE(::GetMenuItemID(menu, count - 7), UINT(ids::AboutCommand));
         for (int i = 0; i < items.size(); ++i) {
             wchar_t text[64] = {};
             QVERIFY(::GetMenuStringW(menu, items[i].first, text, 64, MF_BYCOMMAND) > 0);
             QCOMPARE(QString::fromWCharArray(text), items[i].second);
-            QCOMPARE(::GetMenuItemID(menu, count - 4 + i), UINT(items[i].first));
+            QCOMPARE(::GetMenuItemID(menu, count - 5 + i), UINT(items[i].first));
         }
         QCOMPARE(w.dialog.windowTitle(), "Kest Configuration Tool");
     }

@@ -632,7 +632,7 @@ private slots:
         QTRY_COMPARE(items,
                      QStringList({"&About KestConfigurationTool... F1", "-", "&Open... Ctrl+O",
                                   "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                  "&Export Routing Sheet... Ctrl+P"}));
+                                  "&Export Routing Sheet... Ctrl+P", "Serial Se&rver... Ctrl+K"}));
     }
 };
 

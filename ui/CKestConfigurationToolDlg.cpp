@@ -9,12 +9,14 @@
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
 #include "MinimisedIcon.h"
+#include "NetworkLine.h"
 #include "PortInventory.h"
 #include "ProgressBarAdapter.h"
 #include "ScreenFit.h"
 #include "SiteFileCommands.h"
 #include "WideText.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -262,6 +265,8 @@ void Dlg::AddFileItems()
         {layout::SaveAsItemText, ids::SaveAsCommand,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {layout::ExportItemText, ids::ExportCommand, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {layout::SerialServerItemText, ids::SerialServerCommand,
+         QKeySequence(Qt::CTRL | Qt::Key_K)},
     };
 #ifdef Q_OS_WIN
     HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
@@ -320,7 +325,7 @@ bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* resul
         if (msg->message == WM_SYSCOMMAND &&
             (command == ids::AboutCommand || command == ids::OpenCommand ||
              command == ids::SaveCommand || command == ids::SaveAsCommand ||
-             command == ids::ExportCommand)) {
+             command == ids::ExportCommand || command == ids::SerialServerCommand)) {
             OnSysCommand(static_cast<unsigned>(msg->wParam));
             *result = 0;
             return true;
@@ -349,6 +354,9 @@ void Dlg::OnSysCommand(unsigned command)
         break;
     case ids::ExportCommand:
         files_->ExportRoutingSheet();
+        break;
+    case ids::SerialServerCommand:
+        OnSerialServer();
         break;
     default:
         break;
@@ -383,6 +391,59 @@ void Dlg::OnBnClickedSend()
 void Dlg::OnCbnSelchangeComPort()
 {
     SerialPort.SetCommPort(static_cast<std::int16_t>(configuration_.portList.Selection() + 1));
+    if (!SerialPort.NetworkTarget().isEmpty()) {
+        SerialPort.SetNetworkTarget({});
+        ShowSendTarget();
+    }
+}
+
+void Dlg::OnSerialServer()
+{
+    QString url = SerialPort.NetworkTarget();
+    for (;;) {
+        bool ok = false;
+        url = QInputDialog::getText(
+                  this,
+                  ToQString(layout::SerialServerItemText).remove('&').remove(QLatin1String("...")),
+                  QStringLiteral("The serial server's port the Kest is wired to:\n"
+                                 "rfc2217://HOST:PORT where the tool sets the port up,\n"
+                                 "socket://HOST:PORT where it is set up on the server.\n"
+                                 "Picking a COM port sends there again."),
+                  QLineEdit::Normal, url.isEmpty() ? QStringLiteral("rfc2217://") : url, &ok)
+                  .trimmed();
+        if (!ok)
+            return;
+        QString error;
+        if (const std::optional<NetworkAddress> address = ParseNetworkAddress(url, error)) {
+            SerialPort.SetNetworkTarget(address->Url());
+            ShowSendTarget();
+            return;
+        }
+        messages_.ShowMessage(
+            (QStringLiteral("Not a serial server's port: ") + error + '.').toStdWString());
+    }
+}
+
+// A serial server's port shows in the port list without being one of its
+// entries: as the text of a list with nothing picked, its tooltip and its
+// description.
+void Dlg::ShowSendTarget()
+{
+    const QString url = SerialPort.NetworkTarget();
+    {
+        const QSignalBlocker blocker(PortList);
+        PortList->setPlaceholderText(url);
+        PortList->setCurrentIndex(url.isEmpty() ? configuration_.portList.Selection() : -1);
+    }
+    const QString about =
+        url.isEmpty() ? QString()
+                      : QStringLiteral("Sends to the serial server's port %1; pick a COM port to "
+                                       "send there instead.")
+                            .arg(url);
+    PortList->setToolTip(about);
+    PortList->setAccessibleDescription(about);
+    QAccessibleValueChangeEvent changed(PortList, url.isEmpty() ? PortList->currentText() : url);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Dlg::OnCbnSelchangeModel()
@@ -422,7 +483,8 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (sending_ && IsOwnInput(watched, event))
         return true;
-    if (watched == PortList && event->type() == QEvent::ToolTip)
+    if (watched == PortList && event->type() == QEvent::ToolTip &&
+        SerialPort.NetworkTarget().isEmpty())
         PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
     return QDialog::eventFilter(watched, event);
 }

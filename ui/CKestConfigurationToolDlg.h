@@ -74,6 +74,10 @@ private:
     void OnSysCommand(unsigned command);
     void OnBnClickedSend();
     void OnCbnSelchangeComPort();
+    // Asks for a serial server's port and sends there until a COM port is
+    // picked again.
+    void OnSerialServer();
+    void ShowSendTarget();
     void OnCbnSelchangeModel();
     void OnCbnSelchangeOutputController();
     void OnCbnSelchangeOutputZone();
