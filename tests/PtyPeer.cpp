@@ -32,16 +32,18 @@ PtyPeer::~PtyPeer()
     if (reader_.joinable())
         reader_.join();
     HangUp();
+    if (holder_ >= 0)
+        ::close(holder_);
 }
 
 void PtyPeer::HangUp()
 {
+    // Closing the master removes the device's node; the number is free again
+    // only once no one has the slave open.
     std::lock_guard lock(mutex_);
     if (master_ >= 0)
         ::close(master_);
-    if (holder_ >= 0)
-        ::close(holder_);
-    master_ = holder_ = -1;
+    master_ = -1;
 }
 
 void PtyPeer::Read()
@@ -126,6 +128,21 @@ bool PtyPeer::WaitFor(int bytes, std::chrono::milliseconds timeout) const
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool PtyPeer::WaitForHangUp(std::chrono::milliseconds timeout) const
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (master_ < 0)
+                return true;
+        }
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 bool PtyPeer::HeldOpenByThisProcess() const

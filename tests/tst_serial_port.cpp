@@ -7,6 +7,7 @@
 #include "RecordingDevice.h"
 #include "SendSequence.h"
 #include "SerialPortError.h"
+#include "ShortPause.h"
 #include "WorkedExample.h"
 
 #include <QDir>
@@ -104,7 +105,7 @@ struct RealSend {
     RecordingLog log;
     ConfigurationModel model;
     RecordingProgress progress{log};
-    EventLoopPause pause;
+    ShortPause pause; // the pacing is the window's and the benchmark's subject
     RecordingMessages messages{log};
     SendSequence sequence{model, port, progress, pause, messages};
 
@@ -255,6 +256,8 @@ private slots:
     {
         PtyPeer peer;
         RealSend send(peer.Path());
+        // Each frame read while the port is still open, with the line it set.
+        send.pause.during = [&](int gap) { QVERIFY(peer.WaitFor(gap * 23, 2s)); };
         send.sequence.SendConfiguration();
 
         QVERIFY(peer.WaitFor(22 * 23, 2s));
@@ -294,7 +297,10 @@ private slots:
     {
         PtyPeer first, second;
         RealSend send(first.Path());
-        QTimer::singleShot(350, [&] { send.resolver->devices[1] = second.Path(); });
+        send.pause.during = [&](int gap) {
+            if (gap == 3)
+                send.resolver->devices[1] = second.Path();
+        };
         send.sequence.SendConfiguration();
         QVERIFY(first.WaitFor(22 * 23, 2s));
         QCOMPARE(first.Received(), Concatenated(StartConfigurationFrames()));
@@ -851,6 +857,10 @@ private slots:
     {
         PtyPeer peer(4 * 23);
         RealSend send(peer.Path());
+        send.pause.during = [&](int gap) {
+            if (gap == 4)
+                QVERIFY(peer.WaitForHangUp(2s)); // before the fourth frame's close
+        };
         QString text;
         try {
             send.sequence.SendConfiguration();

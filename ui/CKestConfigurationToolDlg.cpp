@@ -90,10 +90,11 @@ Dlg::Handler Dlg::HandlerFor(int control)
     return nullptr;
 }
 
-Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolver> ports)
+Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolver> ports,
+                               std::shared_ptr<Pause> pause)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      SerialPort(std::move(ports))
+      SerialPort(std::move(ports)), pause_(std::move(pause))
 {
     WindowIcon = AppIcon();
     OnInitDialog();
@@ -167,7 +168,7 @@ void Dlg::OnInitDialog()
     progress_->SetStep(1);
     progress_->Hide();
     sequence_ =
-        std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_, messages_);
+        std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, *pause_, messages_);
     files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
     connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::UpdateTitle);
     AddFileItems();
@@ -372,12 +373,10 @@ void Dlg::OnBnClickedSend()
         BusyLook busy(*this);
         busy_ = &busy;
         const auto forget = qScopeGuard([this] { busy_ = nullptr; });
-        sending_ = true;
         qApp->installEventFilter(this);
         error = RunClaimedSend(SerialPort, *sequence_).error;
         QCoreApplication::processEvents(); // delivers the held-back input, to the filter
         qApp->removeEventFilter(this);
-        sending_ = false;
     }
 
     if (!error.isEmpty())
@@ -481,7 +480,7 @@ bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
 
 bool Dlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (sending_ && IsOwnInput(watched, event))
+    if (Sending() && IsOwnInput(watched, event))
         return true;
     if (watched == PortList && event->type() == QEvent::ToolTip &&
         SerialPort.NetworkTarget().isEmpty())
@@ -491,10 +490,9 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
 
 void Dlg::closeEvent(QCloseEvent* event)
 {
-    if (sending_) {
+    if (Sending()) {
         closeRequested_ = true; // honoured once the send is over
-        if (busy_)
-            busy_->MarkClosing();
+        busy_->MarkClosing();
         event->ignore();
         return;
     }
@@ -511,20 +509,20 @@ void Dlg::done(int result)
 
 void Dlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
+    if (!Sending() && !DroppedSiteFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void Dlg::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
+    if (!Sending() && !DroppedSiteFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void Dlg::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedSiteFile(event->mimeData());
-    if (sending_ || path.isEmpty())
+    if (Sending() || path.isEmpty())
         return;
     event->acceptProposedAction();
     // Opened once the drop is over, so its questions and messages do not hold
@@ -532,7 +530,7 @@ void Dlg::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(
         this,
         [this, path] {
-            if (!sending_)
+            if (!Sending())
                 OpenSiteFile(path);
         },
         Qt::QueuedConnection);

@@ -34,7 +34,8 @@ class CKestConfigurationToolDlg : public QDialog, public AccessibleWindow {
 public:
     explicit CKestConfigurationToolDlg(
         QWidget* parent = nullptr,
-        std::shared_ptr<const PortResolver> ports = std::make_shared<SystemPortResolver>());
+        std::shared_ptr<const PortResolver> ports = std::make_shared<SystemPortResolver>(),
+        std::shared_ptr<Pause> pause = std::make_shared<EventLoopPause>());
     ~CKestConfigurationToolDlg() override;
 
     [[nodiscard]] QList<QWidget*> ReadingOrder() const override { return readingOrder_; }
@@ -85,6 +86,7 @@ private:
 
     [[nodiscard]] SelectionList& ListFor(int control);
     [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
+    [[nodiscard]] bool Sending() const { return busy_ != nullptr; }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
@@ -103,13 +105,12 @@ private:
     QProgressBar* ProgressBar = nullptr;
 
     std::unique_ptr<ProgressBarAdapter> progress_;
-    EventLoopPause pause_;
+    std::shared_ptr<Pause> pause_;
     MessageBoxPresenter messages_{this};
     std::unique_ptr<SendSequence> sequence_;
     ScreenFit* fit_ = nullptr;
     BusyLook* busy_ = nullptr; // while a send runs
     std::unique_ptr<SiteFileCommands> files_;
-    bool sending_ = false;
     bool closeRequested_ = false;
 };
 
