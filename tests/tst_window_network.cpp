@@ -4,6 +4,7 @@
 
 #include "FakeSerialServer.h"
 #include "PtyPeer.h"
+#include "SerialServers.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -30,6 +31,24 @@ void Answer(const QString& text)
     for (const QChar c : text)
         QTest::keyClick(window, c.toLatin1());
     QTest::keyClick(window, Qt::Key_Return);
+}
+
+// Makes `url` the window's target by its keys, as a user would.
+void Target(Window& w, const QString& url)
+{
+    // The keys act on the active window, which a closed message box may
+    // not have handed back yet.
+    w.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
+    const auto asked = std::make_shared<bool>(false);
+    When([] { return AddressDialog() != nullptr; },
+         [asked, url] {
+             *asked = true;
+             Answer(url);
+         });
+    QTest::keyClick(w.dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(*asked);
+    QTRY_COMPARE(w.Combo(ids::ComPort)->placeholderText(), url);
 }
 
 QString AccessibleText(QWidget* widget, QAccessible::Text kind)
@@ -68,10 +87,10 @@ private slots:
                                 .arg(telnet ? "rfc2217" : "socket")
                                 .arg(server.Port());
 
-        bool asked = false;
+        const auto asked = std::make_shared<bool>(false);
         When([] { return AddressDialog() != nullptr; },
-             [&] {
-                 asked = true;
+             [asked, url] {
+                 *asked = true;
                  Answer(url);
              });
         if (keyboard) {
@@ -88,7 +107,7 @@ private slots:
                  });
             QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
         }
-        QTRY_VERIFY(asked);
+        QTRY_VERIFY(*asked);
         QTRY_COMPARE(ports->placeholderText(), url);
         QCOMPARE(ports->currentIndex(), -1);
         QCOMPARE(Items(ports).size(), 12); // the twelve COM entries stay
@@ -110,6 +129,28 @@ private slots:
         QVERIFY(com1.WaitFor(22 * 23, 10s));
         QCOMPARE(com1.Received(), AllFrames());
         QCOMPARE(server.Data(), AllFrames());
+    }
+
+    // A server that is not there: the window says so, names the address,
+    // and goes on; the next send to a server that is there works.
+    void refusedConnectionIsShownAndTheNextSendWorks()
+    {
+        Window w;
+        const QString gone = QStringLiteral("socket://127.0.0.1:%1").arg(ClosedPort());
+        Target(w, gone);
+        {
+            MessageCatcher message;
+            w.Send();
+            QTRY_VERIFY(message.seen);
+            QCOMPARE(message.text, QStringLiteral("Could not connect to %1: the connection was "
+                                                  "refused. Check the address and that the "
+                                                  "serial server is running, then send again.")
+                                       .arg(gone));
+        }
+        FakeSerialServer server(FakeSerialServer::Behaviour::Agree);
+        Target(w, QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port()));
+        w.Send();
+        QTRY_COMPARE_WITH_TIMEOUT(server.Data().toHex(' '), AllFrames().toHex(' '), 10000);
     }
 
     // A text that is no serial server's port is refused, saying why, and
