@@ -29,6 +29,10 @@ lintian
 poppler-utils
 shared-mime-info
 libtomlplusplus-dev
+at-spi2-core
+dbus-daemon
+python3-gi
+gir1.2-atspi-2.0
 ser2net
 sredird
 "

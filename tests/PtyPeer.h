@@ -45,6 +45,10 @@ public:
     // new pseudo-terminal cannot appear under its name and get the rest of a
     // send that goes on.
     void HangUp();
+    // Hangs up and waits, at most `guard`, until the system has taken the
+    // device's node away, which it does in the background after the last
+    // close. False if it was still there.
+    bool Unplug(std::chrono::milliseconds guard = std::chrono::seconds(60));
     // Stops draining the device and fills its buffer, so that it takes no
     // more data, like a device stalled by flow control. Call it once the port
     // is open: opening may flush what is buffered.

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeySequence>
 
 #include <array>
 #include <memory>
@@ -68,11 +69,29 @@ private:
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
-    void AddAboutItem();
-    void AddFileItems();
+    struct MenuCommand {
+        unsigned id;
+        std::wstring_view text;
+        QKeyCombination keys;                   // when no standard keys are given
+        QKeySequence::StandardKey standardKeys; // the platform's own, where it has them
+        Handler handler;
+        int group;
+    };
+    static const std::array<MenuCommand, 8> MenuCommands;
+    [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
+
+    void AddMenuCommands();
+    void ShowSite();
     void UpdateTitle();
     void NameForScreenReaders(const QHash<int, QWidget*>& controls);
     void OnSysCommand(unsigned command);
+    void OnAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnSiteDetails();
+    void OnExport();
     void OnBnClickedSend();
     void OnCbnSelchangeComPort();
     // Asks for a serial server's port and sends there until a COM port is
