@@ -15,7 +15,6 @@ namespace kest::cli {
 struct PortChoice {
     std::shared_ptr<const PortResolver> resolver;
     int number = 1;
-    bool byPath = false;
     std::optional<NetworkAddress> network;
 };
 

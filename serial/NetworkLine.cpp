@@ -1,5 +1,6 @@
 #include "NetworkLine.h"
 
+#include "QtText.h"
 #include "ReadingLine.h"
 #include "Telnet.h"
 
@@ -65,7 +66,7 @@ std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& 
     const QRegularExpressionMatch m = form.match(text);
     const auto bad = [&](const QString& why) {
         error = QStringLiteral("%1: %2; a network port is %3")
-                    .arg(text, why, QLatin1String(NetworkPortForms));
+                    .arg(Echoed(text), why, QLatin1String(NetworkPortForms));
         return std::nullopt;
     };
     if (!m.hasMatch())
@@ -77,7 +78,7 @@ std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& 
     else if (scheme == QLatin1String("socket"))
         address.kind = NetworkAddress::Kind::Socket;
     else
-        return bad(QStringLiteral("unknown kind of port '%1'").arg(m.captured(1)));
+        return bad(QStringLiteral("unknown kind of port '%1'").arg(Echoed(m.captured(1))));
     address.host = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
     if (address.host.isEmpty())
         return bad(QStringLiteral("no host"));
@@ -86,7 +87,7 @@ std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& 
     if (m.captured(4).isEmpty())
         return bad(QStringLiteral("no port number"));
     if (!ok || port < 1 || port > 65535)
-        return bad(QStringLiteral("%1 is no port number (1 … 65535)").arg(m.captured(4)));
+        return bad(QStringLiteral("%1 is no port number (1 … 65535)").arg(Echoed(m.captured(4))));
     address.port = quint16(port);
     return address;
 }

@@ -374,6 +374,11 @@ private slots:
                                  << "not a network port";
         QTest::newRow("a path") << "socket://host:4000/x"
                                 << "not a network port";
+        // The user's text is quoted only so far.
+        QTest::newRow("a long port number")
+            << "socket://host:" + QString(100, '9')
+            << QString(100, '9').left(80) + QStringLiteral("… (100 characters) is no port number "
+                                                           "(1 … 65535)");
     }
 
     void badForms()
@@ -382,11 +387,16 @@ private slots:
         QFETCH(QString, why);
         const CliResult r = RunCli({"send", Site, "--port", port});
         QVERIFY2(r.finished && r.exitCode == 2, Said(r));
-        QVERIFY2(r.err.contains(QStringLiteral("%1: %2; a network port is rfc2217://HOST:PORT or "
-                                               "socket://HOST:PORT")
-                                    .arg(port, why)
-                                    .toUtf8()),
-                 Said(r));
+        QVERIFY2(
+            r.err.contains(
+                QStringLiteral("%1: %2; a network port is rfc2217://HOST:PORT or "
+                               "socket://HOST:PORT")
+                    .arg(port.size() > 80
+                             ? port.left(80) + QStringLiteral("… (%1 characters)").arg(port.size())
+                             : port,
+                         why)
+                    .toUtf8()),
+            Said(r));
     }
 
     // Real servers from Debian in front of a pseudo-terminal: the device gets
