@@ -13,7 +13,7 @@ inline constexpr int FleetReportVersion = 1;
 
 inline constexpr const char* FleetSendSynopsis =
     "send --inventory CSV [--jobs N] [--report FILE] [--dry-run] [--retry-failed REPORT] "
-    "[--timeout S] [--json]";
+    "[--time-limit S] [--json]";
 
 // Whether send's arguments name an inventory rather than one site file.
 bool NamesAnInventory(const QStringList& arguments);

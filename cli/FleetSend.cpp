@@ -512,7 +512,7 @@ int RunFleetSend(const CommandLine& line)
         {QStringLiteral("retry-failed"),
          QStringLiteral("Send only to the targets that did not succeed in this report."),
          QStringLiteral("REPORT")},
-        {QStringLiteral("timeout"),
+        {QStringLiteral("time-limit"),
          QStringLiteral("Stop a target's send after S seconds (default %1).")
              .arg(DefaultTimeoutSeconds),
          QStringLiteral("S")},
@@ -533,11 +533,12 @@ int RunFleetSend(const CommandLine& line)
                                           .arg(p.value(QStringLiteral("jobs"))));
     }
     int timeoutSeconds = DefaultTimeoutSeconds;
-    if (p.isSet(QStringLiteral("timeout"))) {
-        timeoutSeconds = p.value(QStringLiteral("timeout")).toInt(&ok);
+    if (p.isSet(QStringLiteral("time-limit"))) {
+        timeoutSeconds = p.value(QStringLiteral("time-limit")).toInt(&ok);
         if (!ok || timeoutSeconds < 1)
-            return command.UsageError(QStringLiteral("--timeout is a number of seconds, not '%1'")
-                                          .arg(p.value(QStringLiteral("timeout"))));
+            return command.UsageError(
+                QStringLiteral("--time-limit is a whole number of seconds, not '%1'")
+                    .arg(p.value(QStringLiteral("time-limit"))));
     }
     const bool dryRun = p.isSet(QStringLiteral("dry-run"));
     const bool json = command.Json();

@@ -50,7 +50,7 @@ inline constexpr std::array<TargetResult, 11> TargetResults = {{
     {"stopped-midway", StoppedMidway,
      "the send stopped after some frames: send the whole configuration again"},
     {"timed-out", StoppedMidway,
-     "the send did not end within --timeout and was stopped; frames may have been written"},
+     "the send did not end within --time-limit and was stopped; frames may have been written"},
     {"stopped", StoppedMidway,
      "a signal stopped the run: the send after the frame it was writing, or before its turn"},
     {"failed", Failed, "anything else: the send could not be started or ended abnormally"},

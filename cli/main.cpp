@@ -29,7 +29,7 @@ const Command Commands[] = {
     {"check", "check FILE... [--json]", RunCheck},
     {"diff", "diff A B", RunDiff},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
-    {"send", "send FILE --port PORT [--dry-run] [--json]", RunSend},
+    {"send", "send FILE --port PORT [--dry-run] [--timeout S] [--json]", RunSend},
     // Only listed: send hands an inventory on with this synopsis itself.
     {"send", FleetSendSynopsis, RunSend},
     {"monitor",

@@ -458,7 +458,7 @@ private slots:
         PtyPeer peer;
         const QString inventory =
             Inventory(QStringLiteral("stuck.csv"), {"usb:KEST-NO-SUCH-ADAPTER", peer.Path()});
-        const CliResult r = RunCli({"send", "--inventory", inventory, "--timeout", "1", "--json"});
+        const CliResult r = RunCli({"send", "--inventory", inventory, "--time-limit", "1", "--json"});
         QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
         const QJsonArray targets = QJsonDocument::fromJson(r.out).object()["targets"].toArray();
         QCOMPARE(targets.size(), 2);
