@@ -6,6 +6,7 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "InventoryFile.h"
+#include "NetworkLine.h"
 #include "Outcomes.h"
 #include "PortResolver.h"
 #include "QtText.h"
@@ -120,16 +121,21 @@ QString TargetName(const Target& t)
 
 // Finds the device behind each row's port as far as can be known without
 // opening it; a usb: name is matched against the adapters plugged in now.
-void Resolve(Target& t, const QList<ListedPort>& listed)
+// Returns what is wrong with a port no send could take, empty otherwise.
+QString Resolve(Target& t, const QList<ListedPort>& listed)
 {
     const QString port = ToQString(t.row.port);
     t.portArgument = port;
     static const QRegularExpression com(QStringLiteral("^COM(\\d+)$"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (port.contains(QLatin1String("://"))) {
+    if (IsNetworkPort(port)) {
         t.kind = PortKind::Network;
-        t.resolved = port;
-        t.server = port.mid(port.indexOf(QLatin1String("://")) + 3);
+        QString error;
+        const std::optional<NetworkAddress> address = ParseNetworkAddress(port, error);
+        if (!address)
+            return error;
+        t.resolved = t.portArgument = address->Url();
+        t.server = t.resolved.mid(t.resolved.indexOf(QLatin1String("://")) + 3);
     } else if (port.startsWith(QLatin1String("usb:"), Qt::CaseInsensitive)) {
         t.kind = PortKind::Usb;
         const QString serial = port.mid(4);
@@ -169,6 +175,7 @@ void Resolve(Target& t, const QList<ListedPort>& listed)
                 t.adapter = listedPort.facts;
         }
     }
+    return {};
 }
 
 QString FileSha256(const QString& path)
@@ -591,7 +598,10 @@ int RunFleetSend(const CommandLine& line)
     std::map<QString, int> devices;
     std::vector<InventoryNote> refusals;
     for (Target& t : targets) {
-        Resolve(t, listed);
+        if (const QString error = Resolve(t, listed); !error.isEmpty()) {
+            refusals.push_back({t.row.line, portColumn, error.toStdString()});
+            continue;
+        }
         if (!DescribeSite(t))
             return BadSiteFile;
         if (t.resolved.isEmpty())

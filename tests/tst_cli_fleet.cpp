@@ -5,6 +5,7 @@
 #include "CliRun.h"
 #include "DiskFiles.h"
 #include "ExitCodes.h"
+#include "FakeSerialServer.h"
 #include "Presets.h"
 #include "PtyPeer.h"
 #include "RoutingSheet.h"
@@ -289,6 +290,36 @@ private slots:
         QVERIFY2(none.exitCode == 0 && none.err.contains("nothing to send again"), Said(none));
     }
 
+    // A Kest behind a serial server is a target as a local one is: its own
+    // site, byte for byte, and the server's address in the report. A URL
+    // that is no port refuses the inventory at its line and column.
+    void aKestBehindASerialServer()
+    {
+        PtyPeer local;
+        FakeSerialServer server(FakeSerialServer::Behaviour::Agree);
+        QVERIFY(server.Listening());
+        const QString url = QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port());
+        const QString bad = Inventory(QStringLiteral("bad-url.csv"),
+                                      {local.Path(), url, QStringLiteral("socket://:4001")});
+        const CliResult refused = RunCli({"send", "--inventory", bad});
+        QVERIFY2(refused.exitCode == cli::BadSiteFile &&
+                     refused.err.startsWith(bad.toUtf8() + ", line 4, column 2: "),
+                 Said(refused));
+        QVERIFY(server.Connections() == 0 && local.Received().isEmpty());
+
+        const QString inventory = Inventory(QStringLiteral("network.csv"), {local.Path(), url});
+        const CliResult r = RunCli({"send", "--inventory", inventory, "--json"});
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QVERIFY(local.WaitFor(int(frames_[0].size()), 5s));
+        QCOMPARE(local.Received(), frames_[0]);
+        QCOMPARE(server.Data(), frames_[1]);
+        const QJsonObject t = QJsonDocument::fromJson(r.out)["targets"].toArray()[1].toObject();
+        QCOMPARE(t["result"].toString(), "sent");
+        QCOMPARE(t["port"]["kind"].toString(), "network");
+        QCOMPARE(t["port"]["resolved"].toString(), url);
+        QCOMPARE(t["server"].toString(), QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+    }
+
     // One bad row refuses the whole inventory, with its line and column,
     // before anything is written to any Kest.
     void aBadRowRefusesTheWholeInventory_data()
@@ -458,7 +489,8 @@ private slots:
         PtyPeer peer;
         const QString inventory =
             Inventory(QStringLiteral("stuck.csv"), {"usb:KEST-NO-SUCH-ADAPTER", peer.Path()});
-        const CliResult r = RunCli({"send", "--inventory", inventory, "--time-limit", "1", "--json"});
+        const CliResult r =
+            RunCli({"send", "--inventory", inventory, "--time-limit", "1", "--json"});
         QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
         const QJsonArray targets = QJsonDocument::fromJson(r.out).object()["targets"].toArray();
         QCOMPARE(targets.size(), 2);
