@@ -529,10 +529,11 @@ private slots:
     // number of warnings a file of unknown keys gives.
     void boundedEchoes()
     {
-        const QString model(100000, 'K');
+        // Long, yet within Windows' 32767-character command line.
+        const QString model(20000, 'K');
         const CliResult r = RunCli({"new", "--model", model, "--configuration", "Stand-Alone"});
         QVERIFY2(r.exitCode == 2 && r.err.contains("no model \"KKKK") &&
-                     r.err.contains("(100000 characters)"),
+                     r.err.contains("(20000 characters)"),
                  Said(r).left(2000));
         QVERIFY2(r.err.size() < 1000, QByteArray::number(r.err.size()));
 

@@ -274,9 +274,12 @@ void Dlg::AddMenuCommands()
     int group = -1;
     for (const MenuCommand& entry : MenuCommands) {
         const QString text = ToQString(entry.text);
-        const QKeySequence keys = entry.standardKeys != QKeySequence::UnknownKey
-                                      ? QKeySequence(entry.standardKeys)
-                                      : QKeySequence(entry.keys);
+        // A default QKeyCombination is Key_unknown, not "no keys".
+        QKeySequence keys;
+        if (entry.standardKeys != QKeySequence::UnknownKey)
+            keys = QKeySequence(entry.standardKeys);
+        else if (entry.keys.key() != Qt::Key_unknown)
+            keys = QKeySequence(entry.keys);
         const bool newGroup = entry.group != group;
         group = entry.group;
 #ifdef Q_OS_WIN
@@ -284,8 +287,10 @@ void Dlg::AddMenuCommands()
         if (menu && newGroup)
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         if (menu) {
-            const QString item =
-                keys.isEmpty() ? text : text + '\t' + keys.toString(QKeySequence::NativeText);
+            // About keeps the system menu's item text as it always was: no key.
+            const QString item = keys.isEmpty() || entry.id == ids::AboutCommand
+                                     ? text
+                                     : text + '\t' + keys.toString(QKeySequence::NativeText);
             ::AppendMenuW(menu, MF_STRING, entry.id, reinterpret_cast<LPCWSTR>(item.utf16()));
         }
         // The system menu alone runs About, as it always has there.
