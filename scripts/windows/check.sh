@@ -1,7 +1,8 @@
 #!/bin/sh
 # make windows: builds Qt for Windows once, cross-builds the tool and its
 # tests, packs the zip and the installer, and runs the tests, a send, the
-# unpacked zip and the installer under Wine.
+# sends through a serial server, the unpacked zip and the installer under
+# Wine.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -12,9 +13,11 @@ export KEST_WINDOWS_QT
 
 cmake --preset windows
 cmake --build --preset windows
-# The host side of the send: the device and the record of its line settings.
+# The host side of the sends: the device, the record of its line settings,
+# and the frames a send of the site must give.
 cmake --preset default
-cmake --build --preset default --target wine_peer wine_monitor_peer line_settings_log
+cmake --build --preset default --target wine_peer wine_monitor_peer \
+    wine_network_peer line_settings_log kest-config
 
 (cd build/windows && cpack)
 

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Inside the namespace without serial ports, with a display: runs the Windows
 # build's tests under Wine, then a send through its window into a
-# pseudo-terminal that Wine maps to COM1 and the monitor reading one, then
-# checks the zip and the installer. $1: the Windows build folder, $2: the host
-# build's test folder (wine_peer, wine_monitor_peer, line_settings_log).
+# pseudo-terminal that Wine maps to COM1, the monitor reading one and sends
+# through ser2net on the loopback, then checks the zip and the installer.
+# $1: the Windows build folder, $2: the host build's test folder (wine_peer,
+# wine_monitor_peer, wine_network_peer, line_settings_log; kest-config beside
+# it in ../cli).
 set -eu
 build=$1
 host=$2
@@ -34,6 +36,17 @@ echo "== Send under Wine into a pseudo-terminal mapped to COM1"
 
 echo "== The monitor under Wine, reading a pseudo-terminal mapped to COM1"
 "$host/wine_monitor_peer" sh "$root/scripts/windows/monitor-under-wine.sh" "$build"
+
+echo "== Sends under Wine to ser2net on the host's loopback, in front of a pseudo-terminal"
+# What the device must receive, from the host's own build.
+frames=$(mktemp)
+"$host/../cli/kest-config" frames "$root/tests/data/halden-site.kest" --format binary >"$frames"
+for scheme in socket rfc2217; do
+    "$host/wine_network_peer" "$scheme" "$frames" \
+        sh "$root/scripts/windows/network-send-under-wine.sh" "$build" \
+        "$root/tests/data/halden-site.kest"
+done
+rm -f "$frames"
 
 echo "== The zip, unpacked, with nothing else to load from"
 "$root/scripts/windows/check-zip.sh" "$build"/KestConfigurationTool-*-win64.zip
