@@ -323,6 +323,40 @@ private slots:
                  Said(r));
     }
 
+    // Faults of the network itself, made where no packet can leave the
+    // machine: tests/without-network.sh runs the program in a network
+    // namespace with nothing but a downed loopback, and lookups from a hosts
+    // file alone. Only a documentation address and a reserved name are used.
+    void unreachable_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no route") << "socket://192.0.2.1:4001"
+                                  << "there is no route to the host";
+        QTest::newRow("no route, rfc2217") << "rfc2217://192.0.2.1:4001"
+                                           << "there is no route to the host";
+        QTest::newRow("a name that does not resolve") << "rfc2217://kest.invalid:4001"
+                                                      << "the name kest.invalid does not resolve";
+    }
+
+    void unreachable()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, cause);
+        const CliResult r =
+            RunCli({QStringLiteral(KEST_SOURCE_DIR "/tests/without-network.sh"), CliProgram(),
+                    "send", Site, "--port", url},
+                   QStringLiteral("/bin/sh"));
+        QVERIFY2(r.finished && r.exitCode == 4, Said(r));
+        QVERIFY2(r.err.contains(QStringLiteral("Could not connect to %1: %2. Check the address and "
+                                               "that the serial server is running, then send "
+                                               "again.")
+                                    .arg(url, cause)
+                                    .toUtf8()),
+                 Said(r));
+        QVERIFY2(r.out.contains("Frames written: 0 of 22"), Said(r));
+    }
+
     // A listener whose queue is full takes no more connections: the connect
     // neither completes nor fails, and the timeout ends it.
     void connectTimesOut()
