@@ -4,15 +4,18 @@
 # there is no route at all), and with name lookups that read only a hosts
 # file holding localhost. Refuses to run the command when it cannot make sure.
 set -eu
-if [ "${KEST_WITHOUT_NETWORK:-}" != 1 ]; then
-    exec env KEST_WITHOUT_NETWORK=1 unshare --map-root-user --net --mount --propagation private \
-        sh "$0" "$@"
+if [ "${1:-}" != --inside ]; then
+    exec unshare --map-root-user --net --mount --propagation private \
+        sh "$0" --inside "$(readlink /proc/self/ns/net)" "$(readlink /proc/self/ns/mnt)" "$@"
 fi
-unset KEST_WITHOUT_NETWORK
 refuse() {
     echo "without-network: $1" >&2
     exit 125
 }
+# The mounts below must never be made in the caller's namespaces.
+[ "$(readlink /proc/self/ns/net)" != "$2" ] && [ "$(readlink /proc/self/ns/mnt)" != "$3" ] ||
+    refuse "not in namespaces of its own"
+shift 3
 # /proc/net is this namespace's own view.
 interfaces=$(tail -n +3 /proc/net/dev | cut -d: -f1 | tr -d ' ')
 [ "$interfaces" = lo ] || refuse "interfaces other than lo: $interfaces"
