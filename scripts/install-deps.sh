@@ -28,7 +28,9 @@ scdoc
 lintian
 poppler-utils
 shared-mime-info
-libtomlplusplus-dev
+clang-14
+libclang-rt-14-dev
+llvm-14
 "
 
 # The Windows cross-build (make windows) needs these besides.
