@@ -91,8 +91,8 @@ bool Same(const Event& a, const Event& b)
 
 std::string Describe(const Event& e)
 {
-    return "event " + std::to_string(int(e.type)) + " at frame " + std::to_string(e.number) +
-           " (" + e.text + ", " + HexText(e.bytes) + ")";
+    return "event " + std::to_string(int(e.type)) + " at frame " + std::to_string(e.number) + " (" +
+           e.text + ", " + HexText(e.bytes) + ")";
 }
 
 std::string CheckEvents(const FrameMonitor& monitor, const std::vector<Event>& events)

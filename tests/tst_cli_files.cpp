@@ -189,7 +189,8 @@ private slots:
         QTest::newRow("missing rows") << start << false;
         // Deep enough to overflow an 8 MiB stack in a recursive parser.
         QTest::newRow("keys nested too deeply")
-            << "format = 1\n" + QByteArray("a.").repeated(140000) + "b = 1\n" << false;
+            << "format = 1\n" + QByteArray("a.").repeated(140000) + "b = 1\n"
+            << false;
     }
     void badSiteFiles()
     {

@@ -115,8 +115,8 @@ private slots:
         QTest::newRow("output row")
             << 13 << 18 << 8 << true << "output row 0x08 is out of range (0x00 … 0x07)";
         QTest::newRow("mode") << 0 << 18 << 2 << true << "mode 0x02 is neither 0 nor 1";
-        QTest::newRow("end byte")
-            << 6 << 22 << 0x41 << false << "byte 23 is 0x41 where every frame has 0xF7";
+        QTest::newRow("end byte") << 6 << 22 << 0x41 << false
+                                  << "byte 23 is 0x41 where every frame has 0xF7";
         QTest::newRow("out of order")
             << 4 << 18 << 5 << true << "Source 6: Input 4 where the sequence has Source 4";
     }

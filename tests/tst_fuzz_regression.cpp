@@ -42,7 +42,8 @@ private slots:
             QDirIterator it(QStringLiteral(":/regression/") + kind);
             while (it.hasNext()) {
                 const QString path = it.next();
-                QTest::newRow(qPrintable(kind + QStringLiteral("/") + it.fileName())) << QString::fromLatin1(kind) << path;
+                QTest::newRow(qPrintable(kind + QStringLiteral("/") + it.fileName()))
+                    << QString::fromLatin1(kind) << path;
                 ++files;
             }
         }

@@ -282,9 +282,11 @@ private slots:
         const QString tooDeep = "site.kest, line 2: The keys or values at column %1 nest too "
                                 "deeply for a site file (at most 16 levels).";
         QTest::newRow("dotted keys 20000 deep")
-            << start + QByteArray("a.").repeated(20000) + "b = 1\n" << tooDeep.arg(34);
+            << start + QByteArray("a.").repeated(20000) + "b = 1\n"
+            << tooDeep.arg(34);
         QTest::newRow("table header 20000 deep")
-            << start + "[" + QByteArray("a.").repeated(20000) + "b]\n" << tooDeep.arg(35);
+            << start + "[" + QByteArray("a.").repeated(20000) + "b]\n"
+            << tooDeep.arg(35);
         QTest::newRow("inline tables 300 deep")
             << start + "a = " + QByteArray("{b=").repeated(300) + "1" +
                    QByteArray("}").repeated(300)
