@@ -4,10 +4,9 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
+#include "LockFile.h"
 #include "PortChoice.h"
-#include "PortHold.h"
-#include "PortMessages.h"
-#include "ReadingLine.h"
+#include "PortOpener.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
 
@@ -43,12 +42,28 @@ public:
     virtual QByteArray Read(std::chrono::milliseconds wait) = 0;
 };
 
+// A port, claimed for as long as it is read: the lock goes after the line.
 class LineSource : public ByteSource {
 public:
-    explicit LineSource(std::unique_ptr<ReadingLine> line) : line_(std::move(line)) {}
-    QByteArray Read(std::chrono::milliseconds wait) override { return line_->Read(wait); }
+    LineSource(PortOpener opener, int portNumber, const QString& device)
+        : opener_(std::move(opener)), portNumber_(portNumber), device_(device),
+          line_(opener_.OpenToRead(portNumber, device, lock_))
+    {
+    }
+    QByteArray Read(std::chrono::milliseconds wait) override
+    {
+        try {
+            return line_->Read(wait);
+        } catch (const LineFailure& failure) {
+            throw opener_.Failure(portNumber_, device_, QStringLiteral("read from"), failure);
+        }
+    }
 
 private:
+    PortOpener opener_;
+    int portNumber_;
+    QString device_;
+    OwnLockFile lock_;
     std::unique_ptr<ReadingLine> line_;
 };
 
@@ -196,7 +211,6 @@ int RunMonitor(const QStringList& arguments)
     }
 
     std::unique_ptr<ByteSource> source;
-    QString portName, portDevice; // for a read that fails later
     if (virtualPair) {
 #ifdef Q_OS_WIN
         Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
@@ -218,40 +232,19 @@ int RunMonitor(const QStringList& arguments)
         const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), error);
         if (!choice)
             return command.UsageError(error);
-        const QString name = ComPortName(choice->number);
-        const QString device = choice->resolver->DeviceFor(choice->number);
-        if (device.isEmpty()) {
-            Err(NoDeviceText(choice->number, choice->resolver->Ports()));
-            return PortNotUsable;
-        }
-        // The line refuses a port another program holds: reading beside it
+        // The opener refuses a port another program holds: reading beside it
         // would take bytes meant for it.
-        std::unique_ptr<ReadingLine> line = MakeSystemReadingLine();
+        const PortOpener opener(choice->resolver);
         try {
-            line->Open(device);
-        } catch (const PortHeld& held) {
-            Err(InUseText(name, device, held.hold));
-            return PortNotUsable;
-        } catch (const LineFailure& failure) {
-#ifdef Q_OS_WIN
-            // Windows opens "COMn" by name: whether the system has that port
-            // shows only now.
-            if (failure.fault == PortFault::NotFound) {
-                const QMap<int, QString> ports = choice->resolver->Ports();
-                if (!ports.contains(choice->number)) {
-                    Err(NoDeviceText(choice->number, ports));
-                    return PortNotUsable;
-                }
-            }
-#endif
-            Err(PortErrorText(name, device, QStringLiteral("open"), failure.fault, failure.cause));
+            const QString device = opener.Resolve(choice->number);
+            source = std::make_unique<LineSource>(opener, choice->number, device);
+            const QString name = ComPortName(choice->number);
+            Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
+                    .arg(device == name ? name : name + QStringLiteral(" (") + device + ')'));
+        } catch (const SerialPortError& e) {
+            Err(e.text());
             return PortNotUsable;
         }
-        Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
-                .arg(device == name ? name : name + QStringLiteral(" (") + device + ')'));
-        source = std::make_unique<LineSource>(std::move(line));
-        portName = name;
-        portDevice = device;
     }
 
     std::signal(SIGINT, OnInterrupt);
@@ -266,9 +259,8 @@ int RunMonitor(const QStringList& arguments)
         QByteArray bytes;
         try {
             bytes = source->Read(Slice);
-        } catch (const LineFailure& failure) {
-            Err(PortErrorText(portName, portDevice, QStringLiteral("read from"), failure.fault,
-                              failure.cause));
+        } catch (const SerialPortError& e) {
+            Err(e.text());
             for (const FrameMonitor::Event& event : monitor.Finish())
                 Show(event);
             Summary(monitor);

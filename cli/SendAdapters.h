@@ -3,7 +3,6 @@
 #include "MessagePresenter.h"
 #include "Pause.h"
 #include "ProgressIndicator.h"
-#include "SerialPortComponent.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,26 +37,6 @@ class StderrMessages : public MessagePresenter {
 public:
     void ShowMessage(const std::wstring& text) override;
     QStringList shown;
-};
-
-// Counts what reached the device: a frame counts once the port has taken it.
-class CountingPort : public SerialPortComponent {
-public:
-    explicit CountingPort(SerialPortComponent& port) : port_(port) {}
-    void SetCommPort(std::int16_t portNumber) override { port_.SetCommPort(portNumber); }
-    void SetPortOpen(bool open) override { port_.SetPortOpen(open); }
-    [[nodiscard]] bool GetPortOpen() const override { return port_.GetPortOpen(); }
-    void SetOutput(const std::vector<std::uint8_t>& bytes) override
-    {
-        port_.SetOutput(bytes);
-        ++frames;
-        this->bytes += qint64(bytes.size());
-    }
-    int frames = 0;
-    qint64 bytes = 0;
-
-private:
-    SerialPortComponent& port_;
 };
 
 } // namespace kest::cli

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CMscomm1.h"
+#include "ClaimedSend.h"
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
@@ -150,40 +151,23 @@ int RunSend(const QStringList& arguments)
         return report.error.isEmpty() ? Done : PortNotUsable;
     }
 
-    CountingPort counting(serial);
     StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
     SleepPause pause;
     StderrMessages messages;
-    SendSequence sequence(model, counting, progress, pause, messages);
-
-    // As the window's send button: the device behind the number now, for
-    // the whole send.
-    serial.ForgetDevice();
-    bool portFailed = false;
-    bool otherFailure = false;
-    try {
-        const PortClaim claim(serial); // others keep out between the frames too
-        sequence.SendConfiguration();
-    } catch (const SerialPortError& e) {
-        report.error = e.text();
-        portFailed = true;
-    } catch (const std::exception& e) {
-        report.error = QString::fromUtf8(e.what());
-        otherFailure = true;
-    }
+    SendSequence sequence(model, serial, progress, pause, messages);
+    const SendOutcome outcome = RunClaimedSend(serial, sequence);
     progress.Hide();
     report.seconds = double(clock.nsecsElapsed()) / 1e9;
-    report.written = counting.frames;
-    report.bytes = counting.bytes;
+    report.written = outcome.framesWritten;
+    report.bytes = outcome.bytesWritten;
+    report.error = outcome.error;
+    const bool portFailed = outcome.failure == SendOutcome::Failure::Port;
+    const bool otherFailure = outcome.failure == SendOutcome::Failure::Other;
 
-    if (!report.error.isEmpty()) {
-        const QString note = QString::fromStdWString(sequence.StoppedMidwayNote());
-        if (!note.isEmpty())
-            report.error += ' ' + note;
+    if (!report.error.isEmpty())
         Err(report.error);
-    } else if (!messages.shown.isEmpty()) {
+    else if (!messages.shown.isEmpty())
         report.error = messages.shown.join(' ');
-    }
 
     int status = Done;
     if (otherFailure)

@@ -12,6 +12,14 @@ using ConfigurationFrame = std::array<std::uint8_t, FrameLength>;
 // Frames are delimited by this byte alone; no earlier byte may equal it.
 inline constexpr std::uint8_t EndOfFrame = 0xF7;
 
+// Where a frame's variable bytes stand; every other byte is the same in all
+// frames, and the checksum is the last byte before EndOfFrame.
+inline constexpr std::size_t CommandOffset = 14;
+inline constexpr std::size_t FirstParameterOffset = 16;
+inline constexpr std::size_t SecondParameterOffset = 17;
+inline constexpr std::size_t RowOffset = 18;
+inline constexpr std::size_t ChecksumOffset = FrameLength - 2;
+
 inline constexpr std::uint8_t ModeCommand = 0xCB;
 inline constexpr std::uint8_t InputCommand = 0xCC;
 inline constexpr std::uint8_t OutputCommand = 0xCD;

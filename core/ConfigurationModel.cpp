@@ -4,14 +4,16 @@
 #include "DeviceModel.h"
 #include "NumberLabels.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace kest {
 namespace {
 
-constexpr int ControllerEntries = 6;
-constexpr int SourceEntries = 8;
-constexpr int MaxZoneEntries = 8;
+static_assert(NumberLabels.size() > std::size_t(std::max({DeviceInputCount, ControllerCount,
+                                                          ZoneCount, SourceRowCount})),
+              "a label for every number a list offers");
 
 void AppendNumberLabels(SelectionList& list, int last)
 {
@@ -23,9 +25,9 @@ void AppendNumberLabels(SelectionList& list, int last)
 
 void ConfigurationModel::InitConfigurationModel()
 {
-    for (const DeviceModel& model : DeviceModels)
+    for (const DeviceModel& model : models)
         modelList.Append(std::wstring(model.label));
-    modelList.Select(Kest8);
+    modelList.Select(DefaultModel < int(models.size()) ? DefaultModel : 0);
 
     for (int port = 1; port <= PortCount; ++port)
         portList.Append(L"COM" + std::to_wstring(port));
@@ -37,15 +39,15 @@ void ConfigurationModel::InitConfigurationModel()
 
     for (int n = 1; n <= OutputRowCount; ++n) {
         OutputRow& row = outputRows[n - 1];
-        AppendNumberLabels(row.controller, ControllerEntries);
-        AppendNumberLabels(row.zone, MaxZoneEntries);
+        AppendNumberLabels(row.controller, ControllerCount);
+        AppendNumberLabels(row.zone, ZoneCount);
         row.controller.Select(1);
         row.zone.Select(n);
     }
     for (SourceRow& row : sourceRows)
-        AppendNumberLabels(row.input, SourceEntries);
+        AppendNumberLabels(row.input, DeviceInputCount);
     for (int n = 1; n <= SourceRowCount; ++n)
-        sourceRows[n - 1].input.Select(n <= SourceEntries ? n : 0);
+        sourceRows[n - 1].input.Select(n <= DeviceInputCount ? n : 0);
 
     ApplyControllerLayout();
 }
@@ -83,10 +85,11 @@ void ConfigurationModel::ApplyControllerLayout()
         outputRows[n - 1].controller.Select(2);
     }
 
-    // Stand-alone counts as a Kest-8 for the sources, with nothing editable.
+    // Stand-alone counts as the widest model for the sources, with nothing
+    // editable.
     const bool standAlone = layout.standAlone;
-    const int usedSources = (!standAlone && model == Kest4) ? 4 : 8;
-    const int usedOutputs = standAlone ? 0 : DeviceModels.at(model).outputRows;
+    const int usedSources = ModelAt(standAlone ? WidestModel(models) : model).sourceRows;
+    const int usedOutputs = standAlone ? 0 : ModelAt(model).outputRows;
 
     for (int n = 1; n <= OutputRowCount; ++n) {
         OutputRow& row = outputRows[n - 1];
@@ -99,6 +102,13 @@ void ConfigurationModel::ApplyControllerLayout()
         if (standAlone)
             input.SetEnabled(false);
     }
+}
+
+const DeviceModel& ConfigurationModel::ModelAt(int row) const
+{
+    if (row < 0 || std::size_t(row) >= models.size())
+        throw std::out_of_range("no such device model");
+    return models[std::size_t(row)];
 }
 
 void ConfigurationModel::CouplePairsFromZone()

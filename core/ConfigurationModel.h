@@ -1,14 +1,22 @@
 #pragma once
 
+#include "DeviceModel.h"
 #include "SelectionList.h"
 
 #include <array>
+#include <span>
 
 namespace kest {
 
 inline constexpr int SourceRowCount = 12;
 inline constexpr int OutputRowCount = 8;
 inline constexpr int PortCount = 12;
+
+// The choices a row offers beside "None", and so the values its frame can
+// carry: 0 … count - 1, or Unassigned.
+inline constexpr int DeviceInputCount = 8;
+inline constexpr int ControllerCount = 6;
+inline constexpr int ZoneCount = 8;
 
 // Source row n: the device input that carries source n of the controller.
 struct SourceRow {
@@ -25,6 +33,9 @@ struct OutputRow {
 // from presets and keep controller and zone paired on "None".
 class ConfigurationModel {
 public:
+    // The device models modelList offers, by row.
+    std::span<const DeviceModel> models = DeviceModels;
+
     SelectionList portList;
     SelectionList modelList;
     SelectionList controllerConfigurationList;
@@ -40,6 +51,20 @@ public:
     void CouplePairsFromZone();
     // In every output row whose controller is "None", sets the zone to "None".
     void CouplePairsFromController();
+
+private:
+    [[nodiscard]] const DeviceModel& ModelAt(int row) const;
 };
+
+constexpr bool FitsTheRows(std::span<const DeviceModel> models)
+{
+    for (const DeviceModel& model : models) {
+        if (model.sourceRows < 0 || model.sourceRows > SourceRowCount || model.outputRows < 0 ||
+            model.outputRows > OutputRowCount)
+            return false;
+    }
+    return !models.empty();
+}
+static_assert(FitsTheRows(DeviceModels), "every model's rows are rows of a configuration");
 
 } // namespace kest

@@ -1,6 +1,7 @@
 #include "FrameCheck.h"
 
 #include "ConfigurationModel.h"
+#include "DeviceModel.h"
 #include "SelectionEncoding.h"
 #include "SendSequence.h"
 
@@ -9,12 +10,6 @@
 
 namespace kest {
 namespace {
-
-constexpr std::size_t CommandOffset = 14;
-constexpr std::size_t FirstParameterOffset = 16;
-constexpr std::size_t SecondParameterOffset = 17;
-constexpr std::size_t RowOffset = 18;
-constexpr std::size_t ChecksumOffset = 21;
 
 // What every frame holds outside its command, parameters, row and checksum.
 const ConfigurationFrame FixedBytes = BuildModeFrame(0);
@@ -53,10 +48,6 @@ std::string OutOfRange(const std::string& what, std::uint8_t value, int count)
     return what + " " + Hex(value) + " is out of range (0x00 … " + Hex(std::uint8_t(count - 1)) +
            " or " + Hex(Unassigned) + " for none)";
 }
-
-constexpr int DeviceInputs = 8;
-constexpr int Controllers = 6;
-constexpr int Zones = 8;
 
 // The frame a send writes at `position` of its sequence, as text.
 std::string Expected(int position)
@@ -121,10 +112,10 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
             return {std::nullopt, "source row " + Hex(row) + " is out of range (0x00 … " +
                                       Hex(SourceRowCount - 1) + ")"};
         r.row = row + 1;
-        const auto input = Selection(first, DeviceInputs);
+        const auto input = Selection(first, DeviceInputCount);
         if (!input)
             return {std::nullopt, "Source " + std::to_string(r.row) + ": " +
-                                      OutOfRange("device input", first, DeviceInputs)};
+                                      OutOfRange("device input", first, DeviceInputCount)};
         if (second != 0)
             return {std::nullopt, "Source " + std::to_string(r.row) + ": second parameter " +
                                       Hex(second) + " where input frames have 0x00"};
@@ -137,13 +128,13 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
             return {std::nullopt, "output row " + Hex(row) + " is out of range (0x00 … " +
                                       Hex(OutputRowCount - 1) + ")"};
         r.row = row + 1;
-        const auto controller = Selection(first, Controllers);
-        const auto zone = Selection(second, Zones);
+        const auto controller = Selection(first, ControllerCount);
+        const auto zone = Selection(second, ZoneCount);
         const std::string name = "Kest Output " + std::to_string(r.row) + ": ";
         if (!controller)
-            return {std::nullopt, name + OutOfRange("controller", first, Controllers)};
+            return {std::nullopt, name + OutOfRange("controller", first, ControllerCount)};
         if (!zone)
-            return {std::nullopt, name + OutOfRange("zone", second, Zones)};
+            return {std::nullopt, name + OutOfRange("zone", second, ZoneCount)};
         r.controller = *controller;
         r.zone = *zone;
         return {r, {}};
@@ -260,7 +251,7 @@ void FrameMonitor::Take(const std::vector<std::uint8_t>& frame, std::vector<Even
         // The device model and controller configuration are not in the
         // frames: the widest pair holds every value a frame can carry.
         site_ = Site{};
-        site_.model = Kest8;
+        site_.model = WidestModel(DeviceModels);
         site_.configuration = 0;
         received_.clear();
     }

@@ -37,6 +37,7 @@ void SendSequence::SendConfiguration()
     }
 
     written_ = 0;
+    bytesWritten_ = 0;
 
     SendFrame(BuildModeFrame(1));
     for (int n = 1; n <= SourceRowCount; ++n) {
@@ -86,6 +87,7 @@ void SendSequence::SendFrame(const ConfigurationFrame& frame)
         if (port_.GetPortOpen()) {
             port_.SetOutput(bytes);
             ++written_; // the device has it, whatever the close does
+            bytesWritten_ += static_cast<long long>(bytes.size());
             pause_.Wait(FramePause);
             port_.SetPortOpen(false);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigurationFrame.h"
+#include "ConfigurationModel.h"
 
 #include <string>
 
@@ -12,11 +13,12 @@ class Pause;
 class ProgressIndicator;
 class SerialPortComponent;
 
-// Sends the whole configuration as 22 frames, opening the port before and
-// closing it after every frame. Errors of the port propagate to the caller.
+// Sends the whole configuration as FrameCount frames (a mode frame, one per
+// row, a mode frame), opening the port before and closing it after every
+// frame. Errors of the port propagate to the caller.
 class SendSequence {
 public:
-    static constexpr int FrameCount = 22;
+    static constexpr int FrameCount = 1 + SourceRowCount + OutputRowCount + 1;
 
     SendSequence(const ConfigurationModel& model, SerialPortComponent& port,
                  ProgressIndicator& progress, Pause& pause, MessagePresenter& messages);
@@ -26,6 +28,11 @@ public:
     // For a send that a port error stopped midway: how much of the
     // configuration the device holds now. Empty when it has none or all of it.
     [[nodiscard]] std::wstring StoppedMidwayNote() const;
+
+    // What the device took in the current or last send: a frame counts once
+    // the port has taken it, whatever its close does.
+    [[nodiscard]] int FramesWritten() const { return written_; }
+    [[nodiscard]] long long BytesWritten() const { return bytesWritten_; }
 
 private:
     void SendFrame(const ConfigurationFrame& frame);
@@ -37,6 +44,7 @@ private:
     Pause& pause_;
     MessagePresenter& messages_;
     int written_ = 0; // frames written by the current or last send
+    long long bytesWritten_ = 0;
 };
 
 } // namespace kest

@@ -20,7 +20,7 @@ struct Site {
         friend bool operator==(const Output&, const Output&) = default;
     };
 
-    int model = Kest8;                              // row of DeviceModels
+    int model = DefaultModel;                       // row of DeviceModels
     int configuration = 1;                          // row of ControllerLayouts
     std::array<int, SourceRowCount> sourceInputs{}; // 0 "None", k device input k
     std::array<Output, OutputRowCount> outputs{};

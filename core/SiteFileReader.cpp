@@ -244,7 +244,7 @@ bool Reader::ReadModelAndConfiguration(const toml::table& root)
     const toml::node* model = root.get("model");
     if (!model) {
         Error(0, "The file does not say which model the site has (for example model = \"" +
-                     AsciiUtf8(DeviceModels[Kest8].label) + "\").");
+                     AsciiUtf8(DeviceModels[DefaultModel].label) + "\").");
         return false;
     }
     const auto modelAt = std::find_if(DeviceModels.begin(), DeviceModels.end(), [&](auto& m) {

@@ -1,15 +1,13 @@
 #include "CMscomm1.h"
 
-#include "PortHold.h"
-#include "PortMessages.h"
+#include "PortResolver.h"
 #include "SerialPortError.h"
+
+#include <utility>
 
 namespace kest {
 
-CMscomm1::CMscomm1(std::shared_ptr<const PortResolver> resolver)
-    : resolver_(std::move(resolver)), line_(MakeSystemSerialLine())
-{
-}
+CMscomm1::CMscomm1(std::shared_ptr<const PortResolver> resolver) : opener_(std::move(resolver)) {}
 
 CMscomm1::~CMscomm1() = default;
 
@@ -21,7 +19,7 @@ void CMscomm1::SetCommPort(std::int16_t portNumber)
 
 void CMscomm1::SetPortOpen(bool open)
 {
-    if (open == line_->IsOpen())
+    if (open == GetPortOpen())
         return;
     if (open) {
         Open();
@@ -32,8 +30,9 @@ void CMscomm1::SetPortOpen(bool open)
 
 void CMscomm1::Close()
 {
+    const std::unique_ptr<SerialLine> line = std::move(line_);
     try {
-        line_->Close();
+        line->Close();
     } catch (const LineFailure& failure) {
         Fail(QStringLiteral("close"), failure);
     }
@@ -44,66 +43,36 @@ void CMscomm1::Close()
 void CMscomm1::EndClaim() noexcept
 {
     claimed_ = false;
-    if (!line_->IsOpen())
+    if (!GetPortOpen())
         lock_.Release();
 }
 
 bool CMscomm1::GetPortOpen() const
 {
-    return line_->IsOpen();
-}
-
-QString CMscomm1::PortName() const
-{
-    return ComPortName(portNumber_);
+    return line_ && line_->IsOpen();
 }
 
 void CMscomm1::Open()
 {
     if (!resolved_) {
-        device_ = resolver_->DeviceFor(portNumber_);
-        if (device_.isEmpty())
-            throw SerialPortError(NoDeviceText(portNumber_, resolver_->Ports()));
+        device_ = opener_.Resolve(portNumber_);
         resolved_ = true;
     }
-
-    // Never write into a port that another program holds, root or not; at
-    // every frame's open, since a newcomer may have taken it in a gap. The
-    // line's open finds flocks and exclusive opens itself.
-    if (const std::optional<PortHold> hold = ClaimByLockFile(device_, lock_))
-        Refuse(*hold);
-
     try {
-        line_->Open(device_);
-    } catch (const PortHeld& held) {
-        Refuse(held.hold);
-    } catch (const LineFailure& failure) {
-#ifdef Q_OS_WIN
-        // Windows opens "COMn" by name: whether the system has that port
-        // shows only now.
-        if (failure.fault == PortFault::NotFound) {
-            const QMap<int, QString> ports = resolver_->Ports();
-            if (!ports.contains(portNumber_)) {
-                ForgetDevice();
-                throw SerialPortError(NoDeviceText(portNumber_, ports));
-            }
-        }
-#endif
-        Fail(QStringLiteral("open"), failure);
+        line_ = opener_.OpenToSend(portNumber_, device_, lock_);
+    } catch (const PortInUseError&) {
+        throw;
+    } catch (const SerialPortError&) {
+        ForgetDevice(); // the device may be gone, or another stand behind the number now
+        throw;
     }
-}
-
-void CMscomm1::Refuse(const PortHold& hold)
-{
-    lock_.Release();
-    throw SerialPortError(InUseText(PortName(), device_, hold));
 }
 
 void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
 {
-    if (!line_->IsOpen())
-        throw SerialPortError(
-            QStringLiteral("Could not write to %1: the port is not open.").arg(PortName()));
+    if (!GetPortOpen())
+        throw SerialPortError(QStringLiteral("Could not write to %1: the port is not open.")
+                                  .arg(ComPortName(portNumber_)));
     try {
         line_->Write(bytes, WriteTimeout);
     } catch (const LineFailure& failure) {
@@ -115,7 +84,7 @@ void CMscomm1::Fail(const QString& action, const LineFailure& failure)
 {
     ForgetDevice(); // the device may be gone, or another stand behind the number now
     lock_.Release();
-    throw SerialPortError(PortErrorText(PortName(), device_, action, failure.fault, failure.cause));
+    throw opener_.Failure(portNumber_, device_, action, failure);
 }
 
 } // namespace kest

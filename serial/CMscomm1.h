@@ -1,8 +1,7 @@
 #pragma once
 
 #include "LockFile.h"
-#include "PortHold.h"
-#include "PortResolver.h"
+#include "PortOpener.h"
 #include "SerialLine.h"
 #include "SerialPortComponent.h"
 
@@ -32,7 +31,7 @@ public:
     // when adapters come and go and the system renumbers them.
     void ForgetDevice() { resolved_ = false; }
 
-    [[nodiscard]] const PortResolver& Resolver() const { return *resolver_; }
+    [[nodiscard]] const PortResolver& Resolver() const { return opener_.Resolver(); }
 
     // While claimed, the lock file taken at the first open stays between the
     // frames, so that programs honouring lock files keep out for the whole
@@ -44,11 +43,9 @@ public:
 private:
     void Open();
     void Close();
-    [[noreturn]] void Refuse(const PortHold& hold);
     [[noreturn]] void Fail(const QString& action, const LineFailure& failure);
-    [[nodiscard]] QString PortName() const;
 
-    std::shared_ptr<const PortResolver> resolver_;
+    PortOpener opener_;
     std::int16_t portNumber_ = 1;
     QString device_;
     bool resolved_ = false;

@@ -155,13 +155,13 @@ QStringList LockFolders()
     return folders;
 }
 
-namespace {
-
 bool IsRunning(long long pid)
 {
     return pid > 0 && pid <= INT32_MAX &&
            (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
+
+namespace {
 
 // Creates `path` new, never through a link, holding this process's id.
 int CreateLock(const QByteArray& path)

@@ -53,4 +53,8 @@ private:
 // The lock folders, the system's own first.
 QStringList LockFolders();
 
+// Whether process `pid` still runs, ours to signal or not. Linux only, as
+// lock files are.
+bool IsRunning(long long pid);
+
 } // namespace kest

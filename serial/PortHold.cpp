@@ -9,8 +9,6 @@
 
 #if defined(Q_OS_LINUX)
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -21,11 +19,6 @@ namespace kest {
 
 #if defined(Q_OS_LINUX)
 namespace {
-
-bool IsRunning(long long pid)
-{
-    return pid > 0 && pid <= INT_MAX && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-}
 
 // Read directly: the files in /proc have no size, and reading them through
 // QFile takes tens of milliseconds, which every frame's open would add.

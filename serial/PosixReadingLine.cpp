@@ -1,7 +1,5 @@
 #include "ReadingLine.h"
 
-#include "LockFile.h"
-#include "PortHold.h"
 #include "PosixDevice.h"
 
 #include <QEventLoop>
@@ -23,20 +21,12 @@ public:
     {
         if (fd_ >= 0)
             posix::CloseDevice(fd_, saved_);
-        lock_.Release();
     }
 
     void Open(const QString& device) override
     {
-        if (const std::optional<PortHold> hold = ClaimByLockFile(device, lock_))
-            throw PortHeld(*hold);
-        try {
-            // Read only: the monitor never writes to the line.
-            fd_ = posix::OpenDevice(device, O_RDONLY, saved_);
-        } catch (...) {
-            lock_.Release();
-            throw;
-        }
+        // Read only: the monitor never writes to the line.
+        fd_ = posix::OpenDevice(device, O_RDONLY, saved_);
         // A read that takes at least a byte: with none it would end at once
         // with nothing instead of saying "try again", and an end of file
         // could not be told from a quiet line.
@@ -66,7 +56,6 @@ private:
     {
         const int error = errno;
         posix::CloseDevice(std::exchange(fd_, -1), saved_);
-        lock_.Release();
         posix::FailWith(error);
     }
 
@@ -89,7 +78,6 @@ private:
         }
     }
 
-    OwnLockFile lock_;
     int fd_ = -1;
     termios saved_{};
 };

@@ -11,10 +11,10 @@
 namespace kest {
 
 // A serial line opened only to read what arrives on it, at 19200 bits per
-// second, 8 data bits, no parity, one stop bit, raw, claimed as a send claims
-// its port for as long as it is open, so that no other program reads beside
-// it. Open throws PortHeld for a port that another program holds; both throw
-// LineFailure.
+// second, 8 data bits, no parity, one stop bit, raw, held as a send's line
+// holds its port (see PortOpener, which claims it), so that no other program
+// reads beside it. Open throws PortHeld for a port that another program
+// holds; both throw LineFailure.
 class ReadingLine {
 public:
     virtual ~ReadingLine() = default;

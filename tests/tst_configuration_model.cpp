@@ -2,6 +2,9 @@
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
 #include "NumberEntries.h"
+#include "SelectionEncoding.h"
+#include "SendSequence.h"
+#include "SentFrames.h"
 
 #include <QTest>
 
@@ -301,6 +304,65 @@ private slots:
         m.outputRows[3].controller.Select(2);
         m.CouplePairsFromZone();
         QCOMPARE(m.outputRows[3].controller.Selection(), 2);
+    }
+
+    // A further model is one row of the models' table: the list offers it,
+    // its rows are the ones in use, and the send carries them.
+    void aFurtherModelIsOneRowOfTheTable_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("usedSources");
+        QTest::addColumn<int>("usedOutputs");
+        QTest::newRow("12 sources, 8 zones") << 0 << 6 << 6;
+        QTest::newRow("7 sources, 6 zones") << 2 << 6 << 6;
+        QTest::newRow("stand-alone: the widest model's sources") << 4 << 8 << 0;
+    }
+
+    void aFurtherModelIsOneRowOfTheTable()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, usedSources);
+        QFETCH(int, usedOutputs);
+        static constexpr std::array<DeviceModel, 3> Models = {{
+            {L"Kest-4", 4, 4},
+            {L"Kest-8", 8, 8},
+            {L"Kest-6", 6, 6},
+        }};
+        ConfigurationModel m;
+        m.models = Models;
+        m.InitConfigurationModel();
+        QCOMPARE(Entries(m.modelList), QStringList({"Kest-4", "Kest-8", "Kest-6"}));
+        QCOMPARE(m.modelList.Selection(), DefaultModel);
+        Pick(m, 2, layout);
+
+        const ControllerLayout& pair = ControllerLayouts[std::size_t(layout)];
+        for (int n = 1; n <= SourceRowCount; ++n) {
+            const SelectionList& input = m.sourceRows[std::size_t(n - 1)].input;
+            QCOMPARE(input.Selection(), n <= usedSources ? n : 0);
+            QCOMPARE(input.Enabled(), !pair.standAlone && n <= pair.sourceCount);
+        }
+        for (int n = 1; n <= OutputRowCount; ++n) {
+            const OutputRow& row = m.outputRows[std::size_t(n - 1)];
+            QCOMPARE(row.controller.Enabled(), n <= usedOutputs);
+            QCOMPARE(row.zone.Enabled(), n <= usedOutputs);
+        }
+
+        // A mode frame, one frame per row in table order, a mode frame.
+        const std::vector<FrameBytes> frames = SentFrames(m);
+        QCOMPARE(int(frames.size()), SendSequence::FrameCount);
+        QCOMPARE(int(frames.front()[RowOffset]), 1);
+        QCOMPARE(int(frames.back()[RowOffset]), 0);
+        for (int n = 1; n <= SourceRowCount; ++n) {
+            const FrameBytes& frame = frames[std::size_t(n)];
+            QCOMPARE(frame[CommandOffset], InputCommand);
+            QCOMPARE(int(frame[RowOffset]), n - 1);
+            QCOMPARE(frame[FirstParameterOffset], EncodeSelection(n <= usedSources ? n : 0));
+        }
+        for (int n = 1; n <= OutputRowCount; ++n) {
+            const FrameBytes& frame = frames[std::size_t(SourceRowCount + n)];
+            QCOMPARE(frame[CommandOffset], OutputCommand);
+            QCOMPARE(int(frame[RowOffset]), n - 1);
+        }
     }
 
     void invariantsHoldAfterEveryOperation()

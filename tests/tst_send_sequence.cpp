@@ -163,6 +163,8 @@ private slots:
         SendSequence sequence(rig.model, flaky, rig.progress, rig.pause, rig.messages);
         sequence.SendConfiguration();
         QCOMPARE(flaky.writeRequests, 17);
+        QCOMPARE(sequence.FramesWritten(), 17);
+        QCOMPARE(sequence.BytesWritten(), 17 * static_cast<long long>(FrameLength));
         QCOMPARE(rig.messages.shown.size(), 1);
         QVERIFY2(rig.messages.shown.first().contains("5 of the 22 frames"),
                  qPrintable(rig.messages.shown.first()));
@@ -200,6 +202,8 @@ private slots:
         // A frame counts as received once its write went through.
         const int framesWritten = operation == "close" ? frame : frame - 1;
         QCOMPARE(rig.log.writes, StartConfigurationFrames().mid(0, framesWritten));
+        QCOMPARE(rig.sequence.FramesWritten(), framesWritten);
+        QCOMPARE(rig.sequence.BytesWritten(), framesWritten * static_cast<long long>(FrameLength));
         QCOMPARE(rig.port.openRequests, frame); // no open after the failure
         QCOMPARE(rig.progress.counter.Position(), frame - 1);
         QVERIFY(rig.progress.visible);

@@ -3,6 +3,7 @@
 #include "AppIcon.h"
 #include "BusyLook.h"
 #include "CAboutDlg.h"
+#include "ClaimedSend.h"
 #include "ComboBoxBinding.h"
 #include "ControlIds.h"
 #include "DialogLayout.h"
@@ -358,31 +359,21 @@ void Dlg::OnBnClickedSend()
 {
     // Input stays out while the send runs, painting goes on (the pause keeps
     // the event loop turning); what the user did meanwhile is dropped below.
-    std::wstring error;
+    QString error;
     {
         BusyLook busy(*this);
         busy_ = &busy;
         const auto forget = qScopeGuard([this] { busy_ = nullptr; });
         sending_ = true;
         qApp->installEventFilter(this);
-        SerialPort.ForgetDevice(); // each send goes to the device behind the number now
-        try {
-            const PortClaim claim(SerialPort); // others keep out between the frames too
-            sequence_->SendConfiguration();
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what()).toStdWString(); // SerialPortError's text in UTF-8
-        }
+        error = RunClaimedSend(SerialPort, *sequence_).error;
         QCoreApplication::processEvents(); // delivers the held-back input, to the filter
         qApp->removeEventFilter(this);
         sending_ = false;
     }
 
-    if (!error.empty()) {
-        const std::wstring note = sequence_->StoppedMidwayNote();
-        if (!note.empty())
-            error += L' ' + note;
-        messages_.ShowMessage(error);
-    }
+    if (!error.isEmpty())
+        messages_.ShowMessage(error.toStdWString());
     if (closeRequested_) {
         closeRequested_ = false;
         reject();

@@ -1,0 +1,35 @@
+#include "ClaimedSend.h"
+
+#include "CMscomm1.h"
+#include "SendSequence.h"
+#include "SerialPortError.h"
+
+#include <exception>
+
+namespace kest {
+
+SendOutcome RunClaimedSend(CMscomm1& port, SendSequence& sequence)
+{
+    SendOutcome outcome;
+    port.ForgetDevice();
+    try {
+        const PortClaim claim(port);
+        sequence.SendConfiguration();
+    } catch (const SerialPortError& e) {
+        outcome.failure = SendOutcome::Failure::Port;
+        outcome.error = e.text();
+    } catch (const std::exception& e) {
+        outcome.failure = SendOutcome::Failure::Other;
+        outcome.error = QString::fromUtf8(e.what());
+    }
+    outcome.framesWritten = sequence.FramesWritten();
+    outcome.bytesWritten = sequence.BytesWritten();
+    if (!outcome.error.isEmpty()) {
+        const QString note = QString::fromStdWString(sequence.StoppedMidwayNote());
+        if (!note.isEmpty())
+            outcome.error += ' ' + note;
+    }
+    return outcome;
+}
+
+} // namespace kest
