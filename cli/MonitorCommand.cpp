@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 
@@ -205,7 +206,7 @@ int RunMonitor(const QStringList& arguments)
     if (p.isSet(QStringLiteral("timeout"))) {
         bool ok = false;
         timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
-        if (!ok || timeout <= 0)
+        if (!ok || !std::isfinite(timeout) || timeout <= 0)
             return command.UsageError(
                 QStringLiteral("--timeout takes a number of seconds above 0"));
     }

@@ -92,9 +92,7 @@ int RunNew(const QStringList& arguments)
 
     ConfigurationModel configuration;
     configuration.InitConfigurationModel();
-    configuration.modelList.Select(model);
-    configuration.controllerConfigurationList.Select(layout);
-    configuration.ApplyControllerLayout();
+    configuration.SelectPreset(model, layout);
     const Site site = SiteFromModel(configuration);
 
     if (!p.isSet(QStringLiteral("output"))) {

@@ -52,6 +52,13 @@ void ConfigurationModel::InitConfigurationModel()
     ApplyControllerLayout();
 }
 
+void ConfigurationModel::SelectPreset(int model, int layout)
+{
+    modelList.Select(model);
+    controllerConfigurationList.Select(layout);
+    ApplyControllerLayout();
+}
+
 void ConfigurationModel::ApplyControllerLayout()
 {
     const int model = modelList.Selection();

@@ -47,6 +47,9 @@ public:
     // Returns every row to the defaults of the selected model and controller
     // configuration, discarding the user's picks.
     void ApplyControllerLayout();
+    // Selects a device model and a controller configuration (rows of their
+    // tables) and applies that layout, as a user's choice of both does.
+    void SelectPreset(int model, int layout);
     // In every output row whose zone is "None", sets the controller to "None".
     void CouplePairsFromZone();
     // In every output row whose controller is "None", sets the zone to "None".

@@ -21,12 +21,15 @@ std::string OutputRouting(const Site::Output& output)
 
 RoutingTable RoutingTableOf(const Site& site)
 {
+    ConfigurationModel layout; // which rows the user can change
+    layout.InitConfigurationModel();
+    layout.SelectPreset(site.model, site.configuration);
     RoutingTable table;
     for (int n = 1; n <= SourceRowCount; ++n) {
         const int input = site.sourceInputs[n - 1];
-        table.sources.push_back({"Source " + std::to_string(n),
-                                 input == 0 ? "None" : "Input " + std::to_string(input),
-                                 site.sourceLabels[n - 1]});
+        table.sources.push_back(
+            {"Source " + std::to_string(n), input == 0 ? "None" : "Input " + std::to_string(input),
+             site.sourceLabels[n - 1], !layout.sourceRows[n - 1].input.Enabled()});
     }
     for (int n = 1; n <= OutputRowCount; ++n) {
         const Site::Output& output = site.outputs[n - 1];
@@ -36,8 +39,10 @@ RoutingTable RoutingTableOf(const Site& site)
             if (zone != site.zoneLabels.end())
                 label = zone->second;
         }
-        table.outputs.push_back(
-            {"Kest Output " + std::to_string(n), OutputRouting(output), std::move(label)});
+        const OutputRow& lists = layout.outputRows[n - 1];
+        table.outputs.push_back({"Kest Output " + std::to_string(n), OutputRouting(output),
+                                 std::move(label),
+                                 !lists.controller.Enabled() && !lists.zone.Enabled()});
     }
     return table;
 }

@@ -14,6 +14,7 @@ struct RoutingLine {
     std::string routing; // "Input 3", "None", "Controller 2, Zone 1"
     std::string label;   // the installer's name for it, or empty; for an
                          // output, its own label, else its zone's
+    bool fixed = false;  // set by the model and configuration: greyed in the window
 };
 
 struct RoutingTable {

@@ -22,9 +22,7 @@ void ApplySite(const Site& site, ConfigurationModel& model)
     if (model.modelList.Count() == 0)
         model.InitConfigurationModel();
 
-    model.modelList.Select(site.model);
-    model.controllerConfigurationList.Select(site.configuration);
-    model.ApplyControllerLayout();
+    model.SelectPreset(site.model, site.configuration);
     for (int n = 0; n < SourceRowCount; ++n)
         model.sourceRows[n].input.Select(site.sourceInputs[n]);
     for (int n = 0; n < OutputRowCount; ++n) {

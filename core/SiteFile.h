@@ -23,10 +23,43 @@ struct SiteFileNote {
     std::string text;
 };
 
+// Where a value stands in a file's text, in bytes; empty when the file lacks it.
+struct SiteTextSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    [[nodiscard]] bool Found() const { return end > begin; }
+};
+
+// Where each value the window can change stands in the text it was read from,
+// so a save rewrites those values alone and keeps everything else.
+struct SiteTextPlaces {
+    struct Row {
+        SiteTextSpan table;         // the row's table: "{ … }" or a [header] table's first key
+        SiteTextSpan first, second; // input; or controller and zone
+        SiteTextSpan label;
+    };
+    SiteTextSpan format, name, model, configuration;
+    std::array<Row, SourceRowCount> sources;
+    std::array<Row, OutputRowCount> outputs;
+    // Each [[zone]] entry's label, by (controller, zone), even an empty one.
+    std::map<std::pair<int, int>, SiteTextSpan> zoneLabels;
+    bool zonesAppendable = true; // no zone list in brackets that a [[zone]] would clash with
+};
+
 struct SiteFileReading {
     std::optional<Site> site;           // empty when there is an error
     std::optional<SiteFileNote> error;  // the first error; nothing is usable then
     std::vector<SiteFileNote> warnings; // unknown keys: the rest still opens
+    std::string text;                   // what was read, with a site
+    SiteTextPlaces places;              // where its values stand in `text`
+};
+
+// What a site file held when it was read: a save keeps its text but for the
+// values that changed.
+struct SiteFileText {
+    std::string text;
+    SiteTextPlaces places;
+    Site site; // what `text` holds
 };
 
 // Checks everything against the named model and configuration; never throws.
@@ -38,9 +71,16 @@ SiteFileReading ReadSiteFile(const std::filesystem::path& path);
 // The file's text: deterministic, so an unchanged site saves byte-identical.
 std::string SiteText(const Site& site);
 
+// `original`'s text with the values that differ in `site` rewritten in place
+// and the keys it lacks added; every comment, blank line, unknown key and the
+// order of the file stay as they were.
+std::string EditedSiteText(const SiteFileText& original, const Site& site);
+
 // Replaces `path` atomically (a temporary beside it, then a rename): on any
 // failure the old file stays as it was. Returns the cause, empty on success.
 std::string SaveSiteFile(const std::filesystem::path& path, const Site& site);
+// The same for a site's text as EditedSiteText or SiteText gave it.
+std::string SaveSiteText(const std::filesystem::path& path, const std::string& text);
 
 // "site.kest, line 12: …" for the window's message box and the command line's
 // stderr alike; `file` is the name as the user gave it.

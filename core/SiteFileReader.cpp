@@ -24,7 +24,14 @@ int LineOf(const toml::source_region& region)
 
 std::string Quote(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    // Appended, not concatenated: MinGW's GCC 12 at -O3 takes a prepended
+    // literal for an overlapping copy (-Wrestrict).
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    out += text;
+    out += '"';
+    return out;
 }
 
 // A value as the file spells it, for messages.
@@ -102,38 +109,83 @@ SiteFileReading TooLarge(std::uintmax_t size)
 constexpr int MaxNesting = 16;
 static_assert(TOML_MAX_NESTED_VALUES == MaxNesting && TOML_MAX_DOTTED_KEYS_DEPTH == MaxNesting);
 
-SiteFileReading SyntaxFailure(const toml::parse_error& error, std::string_view text)
+// The parser's words for a syntax error, as the user needs them: what it
+// found, not where in the parser it was ("Error while parsing table header: …").
+std::string SyntaxCause(const toml::parse_error& error, std::string_view text)
 {
-    const int line = LineOf(error.source());
     std::string description(error.description());
-    // The parser says where it was ("Error while parsing table header: …");
-    // the user needs only what it found.
     if (description.rfind("Error while parsing", 0) == 0) {
         if (const auto colon = description.find(": "); colon != std::string::npos)
             description.erase(0, colon + 2);
     }
     if (description.starts_with("exceeded maximum")) // the limits of core/CMakeLists.txt
-        return Failure(line, "The keys or values at column " +
-                                 std::to_string(error.source().begin.column) +
-                                 " nest too deeply for a site file (at most " +
-                                 std::to_string(MaxNesting) + " levels).");
+        return "The keys or values at column " + std::to_string(error.source().begin.column) +
+               " nest too deeply for a site file (at most " + std::to_string(MaxNesting) +
+               " levels).";
     if (description.find("cannot redefine existing") != std::string::npos) {
         const auto open = description.find('\'');
         const auto close = open == std::string::npos ? open : description.find('\'', open + 1);
         if (close == std::string::npos)
-            return Failure(line, "A key is given twice.");
+            return "A key is given twice.";
         const std::string name = description.substr(open + 1, close - open - 1);
         // An inline table is a table to the parser, but the user wrote a key.
-        if (LineText(text, line).starts_with('['))
-            return Failure(line, "The table [" + name + "] is given twice.");
-        return Failure(line, "The key " + Quote(name) + " is given twice.");
+        if (LineText(text, LineOf(error.source())).starts_with('['))
+            return "The table [" + name + "] is given twice.";
+        return "The key " + Quote(name) + " is given twice.";
     }
-    return Failure(line, "The text at column " + std::to_string(error.source().begin.column) +
-                             " is not valid TOML: " + description + ".");
+    return "The text at column " + std::to_string(error.source().begin.column) +
+           " is not valid TOML: " + description + ".";
+}
+
+// Where a value's text ends that starts at `at`: a string with its quotes, a
+// table or list with its brackets, else the bare word (a number, a boolean).
+std::size_t TokenEnd(std::string_view text, std::size_t at)
+{
+    const auto stringEnd = [&](std::size_t from) {
+        const char quote = text[from];
+        const bool literal = quote == '\'';
+        if (text.substr(from, 3) == std::string(3, quote)) {
+            const auto close = text.find(std::string(3, quote), from + 3);
+            std::size_t end = close == std::string_view::npos ? text.size() : close + 3;
+            while (end < text.size() && text[end] == quote) // """a"""" ends in its last quotes
+                ++end;
+            return end;
+        }
+        for (std::size_t i = from + 1; i < text.size(); ++i) {
+            if (!literal && text[i] == '\\')
+                ++i;
+            else if (text[i] == quote || text[i] == '\n')
+                return i + 1;
+        }
+        return text.size();
+    };
+    if (at >= text.size())
+        return at;
+    if (text[at] == '"' || text[at] == '\'')
+        return stringEnd(at);
+    if (text[at] == '{' || text[at] == '[') {
+        int depth = 0;
+        for (std::size_t i = at; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '"' || c == '\'') {
+                i = stringEnd(i) - 1;
+            } else if (c == '#') {
+                i = std::min(text.find('\n', i), text.size()) - 1;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && --depth == 0) {
+                return i + 1;
+            }
+        }
+        return text.size();
+    }
+    const auto end = text.find_first_of(" \t\r\n,}]#", at);
+    return end == std::string_view::npos ? text.size() : end;
 }
 
 class Reader {
 public:
+    explicit Reader(std::string_view text);
     SiteFileReading Read(const toml::table& root);
 
 private:
@@ -142,27 +194,61 @@ private:
     void WarnUnknownKeys(const toml::table& table, std::initializer_list<std::string_view> known,
                          const std::string& within);
 
+    [[nodiscard]] SiteTextSpan Span(const toml::node& node) const;
+
     bool ReadVersion(const toml::table& root);
+    template <typename Table>
+    std::optional<int> ReadTableRow(const toml::table& root, const char* key, const Table& table,
+                                    const std::string& what, const std::string& example,
+                                    SiteTextSpan& at);
     bool ReadModelAndConfiguration(const toml::table& root);
-    std::string ReadLabel(const toml::table& owner, const std::string& whose);
+    std::string ReadLabel(const toml::table& owner, const std::string& whose, SiteTextSpan& at);
 
     template <std::size_t N>
     std::array<const toml::table*, N> Rows(const toml::table& root, std::string_view key,
-                                           const std::string& rowWord);
+                                           const std::string& rowWord,
+                                           std::array<SiteTextPlaces::Row, N>& places);
     std::optional<int> ReadChoice(const toml::table& row, const std::string& rowName,
                                   const std::string& what, const SelectionList& list,
-                                  const std::string& where);
+                                  const std::string& where, SiteTextSpan& at);
     void ReadSources(const toml::table& root);
     void ReadOutputs(const toml::table& root);
     void ReadZones(const toml::table& root);
 
     std::string PairText() const;
 
+    std::string_view text_;
+    std::vector<std::size_t> lineStarts_; // byte offset of each line, from line 1
+    SiteTextPlaces places_;
     Site site_;
     ConfigurationModel scratch_;
     std::vector<SiteFileNote> errors_;
     std::vector<SiteFileNote> warnings_;
 };
+
+Reader::Reader(std::string_view text) : text_(text)
+{
+    lineStarts_.push_back(0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            lineStarts_.push_back(i + 1);
+    }
+}
+
+SiteTextSpan Reader::Span(const toml::node& node) const
+{
+    // The parser counts columns in code points; the text is in bytes.
+    const toml::source_position at = node.source().begin;
+    if (at.line < 1 || at.line > lineStarts_.size())
+        return {};
+    std::size_t offset = lineStarts_[at.line - 1];
+    for (toml::source_index column = 1; column < at.column && offset < text_.size(); ++column) {
+        do
+            ++offset;
+        while (offset < text_.size() && (static_cast<unsigned char>(text_[offset]) & 0xC0) == 0x80);
+    }
+    return {offset, TokenEnd(text_, offset)};
+}
 
 SiteFileReading Reader::Read(const toml::table& root)
 {
@@ -174,6 +260,7 @@ SiteFileReading Reader::Read(const toml::table& root)
     WarnUnknownKeys(root,
                     {"format", "name", "model", "configuration", "sources", "outputs", "zone"}, "");
     if (const toml::node* name = root.get("name")) {
+        places_.name = Span(*name);
         if (const auto* text = name->as_string())
             site_.name = text->get();
         else
@@ -195,6 +282,8 @@ SiteFileReading Reader::Read(const toml::table& root)
         return reading;
     }
     reading.site = site_;
+    reading.text = std::string(text_);
+    reading.places = places_;
     return reading;
 }
 
@@ -218,6 +307,7 @@ bool Reader::ReadVersion(const toml::table& root)
         return false;
     }
     const int line = LineOf(format->source());
+    places_.format = Span(*format);
     const auto* version = format->as_integer();
     if (!version) {
         Error(line, "The format version must be a whole number, not " + Shown(*format) + ".");
@@ -239,50 +329,47 @@ bool Reader::ReadVersion(const toml::table& root)
     return true;
 }
 
+// The row of `table` whose label the file gives under `key`.
+template <typename Table>
+std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key,
+                                        const Table& table, const std::string& what,
+                                        const std::string& example, SiteTextSpan& at)
+{
+    const toml::node* node = root.get(key);
+    if (!node) {
+        Error(0, "The file does not say which " + what + " the site has (for example " + key +
+                     " = \"" + example + "\").");
+        return std::nullopt;
+    }
+    at = Span(*node);
+    const auto found = std::find_if(table.begin(), table.end(), [&](const auto& row) {
+        return node->is_string() && AsciiUtf8(row.label) == node->as_string()->get();
+    });
+    if (found == table.end()) {
+        Error(LineOf(node->source()),
+              "The " + what + " must be " + OneOf(table) + ", not " + Shown(*node) + ".");
+        return std::nullopt;
+    }
+    return static_cast<int>(found - table.begin());
+}
+
 bool Reader::ReadModelAndConfiguration(const toml::table& root)
 {
-    const toml::node* model = root.get("model");
-    if (!model) {
-        Error(0, "The file does not say which model the site has (for example model = \"" +
-                     AsciiUtf8(DeviceModels[DefaultModel].label) + "\").");
+    const auto model = ReadTableRow(root, "model", DeviceModels, "model",
+                                    AsciiUtf8(DeviceModels[DefaultModel].label), places_.model);
+    if (!model)
         return false;
-    }
-    const auto modelAt = std::find_if(DeviceModels.begin(), DeviceModels.end(), [&](auto& m) {
-        return model->is_string() && AsciiUtf8(m.label) == model->as_string()->get();
-    });
-    if (modelAt == DeviceModels.end()) {
-        Error(LineOf(model->source()),
-              "The model must be " + OneOf(DeviceModels) + ", not " + Shown(*model) + ".");
+    const auto configuration =
+        ReadTableRow(root, "configuration", ControllerLayouts, "controller configuration",
+                     AsciiUtf8(ControllerLayouts[1].label), places_.configuration);
+    if (!configuration)
         return false;
-    }
-
-    const toml::node* configuration = root.get("configuration");
-    if (!configuration) {
-        Error(0, "The file does not say which controller configuration the site has (for "
-                 "example configuration = \"" +
-                     AsciiUtf8(ControllerLayouts[1].label) + "\").");
-        return false;
-    }
-    const auto layoutAt =
-        std::find_if(ControllerLayouts.begin(), ControllerLayouts.end(), [&](auto& layout) {
-            return configuration->is_string() &&
-                   AsciiUtf8(layout.label) == configuration->as_string()->get();
-        });
-    if (layoutAt == ControllerLayouts.end()) {
-        Error(LineOf(configuration->source()), "The controller configuration must be " +
-                                                   OneOf(ControllerLayouts) + ", not " +
-                                                   Shown(*configuration) + ".");
-        return false;
-    }
-
-    site_.model = static_cast<int>(modelAt - DeviceModels.begin());
-    site_.configuration = static_cast<int>(layoutAt - ControllerLayouts.begin());
+    site_.model = *model;
+    site_.configuration = *configuration;
     // The model's own rules say what each row can hold and which rows the
     // user cannot change.
     scratch_.InitConfigurationModel();
-    scratch_.modelList.Select(site_.model);
-    scratch_.controllerConfigurationList.Select(site_.configuration);
-    scratch_.ApplyControllerLayout();
+    scratch_.SelectPreset(site_.model, site_.configuration);
     return true;
 }
 
@@ -292,11 +379,12 @@ std::string Reader::PairText() const
            Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
 }
 
-std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose)
+std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose, SiteTextSpan& at)
 {
     const toml::node* label = owner.get("label");
     if (!label)
         return {};
+    at = Span(*label);
     if (const auto* text = label->as_string())
         return text->get();
     Error(LineOf(label->source()),
@@ -306,7 +394,8 @@ std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose
 
 template <std::size_t N>
 std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::string_view key,
-                                               const std::string& rowWord)
+                                               const std::string& rowWord,
+                                               std::array<SiteTextPlaces::Row, N>& places)
 {
     std::array<const toml::table*, N> rows{};
     const toml::node* node = root.get(key);
@@ -329,6 +418,7 @@ std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::str
             continue;
         }
         rows[*n - 1] = value.as_table();
+        places[*n - 1].table = Span(value);
         if (!rows[*n - 1])
             Error(LineOf(value.source()), rowWord + " " + std::to_string(*n) +
                                               " must be a table in braces, not " + Shown(value) +
@@ -344,13 +434,14 @@ std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::str
 
 std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string& rowName,
                                       const std::string& what, const SelectionList& list,
-                                      const std::string& where)
+                                      const std::string& where, SiteTextSpan& at)
 {
     const toml::node* node = row.get(what);
     if (!node) {
         Error(LineOf(row.source()), rowName + " has no " + what + ".");
         return std::nullopt;
     }
+    at = Span(*node);
     const int line = LineOf(node->source());
     int value;
     if (const auto* text = node->as_string(); text && text->get() == "None") {
@@ -382,23 +473,24 @@ std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string&
 
 void Reader::ReadSources(const toml::table& root)
 {
-    const auto rows = Rows<SourceRowCount>(root, "sources", "Source");
+    const auto rows = Rows<SourceRowCount>(root, "sources", "Source", places_.sources);
     for (int n = 1; n <= SourceRowCount; ++n) {
         const toml::table* row = rows[n - 1];
         if (!row)
             continue;
+        SiteTextPlaces::Row& at = places_.sources[n - 1];
         const std::string name = "Source " + std::to_string(n);
         WarnUnknownKeys(*row, {"input", "label"}, " in " + name);
         if (const auto input =
-                ReadChoice(*row, name, "input", scratch_.sourceRows[n - 1].input, ""))
+                ReadChoice(*row, name, "input", scratch_.sourceRows[n - 1].input, "", at.first))
             site_.sourceInputs[n - 1] = *input;
-        site_.sourceLabels[n - 1] = ReadLabel(*row, name);
+        site_.sourceLabels[n - 1] = ReadLabel(*row, name, at.label);
     }
 }
 
 void Reader::ReadOutputs(const toml::table& root)
 {
-    const auto rows = Rows<OutputRowCount>(root, "outputs", "Kest Output");
+    const auto rows = Rows<OutputRowCount>(root, "outputs", "Kest Output", places_.outputs);
     const std::string zonesOf =
         " in " + Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
     for (int n = 1; n <= OutputRowCount; ++n) {
@@ -406,13 +498,15 @@ void Reader::ReadOutputs(const toml::table& root)
         if (!row)
             continue;
         const OutputRow& lists = scratch_.outputRows[n - 1];
+        SiteTextPlaces::Row& at = places_.outputs[n - 1];
         const std::string name = "Kest Output " + std::to_string(n);
         WarnUnknownKeys(*row, {"controller", "zone", "label"}, " in " + name);
-        if (const auto controller = ReadChoice(*row, name, "controller", lists.controller, ""))
+        if (const auto controller =
+                ReadChoice(*row, name, "controller", lists.controller, "", at.first))
             site_.outputs[n - 1].controller = *controller;
-        if (const auto zone = ReadChoice(*row, name, "zone", lists.zone, zonesOf))
+        if (const auto zone = ReadChoice(*row, name, "zone", lists.zone, zonesOf, at.second))
             site_.outputs[n - 1].zone = *zone;
-        site_.outputLabels[n - 1] = ReadLabel(*row, name);
+        site_.outputLabels[n - 1] = ReadLabel(*row, name, at.label);
     }
 }
 
@@ -422,6 +516,8 @@ void Reader::ReadZones(const toml::table& root)
     if (!node)
         return;
     const toml::array* entries = node->as_array();
+    // Another [[zone]] entry may follow only where the entries are [[zone]] tables.
+    places_.zonesAppendable = text_.substr(Span(*node).begin, 2) == "[[";
     if (!entries) {
         Error(LineOf(node->source()),
               "The zone names must be [[zone]] entries, not " + Shown(*node) + ".");
@@ -470,7 +566,8 @@ void Reader::ReadZones(const toml::table& root)
                             std::to_string(earlier->second) + ".");
             continue;
         }
-        if (std::string label = ReadLabel(*entry, whose); !label.empty())
+        SiteTextSpan& at = places_.zoneLabels[{controller, zone}];
+        if (std::string label = ReadLabel(*entry, whose, at); !label.empty())
             site_.zoneLabels[{controller, zone}] = std::move(label);
     }
 }
@@ -494,14 +591,11 @@ SiteFileReading ParseSiteText(std::string_view text)
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return Failure(0, "The file is empty.");
 
-    try {
-        toml::parse_result parsed = toml::parse(text);
-        if (!parsed)
-            return SyntaxFailure(parsed.error(), text);
-        return Reader().Read(parsed.table());
-    } catch (const std::exception& e) {
-        return Failure(0, std::string("The file could not be read: ") + e.what() + ".");
-    }
+    // Built without exceptions: the parser answers with its result alone.
+    toml::parse_result parsed = toml::parse(text);
+    if (!parsed)
+        return Failure(LineOf(parsed.error().source()), SyntaxCause(parsed.error(), text));
+    return Reader(text).Read(parsed.table());
 }
 
 SiteFileReading ReadSiteFile(const fs::path& path)

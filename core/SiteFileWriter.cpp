@@ -4,6 +4,7 @@
 #include "SiteFile.h"
 #include "Utf8Text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kest {
@@ -93,9 +94,161 @@ std::string SiteText(const Site& site)
     return text;
 }
 
-std::string SaveSiteFile(const std::filesystem::path& path, const Site& site)
+namespace {
+
+// `key = value` on a line of its own, after a line break where the text ends
+// without one. Appended piece by piece: MinGW's GCC 12 at -O3 takes a
+// prepended literal for an overlapping copy (-Wrestrict).
+std::string KeyLine(bool breakFirst, const std::string& key, const std::string& value)
 {
-    const std::string text = SiteText(site);
+    std::string line = breakFirst ? "\n" : "";
+    line += key;
+    line += " = ";
+    line += value;
+    line += '\n';
+    return line;
+}
+
+// Replacements and insertions into a text, applied from its end so that each
+// keeps the offsets the reader found.
+class TextEdits {
+public:
+    explicit TextEdits(std::string_view text) : text_(text) {}
+
+    void Replace(SiteTextSpan span, std::string with) { edits_.push_back({span, std::move(with)}); }
+    void Insert(std::size_t at, std::string what) { edits_.push_back({{at, at}, std::move(what)}); }
+
+    // Adds `key = value` to the table `row` whose other values end at
+    // `after`: inside the braces of an inline table, else on a line of its own.
+    void AddKey(const SiteTextPlaces::Row& row, std::size_t after, const std::string& key,
+                const std::string& value)
+    {
+        if (row.table.Found() && text_[row.table.begin] == '{') {
+            std::size_t close = row.table.end - 1;
+            while (close > row.table.begin && (text_[close - 1] == ' ' || text_[close - 1] == '\t'))
+                --close;
+            Insert(close, ", " + key + " = " + value);
+            return;
+        }
+        const auto lineEnd = text_.find('\n', after);
+        const bool last = lineEnd == std::string_view::npos;
+        Insert(last ? text_.size() : lineEnd + 1, KeyLine(last, key, value));
+    }
+
+    [[nodiscard]] std::string Result() const
+    {
+        std::vector<std::size_t> order(edits_.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        // From the end of the text; of insertions at one place, the last made
+        // goes in first, so that they read in the order they were made.
+        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+            return edits_[a].span.begin != edits_[b].span.begin
+                       ? edits_[a].span.begin > edits_[b].span.begin
+                       : a > b;
+        });
+        std::string text(text_);
+        for (const std::size_t i : order) {
+            const Edit& edit = edits_[i];
+            text.replace(edit.span.begin, edit.span.end - edit.span.begin, edit.with);
+        }
+        return text;
+    }
+
+private:
+    struct Edit {
+        SiteTextSpan span;
+        std::string with;
+    };
+    std::string_view text_;
+    std::vector<Edit> edits_;
+};
+
+} // namespace
+
+std::string EditedSiteText(const SiteFileText& original, const Site& site)
+{
+    const Site& was = original.site;
+    const SiteTextPlaces& at = original.places;
+    TextEdits edits(original.text);
+
+    if (site.name != was.name) {
+        if (at.name.Found()) {
+            edits.Replace(at.name, Quoted(site.name));
+        } else {
+            // Root keys stand before the first table: beside the version.
+            const auto lineEnd = original.text.find('\n', at.format.end);
+            const bool last = lineEnd == std::string::npos;
+            edits.Insert(last ? original.text.size() : lineEnd + 1,
+                         KeyLine(last, "name", Quoted(site.name)));
+        }
+    }
+    if (site.model != was.model)
+        edits.Replace(at.model, Quoted(AsciiUtf8(DeviceModels.at(site.model).label)));
+    if (site.configuration != was.configuration)
+        edits.Replace(at.configuration,
+                      Quoted(AsciiUtf8(ControllerLayouts.at(site.configuration).label)));
+
+    const auto label = [&](const SiteTextPlaces::Row& row, std::size_t after,
+                           const std::string& before, const std::string& now) {
+        if (now == before)
+            return;
+        if (row.label.Found())
+            edits.Replace(row.label, Quoted(now));
+        else
+            edits.AddKey(row, after, "label", Quoted(now));
+    };
+    for (int n = 0; n < SourceRowCount; ++n) {
+        const SiteTextPlaces::Row& row = at.sources[n];
+        if (site.sourceInputs[n] != was.sourceInputs[n])
+            edits.Replace(row.first, NumberOrNone(site.sourceInputs[n]));
+        label(row, row.first.end, was.sourceLabels[n], site.sourceLabels[n]);
+    }
+    for (int n = 0; n < OutputRowCount; ++n) {
+        const SiteTextPlaces::Row& row = at.outputs[n];
+        if (site.outputs[n].controller != was.outputs[n].controller)
+            edits.Replace(row.first, NumberOrNone(site.outputs[n].controller));
+        if (site.outputs[n].zone != was.outputs[n].zone)
+            edits.Replace(row.second, NumberOrNone(site.outputs[n].zone));
+        label(row, std::max(row.first.end, row.second.end), was.outputLabels[n],
+              site.outputLabels[n]);
+    }
+
+    const auto labelOf = [](const Site& s, std::pair<int, int> zone) {
+        const auto found = s.zoneLabels.find(zone);
+        return found == s.zoneLabels.end() ? std::string() : found->second;
+    };
+    std::string added;
+    for (const auto& [zone, now] : site.zoneLabels) {
+        if (now == labelOf(was, zone))
+            continue;
+        if (const auto place = at.zoneLabels.find(zone);
+            place != at.zoneLabels.end() && place->second.Found()) {
+            edits.Replace(place->second, Quoted(now));
+        } else if (!now.empty()) {
+            added += "\n[[zone]]\ncontroller = " + std::to_string(zone.first) +
+                     "\nzone = " + std::to_string(zone.second) + "\nlabel = " + Quoted(now) + "\n";
+        }
+    }
+    // A name taken away leaves its entry, empty, where the installer put it.
+    for (const auto& [zone, before] : was.zoneLabels) {
+        if (!site.zoneLabels.contains(zone)) {
+            if (const auto place = at.zoneLabels.find(zone); place != at.zoneLabels.end())
+                edits.Replace(place->second, Quoted(""));
+        }
+    }
+    if (!added.empty()) {
+        if (!at.zonesAppendable)
+            return SiteText(site); // zones in brackets cannot take a [[zone]] beside them
+        if (!original.text.empty() && original.text.back() != '\n')
+            edits.Insert(original.text.size(), "\n");
+        edits.Insert(original.text.size(), added);
+    }
+    return edits.Result();
+}
+
+std::string SaveSiteText(const std::filesystem::path& path, const std::string& text)
+{
     // A file this tool would refuse to open again is not saved.
     if (text.size() > SiteFileMaxBytes) {
         return "The site's names are too long: the file would be " +
@@ -103,6 +256,11 @@ std::string SaveSiteFile(const std::filesystem::path& path, const Site& site)
                std::to_string(SiteFileMaxBytes / 1024) + " KB.";
     }
     return SaveFileAtomically(path, text);
+}
+
+std::string SaveSiteFile(const std::filesystem::path& path, const Site& site)
+{
+    return SaveSiteText(path, SiteText(site));
 }
 
 } // namespace kest

@@ -31,5 +31,7 @@ inline constexpr unsigned OpenCommand = 0x0020;
 inline constexpr unsigned SaveCommand = 0x0030;
 inline constexpr unsigned SaveAsCommand = 0x0040;
 inline constexpr unsigned ExportCommand = 0x0050;
+inline constexpr unsigned NewCommand = 0x0060;
+inline constexpr unsigned SiteDetailsCommand = 0x0070;
 
 } // namespace kest::ids

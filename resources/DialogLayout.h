@@ -45,9 +45,11 @@ extern const Dialog AboutDialog; // the About box
 inline constexpr std::wstring_view AboutItemText = L"&About KestConfigurationTool...";
 
 // The site file items of the same menu.
+inline constexpr std::wstring_view NewItemText = L"&New";
 inline constexpr std::wstring_view OpenItemText = L"&Open...";
 inline constexpr std::wstring_view SaveItemText = L"&Save";
 inline constexpr std::wstring_view SaveAsItemText = L"Save &As...";
+inline constexpr std::wstring_view SiteDetailsItemText = L"Site &Details\u2026";
 inline constexpr std::wstring_view ExportItemText = L"&Export Routing Sheet...";
 
 inline constexpr std::wstring_view AboutText = L"Kest Configuration Tool Version 2.00.00";

@@ -28,6 +28,10 @@ scdoc
 lintian
 poppler-utils
 shared-mime-info
+at-spi2-core
+dbus-daemon
+python3-gi
+gir1.2-atspi-2.0
 clang-14
 libclang-rt-14-dev
 llvm-14

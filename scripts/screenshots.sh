@@ -1,11 +1,13 @@
 #!/bin/sh
 # Starts the real program under Xvfb and saves pictures of the main window at
 # scale 1 and 2, at start and with the Halden configuration picked, of the
-# About box, and of the window on a 1366x768 laptop screen at 125 % into docs/.
+# About box, of Site Details over the Halden site file, and of the window on a
+# 1366x768 laptop screen at 125 % (opened at its top) into docs/.
 #   scripts/screenshots.sh path/to/KestConfigurationTool
 set -eu
 bin=$(realpath "$1")
-docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+docs="$root/docs"
 mkdir -p "$docs"
 
 xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
@@ -30,7 +32,23 @@ xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
     done
 ' sh "$bin" "$docs"
 
-# Too small for the whole window: it takes the screen's height and scrolls.
+# Site Details, from the context menu's key, over a site file with names.
+xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
+    bin=$1; docs=$2; site=$3
+    "$bin" "$site" & pid=$!
+    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^halden-site.kest - Kest Configuration Tool\\\$\" | head -n 1")
+    sleep 0.5
+    xdotool windowfocus --sync "$id" key Menu
+    sleep 0.5
+    xdotool key d
+    details=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Site Details\\\$\" | head -n 1")
+    sleep 0.5
+    import -window "$details" "$docs/site-details.png"
+    kill $pid; wait $pid 2>/dev/null || true
+' sh "$bin" "$docs" "$root/tests/data/halden-site.kest"
+
+# Too small for the whole window: it takes the screen's height, scrolls, and
+# opens at its top with the port list, the first choice, in view.
 xvfb-run -a -s "-screen 0 1366x768x24" sh -eu -c '
     bin=$1; docs=$2
     QT_SCALE_FACTOR=1.25 "$bin" & pid=$!

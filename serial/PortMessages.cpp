@@ -3,7 +3,12 @@
 #include "PortHold.h"
 #include "PortResolver.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#endif
 
 namespace kest {
 namespace {
@@ -47,7 +52,7 @@ QString Advice(PortFault fault, const QString& device)
             const QString owner = QFileInfo(device).group();
             const bool telling =
                 !owner.isEmpty() && owner != QLatin1String("root") && owner != QLatin1String("tty");
-            const QString group = telling ? owner : QStringLiteral("dialout");
+            const QString group = telling ? owner : SerialDeviceGroup();
             return QStringLiteral("Your user account may not use this device: add it to the "
                                   "group that owns it (%1'%2'), for example with "
                                   "\"sudo usermod -aG %2 $USER\", then log out and in again.")
@@ -74,6 +79,27 @@ QString Advice(PortFault fault, const QString& device)
 }
 
 } // namespace
+
+QString SerialDeviceGroup(const std::function<bool(const QString&)>& exists)
+{
+    for (const char* group : {"dialout", "uucp"}) {
+        if (exists(QLatin1String(group)))
+            return QLatin1String(group);
+    }
+    return QStringLiteral("dialout");
+}
+
+QString SerialDeviceGroup()
+{
+    return SerialDeviceGroup([](const QString& name) {
+#ifdef Q_OS_UNIX
+        return ::getgrnam(QFile::encodeName(name).constData()) != nullptr;
+#else
+        (void)name;
+        return false;
+#endif
+    });
+}
 
 QString PortErrorText(const QString& portName, const QString& device, const QString& action,
                       PortFault fault, const QString& cause)

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace kest {
 
 // A user's text for a failed port operation: what failed, the system's cause
@@ -18,6 +20,13 @@ QString InUseText(const QString& portName, const QString& device, long long pid)
 struct PortHold;
 // The same, naming the holder's program, or the lock file in the way.
 QString InUseText(const QString& portName, const QString& device, const PortHold& hold);
+
+// The group that serial devices belong to on this system, as far as its
+// groups tell: dialout on Debian, Ubuntu, Fedora and openSUSE, uucp on Arch
+// and Gentoo; dialout where neither exists. `exists` says whether the
+// system has a group of that name.
+QString SerialDeviceGroup(const std::function<bool(const QString&)>& exists);
+QString SerialDeviceGroup();
 
 // For a port number with no device behind it: says so and names what the
 // system does have.

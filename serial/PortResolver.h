@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -58,6 +59,15 @@ struct ListedPort {
 // The system's serial ports, in no particular order.
 using PortLister = std::function<QList<ListedPort>()>;
 PortLister SystemPortLister();
+
+// Times on the system's clock, since the epoch.
+using WallTime = std::chrono::nanoseconds;
+// `list`, asked again only when the device folder has changed since, as
+// `changedAt` tells (nothing: unknown, so always asked). A change within a
+// second of a list may not have moved the folder's time, whose clock ticks
+// coarsely: such a list is kept only once `now` has moved past that.
+PortLister CachedPortLister(PortLister list, std::function<std::optional<WallTime>()> changedAt,
+                            std::function<WallTime()> now);
 
 // The system's serial ports: "COMn" on Windows; elsewhere the n-th port the
 // system reports, USB and ACM adapters first, each group in natural order.

@@ -3,9 +3,9 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <QDateTime>
-#include <QFileInfo>
 #include <QSerialPortInfo>
+
+#include <sys/stat.h>
 #endif
 
 #include <algorithm>
@@ -59,23 +59,11 @@ bool IsAdapter(const QSerialPortInfo& info)
            name.contains(QLatin1String("ACM")) || name.contains(QLatin1String("usb"));
 }
 
-// Asking the system for its ports takes tens of milliseconds; the list is
-// kept while the device folder stays as it was (adapters plugged in or out
-// add or remove its entries).
-struct CachedList {
-    QDateTime listedAt;
-    QList<ListedPort> ports;
-};
-
 } // namespace
 
 PortLister SystemPortLister()
 {
-    return [cache = std::make_shared<CachedList>()] {
-        const QDateTime changed =
-            QFileInfo(QStringLiteral("/dev")).fileTime(QFileDevice::FileModificationTime);
-        if (changed.isValid() && changed == cache->listedAt)
-            return cache->ports;
+    const auto list = [] {
         QList<ListedPort> ports;
         for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
 #ifdef Q_OS_MACOS
@@ -93,13 +81,50 @@ PortLister SystemPortLister()
                 facts.productId = port.productIdentifier();
             ports << ListedPort{port.systemLocation(), IsAdapter(port), facts};
         }
-        cache->listedAt = changed;
-        cache->ports = ports;
         return ports;
     };
+    // Asking the system for its ports takes tens of milliseconds; adapters
+    // plugged in or out add or remove entries of the device folder.
+    const auto changedAt = []() -> std::optional<WallTime> {
+        struct stat folder {};
+        if (::stat("/dev", &folder) != 0)
+            return std::nullopt;
+#ifdef Q_OS_MACOS
+        const timespec& time = folder.st_mtimespec;
+#else
+        const timespec& time = folder.st_mtim;
+#endif
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto now = [] {
+        return std::chrono::duration_cast<WallTime>(
+            std::chrono::system_clock::now().time_since_epoch());
+    };
+    return CachedPortLister(list, changedAt, now);
 }
 
 #endif
+
+PortLister CachedPortLister(PortLister list, std::function<std::optional<WallTime>()> changedAt,
+                            std::function<WallTime()> now)
+{
+    struct Cache {
+        bool kept = false;
+        WallTime changed{};
+        QList<ListedPort> ports;
+    };
+    return [list = std::move(list), changedAt = std::move(changedAt), now = std::move(now),
+            cache = std::make_shared<Cache>()] {
+        const std::optional<WallTime> changed = changedAt();
+        if (cache->kept && changed && *changed == cache->changed)
+            return cache->ports;
+        const WallTime listedAt = now();
+        cache->ports = list();
+        cache->changed = changed.value_or(WallTime{});
+        cache->kept = changed && listedAt - *changed >= std::chrono::seconds(1);
+        return cache->ports;
+    };
+}
 
 namespace {
 

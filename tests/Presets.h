@@ -16,9 +16,7 @@ inline kest::ConfigurationModel Preset(int model, int layout)
 {
     kest::ConfigurationModel m;
     m.InitConfigurationModel();
-    m.modelList.Select(model);
-    m.controllerConfigurationList.Select(layout);
-    m.ApplyControllerLayout();
+    m.SelectPreset(model, layout);
     return m;
 }
 

@@ -1,11 +1,15 @@
 #include "PtyPeer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -32,16 +36,50 @@ PtyPeer::~PtyPeer()
     if (reader_.joinable())
         reader_.join();
     HangUp();
+    if (holder_ >= 0)
+        ::close(holder_);
 }
 
 void PtyPeer::HangUp()
 {
+    // Closing the master removes the device's node; the number is free again
+    // only once no one has the slave open.
     std::lock_guard lock(mutex_);
     if (master_ >= 0)
         ::close(master_);
-    if (holder_ >= 0)
-        ::close(holder_);
-    master_ = holder_ = -1;
+    master_ = -1;
+}
+
+bool PtyPeer::Unplug(std::chrono::milliseconds guard)
+{
+    const QFileInfo node(path_);
+    const QByteArray path = QFile::encodeName(path_);
+    const QByteArray name = QFile::encodeName(node.fileName());
+    // Watched before the hang-up, so the node's removal cannot be missed.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    const bool watching =
+        watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(node.absolutePath()).constData(),
+                                          IN_DELETE) >= 0;
+    HangUp();
+    const auto end = std::chrono::steady_clock::now() + guard;
+    bool gone = ::access(path.constData(), F_OK) != 0;
+    while (watching && !gone) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        pollfd p{watch, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&p, 1, int(left.count())) <= 0)
+            break;
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t n = ::read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            gone = gone || (event->len > 0 && std::strcmp(event->name, name.constData()) == 0);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    if (watch >= 0)
+        ::close(watch);
+    return gone;
 }
 
 void PtyPeer::Read()
@@ -126,6 +164,21 @@ bool PtyPeer::WaitFor(int bytes, std::chrono::milliseconds timeout) const
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool PtyPeer::WaitForHangUp(std::chrono::milliseconds timeout) const
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (master_ < 0)
+                return true;
+        }
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 bool PtyPeer::HeldOpenByThisProcess() const

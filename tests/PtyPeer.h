@@ -35,9 +35,20 @@ public:
     [[nodiscard]] std::vector<Arrival> Arrivals() const;
     // Waits (polling, with a timeout) until `bytes` have arrived.
     bool WaitFor(int bytes, std::chrono::milliseconds timeout) const;
+    // Waits (polling, with a timeout) until the peer has hung up by itself,
+    // as one made with `hangUpAfter` does.
+    bool WaitForHangUp(std::chrono::milliseconds timeout) const;
     // Whether this process has the device open besides the peer's own hold.
     [[nodiscard]] bool HeldOpenByThisProcess() const;
+    // The device goes from the system at once, as unplugged. Its number stays
+    // taken by the peer's own hold until the peer ends, so another program's
+    // new pseudo-terminal cannot appear under its name and get the rest of a
+    // send that goes on.
     void HangUp();
+    // Hangs up and waits, at most `guard`, until the system has taken the
+    // device's node away, which it does in the background after the last
+    // close. False if it was still there.
+    bool Unplug(std::chrono::milliseconds guard = std::chrono::seconds(60));
     // Stops draining the device and fills its buffer, so that it takes no
     // more data, like a device stalled by flow control. Call it once the port
     // is open: opening may flush what is buffered.

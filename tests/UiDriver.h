@@ -67,12 +67,21 @@ inline bool PickWithMouse(QComboBox* box, int index)
     if (!OpenWithMouse(box))
         return false;
     QAbstractItemView* view = box->view();
-    // The list ignores a release that comes right after it opened (that is
-    // the press-drag-release way of picking), as a user's hand would.
-    QTest::qWait(QApplication::doubleClickInterval() + 20);
     QWidget* viewport = view->viewport();
     const QPoint item =
         InWindow(viewport, view->visualRect(view->model()->index(index, 0)).center());
+    // Right after it opened, the list ignores a release within a few pixels
+    // of the click that opened it (the press-drag-release way of picking)
+    // until the double-click interval is over or the pointer has moved away:
+    // the hand crosses to the list's far corner first, as it would to aim.
+    const QWidget* popup = viewport->window();
+    const QPoint opened = popup->mapFromGlobal(box->mapToGlobal(box->rect().center()));
+    const QRect list =
+        QRect(viewport->mapTo(popup, QPoint(0, 0)), viewport->size()).adjusted(1, 1, -1, -1);
+    const QPoint away(
+        opened.x() - list.left() > list.right() - opened.x() ? list.left() : list.right(),
+        opened.y() - list.top() > list.bottom() - opened.y() ? list.top() : list.bottom());
+    QTest::mouseMove(WindowOf(viewport), away);
     QTest::mouseMove(WindowOf(viewport), item);
     QTest::mousePress(WindowOf(viewport), Qt::LeftButton, {}, item);
     QTest::mouseRelease(WindowOf(viewport), Qt::LeftButton, {}, item, 30);

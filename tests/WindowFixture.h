@@ -5,6 +5,7 @@
 #include "CKestConfigurationToolDlg.h"
 #include "ControlIds.h"
 #include "MapPortResolver.h"
+#include "ShortPause.h"
 #include "UiDriver.h"
 #include "WorkedExample.h"
 
@@ -38,12 +39,20 @@ inline QList<int> EveryFramePosition()
     return positions;
 }
 
+// How long the window pauses between frames: cut short, unless pacing is
+// what the test is about.
+enum class Pacing { Short, AsTheProgram };
+
 // The window under test, with its port numbers mapped to test devices.
 struct Window {
     std::shared_ptr<MapPortResolver> ports = std::make_shared<MapPortResolver>();
-    CKestConfigurationToolDlg dialog{nullptr, ports};
+    std::shared_ptr<ShortPause> pause = std::make_shared<ShortPause>();
+    CKestConfigurationToolDlg dialog;
 
-    Window()
+    explicit Window(Pacing pacing = Pacing::Short)
+        : dialog(nullptr, ports,
+                 pacing == Pacing::Short ? std::shared_ptr<Pause>(pause)
+                                         : std::make_shared<EventLoopPause>())
     {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));

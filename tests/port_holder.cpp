@@ -5,6 +5,7 @@
 //                                lockdev ("%10d port_holder root\n"), binary4,
 //                                binary8 or qt (id, program and host, a line each)
 //   port_holder flock DEVICE     opens DEVICE and flocks it
+//   port_holder shared-flock DEVICE  the same with a shared flock, as readers take
 //   port_holder exclusive DEVICE opens DEVICE exclusively (TIOCEXCL)
 //   port_holder pty-number N     opens pseudo-terminals until it has /dev/pts/N,
 //                                and holds that one (in a private devpts
@@ -125,10 +126,12 @@ int main(int argc, char** argv)
     } else if (mode == "lock" && argc == 4) {
         if (!WriteLock(argv[2], path))
             return 1;
-    } else if ((mode == "flock" || mode == "exclusive") && argc == 3) {
+    } else if ((mode == "flock" || mode == "shared-flock" || mode == "exclusive") && argc == 3) {
         fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (fd < 0 ||
-            (mode == "flock" ? ::flock(fd, LOCK_EX | LOCK_NB) : ::ioctl(fd, TIOCEXCL)) != 0)
+        const int held = mode == "exclusive"
+                             ? ::ioctl(fd, TIOCEXCL)
+                             : ::flock(fd, (mode == "flock" ? LOCK_EX : LOCK_SH) | LOCK_NB);
+        if (fd < 0 || held != 0)
             return 1;
     } else {
         return 2;

@@ -4,6 +4,7 @@
 #include "DeviceModel.h"
 #include "DiskFiles.h"
 #include "ExitCodes.h"
+#include "ExitStatus.h"
 #include "FrameCheck.h"
 #include "Presets.h"
 #include "RoutingTable.h"
@@ -66,6 +67,18 @@ private slots:
             QVERIFY2(r.out.contains(
                          QStringLiteral("  %1  %2").arg(int(row.code)).arg(row.meaning).toUtf8()),
                      r.out);
+        // Each under the number its manual gives it.
+        const std::pair<int, const char*> manual[] = {
+            {ExitStatus::Done, "done"},
+            {ExitStatus::Failed, "anything else"},
+            {ExitStatus::Usage, "usage: "},
+            {ExitStatus::BadSiteFile, "the site file is unreadable"},
+            {ExitStatus::PortNotUsable, "the port is not usable"},
+            {ExitStatus::StoppedMidway, "the send stopped midway"},
+            {ExitStatus::BadFrames, "the monitor saw a bad frame"},
+        };
+        for (const auto& [status, meaning] : manual)
+            QVERIFY2(r.out.contains("  " + QByteArray::number(status) + "  " + meaning), r.out);
         for (const char* command : {"ports", "new", "check", "frames", "send", "monitor"}) {
             const CliResult help = RunCli({command, "--help"});
             QVERIFY2(help.exitCode == 0 &&
@@ -105,6 +118,16 @@ private slots:
                                       << QByteArray("either --port or --virtual");
         QTest::newRow("sequences") << QStringList{"monitor", "--virtual", "--sequences", "0"}
                                    << QByteArray("--sequences takes a whole number from 1");
+        for (const char* bad : {"1.5", "-1", "x"})
+            QTest::addRow("sequences %s", bad)
+                << QStringList{"monitor", "--virtual", "--sequences", bad}
+                << QByteArray("--sequences takes a whole number from 1");
+        // Not a number of seconds above 0: no timeout at all would be a
+        // monitor that never ends.
+        for (const char* bad : {"0", "-1", "abc", "nan", "inf"})
+            QTest::addRow("timeout %s", bad)
+                << QStringList{"monitor", "--virtual", "--timeout", bad}
+                << QByteArray("--timeout takes a number of seconds above 0");
         QTest::newRow("ports argument")
             << QStringList{"ports", "COM1"} << QByteArray("unexpected argument 'COM1'");
     }
@@ -113,7 +136,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, says);
         const CliResult r = RunCli(arguments);
-        QVERIFY2(r.finished && r.exitCode == cli::Usage && r.err.contains(says) && r.out.isEmpty(),
+        QVERIFY2(r.finished && r.exitCode == ExitStatus::Usage && r.err.contains(says) &&
+                     r.out.isEmpty(),
                  Said(r));
     }
 
@@ -218,7 +242,7 @@ private slots:
         for (const QStringList& command : {QStringList{"check", path}, QStringList{"frames", path},
                                            QStringList{"send", path, "--port", "COM1"}}) {
             const CliResult r = RunCli(command);
-            QVERIFY2(r.exitCode == cli::BadSiteFile, Said(r));
+            QVERIFY2(r.exitCode == ExitStatus::BadSiteFile, Said(r));
             QCOMPARE(r.err, says);
             QVERIFY(r.out.isEmpty());
         }
@@ -272,7 +296,7 @@ private slots:
         const QString path = dir_.filePath(QStringLiteral("no-such-folder/site.kest"));
         const CliResult r =
             RunCli({"new", "--model", "Kest-4", "--configuration", "Stand-Alone", "-o", path});
-        QVERIFY2(r.exitCode == cli::Failed &&
+        QVERIFY2(r.exitCode == ExitStatus::Failed &&
                      r.err.startsWith("Could not save " + path.toUtf8() + ": "),
                  Said(r));
         QVERIFY(!QFile::exists(path));

@@ -1,6 +1,6 @@
 #include "CliRun.h"
 #include "ConfigurationModel.h"
-#include "ExitCodes.h"
+#include "ExitStatus.h"
 #include "LockFile.h"
 #include "PortHold.h"
 #include "PortMessages.h"
@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -68,18 +69,70 @@ bool WriteTo(const QString& device, const QByteArray& bytes)
     return ok;
 }
 
+// kest-config sending without its pause between frames, for the tests that
+// are about something else than pacing (see line_faults.cpp).
+QProcessEnvironment Unpaced()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LD_PRELOAD", QStringLiteral(LINE_FAULTS));
+    // A sanitized build wants its runtime first; the module only forwards.
+    env.insert("ASAN_OPTIONS",
+               env.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+    env.insert("KEST_FAULT_NO_PAUSE", "1");
+    return env;
+}
+
+// The line faults kest-config is to meet: a send unpaced, stopping after
+// each frame until GoOn() lets it go on, and a close of `device` that fails.
+QProcessEnvironment WithLineFaults(const QString& device = {}, int closeFails = 0)
+{
+    QProcessEnvironment env = Unpaced();
+    env.insert("KEST_FAULT_STEP_WAIT", "1");
+    if (!device.isEmpty())
+        env.insert("KEST_FAULT_DEVICE", device);
+    if (closeFails > 0)
+        env.insert("KEST_FAULT_CLOSE_FAILS", QString::number(closeFails));
+    return env;
+}
+
 // A running kest-config whose output is read while it runs.
 struct Running {
     QProcess process;
-    explicit Running(const QStringList& arguments) { process.start(CliProgram(), arguments); }
+    QByteArray err; // read so far by AfterFrame
+    explicit Running(const QStringList& arguments,
+                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+    {
+        process.setProcessEnvironment(env);
+        process.start(CliProgram(), arguments);
+    }
     QByteArray FirstLine()
     {
         while (!process.canReadLine() && process.waitForReadyRead(CliGuardMs)) {
         }
         return process.readLine().trimmed();
     }
+    // Under WithLineFaults: waits until the send has closed the port after
+    // frame n, where it stops; false if it ended before.
+    bool AfterFrame(int n)
+    {
+        const QByteArray line = "frame " + QByteArray::number(n) + " of 22\n";
+        process.setReadChannel(QProcess::StandardError);
+        while (!err.endsWith(line)) {
+            while (!process.canReadLine()) {
+                if (!process.waitForReadyRead(CliGuardMs)) {
+                    process.setReadChannel(QProcess::StandardOutput);
+                    return false;
+                }
+            }
+            err += process.readLine();
+        }
+        process.setReadChannel(QProcess::StandardOutput);
+        return true;
+    }
+    void GoOn() { process.write("\n"); }
     CliResult Finish(const QByteArray& outSoFar = {})
     {
+        process.closeWriteChannel(); // no more stops
         CliResult r;
         r.finished =
             process.waitForFinished(CliGuardMs) && process.exitStatus() == QProcess::NormalExit;
@@ -87,7 +140,7 @@ struct Running {
             process.kill();
         r.exitCode = process.exitCode();
         r.out = outSoFar + process.readAllStandardOutput();
-        r.err = process.readAllStandardError();
+        r.err = err + process.readAllStandardError();
         return r;
     }
 };
@@ -200,6 +253,7 @@ private slots:
         int master = -1, terminal = -1;
         QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
         QProcess send;
+        send.setProcessEnvironment(Unpaced());
         send.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
         send.start(CliProgram(), {"send", site_, "--port", peer.Path()});
         QVERIFY(send.waitForFinished(CliGuardMs));
@@ -222,7 +276,8 @@ private slots:
     void sendReportAsJson()
     {
         PtyPeer peer;
-        const CliResult r = RunCli({"send", site_, "--port", peer.Path(), "--json"});
+        Running running({"send", site_, "--port", peer.Path(), "--json"}, Unpaced());
+        const CliResult r = running.Finish();
         QVERIFY2(r.exitCode == 0, Said(r));
         QJsonParseError error{};
         const QJsonObject report = QJsonDocument::fromJson(r.out, &error).object();
@@ -249,33 +304,92 @@ private slots:
         QVERIFY(!peer.WaitFor(1, 200ms));
     }
 
-    // The device goes away after the fourth frame. The send goes to it by
-    // a link that goes first, so that no other program's terminal, given the
-    // freed number, can be written to.
-    void deviceUnpluggedAtFrameFive()
+    // The device goes away after a frame: the send stopped midway, even
+    // after the first. The send goes to it by a link that goes first, so
+    // that no other program's terminal, given the freed number, can be
+    // written to.
+    void deviceUnplugged_data()
     {
+        QTest::addColumn<int>("frames");
+        QTest::newRow("after frame 1") << 1;
+        QTest::newRow("after frame 4") << 4;
+    }
+    void deviceUnplugged()
+    {
+        QFETCH(int, frames);
         PtyPeer peer;
         const QString link = dir_.filePath(QStringLiteral("ttyUSB-kest"));
         QVERIFY(QFile::link(peer.Path(), link));
-        Running send({"send", site_, "--port", link});
-        QVERIFY(peer.WaitFor(4 * 23, 20s));
+        const auto removeLink = qScopeGuard([&] { QFile::remove(link); });
+        Running send({"send", site_, "--port", link}, WithLineFaults());
+        for (int n = 1; n < frames; ++n) {
+            QVERIFY(send.AfterFrame(n));
+            send.GoOn();
+        }
+        QVERIFY(send.AfterFrame(frames));
+        QVERIFY(peer.WaitFor(frames * 23, 20s));
         QVERIFY(QFile::remove(link));
         peer.HangUp();
+        send.GoOn();
         const CliResult r = send.Finish();
-        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
-        const int received = int(peer.Received().size() / 23);
-        QVERIFY(received >= 4 && received < 22);
-        QCOMPARE(peer.Received(), frames_.left(received * 23));
-        QCOMPARE(FramesWritten(r.out), received);
+        QVERIFY2(r.exitCode == ExitStatus::StoppedMidway, Said(r));
+        QCOMPARE(peer.Received(), frames_.left(frames * 23));
+        QCOMPARE(FramesWritten(r.out), frames);
         QVERIFY2(
             r.err.contains("COM1 (" + link.toUtf8() + ")") && r.err.contains("unplugged") &&
                 r.err.trimmed().endsWith(QStringLiteral("The Kest received %1 of the 22 frames: "
                                                         "send the whole configuration again to "
                                                         "leave it in a known state.")
-                                             .arg(received)
+                                             .arg(frames)
                                              .toUtf8()),
             Said(r));
         QVERIFY2(r.out.contains("Result: stopped midway\n"), r.out);
+    }
+
+    // Between every two frames the port stays claimed: another program that
+    // honours lock files is refused at each gap, and is free once the send is
+    // over. An error at the very last close still fails the send.
+    void sendClaimsThePortAtEveryGap()
+    {
+        PtyPeer peer;
+        const QString lockFile = LockFileOf(peer.Path());
+        if (QFileInfo::exists(lockFile))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        QProcess other;
+        other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/port_holder"),
+                    {"try", peer.Path()});
+        const auto end = qScopeGuard([&] {
+            other.closeWriteChannel();
+            other.waitForFinished(CliGuardMs);
+        });
+        QVERIFY(other.waitForReadyRead(CliGuardMs));
+        QCOMPARE(other.readLine().trimmed(), "ready");
+        const auto tryPort = [&other] {
+            other.write("try\n");
+            return other.waitForReadyRead(CliGuardMs) ? other.readLine().trimmed()
+                                                      : QByteArray("no answer");
+        };
+
+        Running send({"send", site_, "--port", peer.Path()}, WithLineFaults(peer.Path(), 22));
+        QList<QByteArray> answers;
+        for (int n = 1; n <= 21; ++n) {
+            QVERIFY(send.AfterFrame(n));
+            answers << tryPort();
+            send.GoOn();
+        }
+        const CliResult r = send.Finish();
+        QCOMPARE(answers, QList<QByteArray>(21, "refused by lock"));
+        QVERIFY2(r.exitCode == ExitStatus::StoppedMidway, Said(r));
+        QCOMPARE(FramesWritten(r.out), 22);
+        QVERIFY2(r.out.contains("Result: stopped midway\n") && !r.out.contains("Result: sent"),
+                 Said(r));
+        QVERIFY2(r.err.contains("Could not close COM1 (" + peer.Path().toUtf8() +
+                                "): Input/output error."),
+                 Said(r));
+        QVERIFY(peer.WaitFor(frames_.size(), 2s));
+        QCOMPARE(peer.Received(), frames_);
+        QVERIFY(!QFileInfo::exists(lockFile));
+        QCOMPARE(tryPort(), "free");
     }
 
     void stalledDevice()
@@ -285,7 +399,7 @@ private slots:
         QVERIFY(peer.WaitFor(3 * 23, 20s));
         peer.StopTakingData();
         const CliResult r = send.Finish();
-        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
+        QVERIFY2(r.exitCode == ExitStatus::StoppedMidway, Said(r));
         const int written = FramesWritten(r.out);
         QVERIFY2(written >= 3 && written < 22, r.out);
         QVERIFY2(
@@ -301,14 +415,16 @@ private slots:
         const QString device = dir_.filePath(QStringLiteral("ttyUSB-gone"));
         for (const QStringList& args :
              {QStringList{"send", site_, "--port", device},
-              QStringList{"send", site_, "--port", device, "--dry-run"}}) {
+              QStringList{"send", site_, "--port", device, "--dry-run"},
+              QStringList{"monitor", "--port", device, "--timeout", "1"}}) {
             const CliResult r = RunCli(args);
-            QVERIFY2(r.exitCode == cli::PortNotUsable, Said(r));
+            QVERIFY2(r.exitCode == ExitStatus::PortNotUsable, Said(r));
             QVERIFY2(r.err.startsWith("Could not open COM1 (" + device.toUtf8() + "): ") &&
                          r.err.contains("unplugged"),
                      Said(r));
             QVERIFY2(!r.err.contains("The Kest received"), Said(r));
-            QCOMPARE(FramesWritten(r.out), 0);
+            if (args.front() == "send")
+                QCOMPARE(FramesWritten(r.out), 0);
         }
     }
 
@@ -330,7 +446,8 @@ private slots:
               QStringList{"send", site_, "--port", peer.Path(), "--dry-run"},
               QStringList{"monitor", "--port", peer.Path(), "--timeout", "1"}}) {
             const CliResult r = RunCli(args);
-            QVERIFY2(r.exitCode == cli::PortNotUsable && says.contains(r.err.trimmed()), Said(r));
+            QVERIFY2(r.exitCode == ExitStatus::PortNotUsable && says.contains(r.err.trimmed()),
+                     Said(r));
         }
         QVERIFY(!peer.WaitFor(1, 200ms));
         holder.closeWriteChannel();
@@ -357,6 +474,7 @@ private slots:
         QTest::newRow("lock file holding no process id")
             << none << QByteArray("no process here\n") << 60 << false;
         QTest::newRow("flock") << QStringList{"flock"} << QByteArray() << 0 << false;
+        QTest::newRow("shared flock") << QStringList{"shared-flock"} << QByteArray() << 0 << false;
         QTest::newRow("exclusive open") << QStringList{"exclusive"} << QByteArray() << 0 << true;
     }
     void monitorRefusesAHeldPort()
@@ -411,7 +529,8 @@ private slots:
             says << InUseText("COM1", peer.Path(), PortHold{holderPid, "port_holder", {}, {}})
                         .toUtf8();
         const CliResult r = RunCli({"monitor", "--port", peer.Path(), "--timeout", "1"});
-        QVERIFY2(r.exitCode == cli::PortNotUsable && says.contains(r.err.trimmed()), Said(r));
+        QVERIFY2(r.exitCode == ExitStatus::PortNotUsable && says.contains(r.err.trimmed()),
+                 Said(r));
         QVERIFY2(!r.err.contains("Reading"), Said(r));
         QCOMPARE(Snapshot(lockFile), before);
         if (!byLockFile)
@@ -452,10 +571,12 @@ private slots:
         const int missing = int(ports.size()) + 1;
         if (missing > 12)
             QSKIP("every port number has a device here");
-        const CliResult send =
-            WithoutSerialPorts({"send", site_, "--port", QStringLiteral("COM%1").arg(missing)});
-        QVERIFY2(send.exitCode == cli::PortNotUsable, Said(send));
-        QCOMPARE(send.err.trimmed(), NoDeviceText(missing, ports).toUtf8());
+        for (const QStringList& more : {QStringList{}, QStringList{"--dry-run"}}) {
+            const CliResult send = WithoutSerialPorts(
+                QStringList{"send", site_, "--port", QStringLiteral("COM%1").arg(missing)} + more);
+            QVERIFY2(send.exitCode == ExitStatus::PortNotUsable, Said(send));
+            QCOMPARE(send.err.trimmed(), NoDeviceText(missing, ports).toUtf8());
+        }
     }
 
     void monitorChecksWhatArrives_data()
@@ -471,26 +592,26 @@ private slots:
         QTest::newRow("whole") << whole << 0
                                << "22 frames, 0 bad; 1 whole configurations, 0 incomplete"
                                << "frame 2: Source 1: Input 5\n";
-        QTest::newRow("checksum") << badChecksum << int(cli::BadFrames)
+        QTest::newRow("checksum") << badChecksum << int(ExitStatus::BadFrames)
                                   << "22 frames, 1 bad; 0 whole configurations, 1 incomplete"
                                   << "frame 6: bad frame: checksum ";
         QTest::newRow("cut short")
-            << whole.left(10 * 23) << int(cli::BadFrames)
+            << whole.left(10 * 23) << int(ExitStatus::BadFrames)
             << "10 frames, 0 bad; 0 whole configurations, 1 incomplete"
             << "incomplete configuration: a configuration broken off after 10 of 22 frames";
         QTest::newRow("noise, then whole")
-            << QByteArray("\x01\x02\x03\xF7", 4) + whole << int(cli::BadFrames)
+            << QByteArray("\x01\x02\x03\xF7", 4) + whole << int(ExitStatus::BadFrames)
             << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
             << "frame 1: bad frame: 4 bytes where a frame has 23: 01 02 03 F7";
         QTest::newRow("noise without an end byte, then whole")
-            << QByteArray("\x01\x02\x03", 3) + whole << int(cli::BadFrames)
+            << QByteArray("\x01\x02\x03", 3) + whole << int(ExitStatus::BadFrames)
             << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
             << "frame 1: bad frame: 3 bytes where a frame has 23: 01 02 03\n";
         // Mode 0 without its end byte, and with a checksum of 0x00.
         QTest::newRow("end byte lost")
             << whole.left(21 * 23) +
                    QByteArray::fromHex("f000007700007b05020100020100cb0100000000010000")
-            << int(cli::BadFrames) << "22 frames, 1 bad; 0 whole configurations, 1 incomplete"
+            << int(ExitStatus::BadFrames) << "22 frames, 1 bad; 0 whole configurations, 1 incomplete"
             << "frame 22: bad frame: byte 23 is 0x00 where every frame has 0xF7";
     }
     void monitorChecksWhatArrives()
@@ -576,13 +697,50 @@ private slots:
         QCOMPARE(other.readLine().trimmed(), "free");
     }
 
+    // The device goes away while the monitor reads it: the port is no longer
+    // usable, and what had arrived is still told.
+    void monitoredDeviceGoesAway()
+    {
+        int master = -1, slave = -1;
+        char name[128] = {};
+        QCOMPARE(openpty(&master, &slave, name, nullptr, nullptr), 0);
+        const QString device = QString::fromLocal8Bit(name);
+        if (QFileInfo::exists(LockFileOf(device)))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        ::close(slave);
+        ::fcntl(master, F_SETFD, FD_CLOEXEC); // else the monitor would hold the other side too
+        Running monitor({"monitor", "--port", device, "--timeout", "60"});
+        const auto cleanUp = qScopeGuard([&] {
+            if (master >= 0)
+                ::close(master);
+        });
+        monitor.process.setReadChannel(QProcess::StandardError);
+        QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // "Reading …" once it is open
+        monitor.err = monitor.process.readAllStandardError();
+        monitor.process.setReadChannel(QProcess::StandardOutput);
+        QVERIFY(::write(master, frames_.constData(), 5 * 23) == 5 * 23);
+        QByteArray seen;
+        while (!seen.contains("frame 5: ") && monitor.process.waitForReadyRead(CliGuardMs))
+            seen += monitor.process.readAllStandardOutput();
+        ::close(std::exchange(master, -1));
+        const CliResult r = monitor.Finish(seen);
+        QVERIFY2(r.exitCode == ExitStatus::PortNotUsable, Said(r));
+        QVERIFY2(r.err.contains("Could not read from COM1 (" + device.toUtf8() + "): ") &&
+                     r.err.contains("unplugged"),
+                 Said(r));
+        QVERIFY2(r.out.contains("frame 5: ") &&
+                     r.out.endsWith("5 frames, 0 bad; 0 whole configurations, 1 incomplete\n"),
+                 Said(r));
+    }
+
     // The send of one kest-config watched by another: what the monitor saw is
     // what the file says.
     void sendIntoTheMonitor()
     {
         Running monitor({"monitor", "--virtual", "--sequences", "1", "--timeout", "30"});
         const QString device = QString::fromUtf8(monitor.FirstLine());
-        const CliResult send = RunCli({"send", site_, "--port", device});
+        Running sending({"send", site_, "--port", device}, Unpaced());
+        const CliResult send = sending.Finish();
         QVERIFY2(send.exitCode == 0, Said(send));
         const CliResult seen = monitor.Finish();
         QVERIFY2(seen.exitCode == 0, Said(seen));

@@ -103,6 +103,17 @@ private slots:
             << 3 << 3 << 0x78 << true << "byte 4 is 0x78 where every frame has 0x77";
         QTest::newRow("checksum") << 5 << 21 << 0x01 << false
                                   << "checksum 0x01 where the bytes give 0x";
+        // The checksum has seven bits: the right ones with the eighth set are wrong.
+        const std::uint8_t checksum = SentFrames(Preset(Kest8, 1))[5][21];
+        QTest::newRow("checksum with its high bit set")
+            << 5 << 21 << (checksum | 0x80) << false
+            << QString::asprintf("checksum 0x%02X where the bytes give 0x%02X", checksum | 0x80,
+                                 checksum);
+        QTest::newRow("first byte")
+            << 0 << 0 << 0xF1 << true << "byte 1 is 0xF1 where every frame has 0xF0";
+        QTest::newRow("second parameter of an input frame")
+            << 2 << 17 << 0x01 << true
+            << "Source 2: second parameter 0x01 where input frames have 0x00";
         QTest::newRow("command") << 1 << 14 << 0xCE << true << "unknown command 0xCE at byte 15";
         QTest::newRow("source row")
             << 2 << 18 << 12 << true << "source row 0x0C is out of range (0x00 … 0x0B)";

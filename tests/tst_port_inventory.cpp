@@ -64,6 +64,34 @@ private slots:
         QVERIFY(holder.waitForFinished(60000));
     }
 
+    // The holder as far as it is known: a lock file in the way names no
+    // process, and the tooltip never says "process 0".
+    void holderAsFarAsKnown_data()
+    {
+        QTest::addColumn<long long>("pid");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("process")
+            << 4711LL << ""
+            << "COM2 is /dev/ttyUSB0, in use by another program (process 4711)";
+        QTest::newRow("lock file in the way") << 0LL << "is empty"
+                                              << "COM2 is /dev/ttyUSB0, in use by another program";
+        QTest::newRow("holder not told") << 0LL << ""
+                                         << "COM2 is /dev/ttyUSB0, in use by another program";
+    }
+    void holderAsFarAsKnown()
+    {
+        QFETCH(long long, pid);
+        QFETCH(QString, reason);
+        QFETCH(QString, text);
+        PortFacts facts;
+        facts.number = 2;
+        facts.device = "/dev/ttyUSB0";
+        facts.hold = PortHold{pid, pid > 0 ? "picocom" : "",
+                              reason.isEmpty() ? QString() : "/run/lock/LCK..ttyUSB0", reason};
+        QCOMPARE(PortFactsText(facts), text);
+    }
+
     void adapterTextLeavesOutWhatIsNotKnown()
     {
         AdapterFacts facts;

@@ -92,6 +92,24 @@ private slots:
             QCOMPARE(InUseText("COM1", "/dev/ttyUSB0", pid), expected);
     }
 
+    // Where a device's own group tells nothing, the advice names the group
+    // this system gives serial devices.
+    void serialDeviceGroupIsTheSystems_data()
+    {
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("Debian") << QStringList{"tty", "dialout", "uucp"} << "dialout";
+        QTest::newRow("Arch") << QStringList{"tty", "uucp"} << "uucp";
+        QTest::newRow("neither") << QStringList{"tty"} << "dialout";
+    }
+    void serialDeviceGroupIsTheSystems()
+    {
+        QFETCH(QStringList, groups);
+        QFETCH(QString, group);
+        QCOMPARE(SerialDeviceGroup([&](const QString& name) { return groups.contains(name); }),
+                 group);
+    }
+
     // The numbers of the system's ports: adapters first, each group in
     // natural order; every port reachable, the last one too; an adapter
     // plugged in while the program runs is found at the next look, and the
@@ -130,6 +148,52 @@ private slots:
                                 "COM5 is /dev/ttyS0\nCOM6 is /dev/ttyS1\nCOM7: no device"));
 
 #endif
+    }
+
+    // The system's list is kept while the device folder stays as it was, and
+    // asked again once it changes; an adapter plugged in within the same tick
+    // of the folder's clock as the last list, which leaves its time as it
+    // was, is found all the same.
+    void portPluggedInAfterStartIsFound()
+    {
+        using std::chrono::milliseconds;
+        using std::chrono::seconds;
+        QList<ListedPort> system{{"/dev/ttyUSB0", true}};
+        int asked = 0;
+        std::optional<WallTime> changed = seconds(100);
+        WallTime now = seconds(200);
+        const SystemPortResolver resolver(CachedPortLister(
+            [&] {
+                ++asked;
+                return system;
+            },
+            [&] { return changed; }, [&] { return now; }));
+        QCOMPARE(resolver.DeviceFor(1), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(resolver.DeviceFor(2), QString());
+        QCOMPARE(asked, 1); // kept: the folder had not changed for a while
+        now += seconds(5);
+        QCOMPARE(resolver.DeviceFor(2), QString());
+        QCOMPARE(asked, 1);
+
+        system.append({"/dev/ttyACM0", true}); // plugged in
+        changed = now;
+        QCOMPARE(resolver.DeviceFor(1), QStringLiteral("/dev/ttyACM0"));
+        QCOMPARE(asked, 2);
+        // Another one in the same tick: the folder's time stays.
+        system.append({"/dev/ttyACM1", true});
+        now += milliseconds(3);
+        QCOMPARE(resolver.DeviceFor(2), QStringLiteral("/dev/ttyACM1"));
+        QCOMPARE(asked, 3);
+        now += seconds(2);
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(asked, 4); // settled: kept again
+
+        // A folder whose time is not known: asked every time.
+        changed.reset();
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(resolver.Ports().size(), 3);
+        QCOMPARE(asked, 6);
     }
 
 #ifdef Q_OS_WIN

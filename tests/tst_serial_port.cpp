@@ -7,7 +7,9 @@
 #include "ReadingLine.h"
 #include "RecordingDevice.h"
 #include "SendSequence.h"
+#include "SerialLine.h"
 #include "SerialPortError.h"
+#include "ShortPause.h"
 #include "WorkedExample.h"
 
 #include <QDir>
@@ -22,8 +24,11 @@
 #include <functional>
 #include <mutex>
 
+#include <csignal>
+
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pty.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -74,6 +79,49 @@ extern "C" int tcgetattr(int fd, termios* settings)
     return result;
 }
 
+// A device that takes only so many bytes more and then none, as one whose
+// flow control holds the rest back: set while a TakesOnly lives.
+namespace {
+std::mutex takesLock;
+QString takingDevice;
+long long takes = 0;
+
+struct TakesOnly {
+    TakesOnly(const QString& device, long long bytes)
+    {
+        const std::lock_guard lock(takesLock);
+        takingDevice = device;
+        takes = bytes;
+    }
+    ~TakesOnly()
+    {
+        const std::lock_guard lock(takesLock);
+        takingDevice.clear();
+    }
+};
+} // namespace
+
+extern "C" ssize_t write(int fd, const void* data, size_t size)
+{
+    using Real = ssize_t (*)(int, const void*, size_t);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "write"));
+    {
+        const std::lock_guard lock(takesLock);
+        if (!takingDevice.isEmpty() && DeviceOf(fd) == takingDevice) {
+            if (takes == 0) {
+                errno = EAGAIN;
+                return -1;
+            }
+            size = std::min<size_t>(size, size_t(takes));
+            const ssize_t n = real(fd, data, size);
+            if (n > 0)
+                takes -= n;
+            return n;
+        }
+    }
+    return real(fd, data, size);
+}
+
 namespace {
 
 // Forwards to the real port and counts what the send sequence asks of it.
@@ -106,7 +154,7 @@ struct RealSend {
     RecordingLog log;
     ConfigurationModel model;
     RecordingProgress progress{log};
-    EventLoopPause pause;
+    ShortPause pause; // the pacing is the window's and the benchmark's subject
     RecordingMessages messages{log};
     SendSequence sequence{model, port, progress, pause, messages};
 
@@ -253,10 +301,21 @@ class SerialPortTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The line as another program left it: hardware and software flow
+    // control, two stop bits, parity. The frames go out at 8N1 without flow
+    // control, and afterwards the line is exactly as it was.
     void wholeSendReachesTheDevice()
     {
         PtyPeer peer;
+        termios left{};
+        QCOMPARE(tcgetattr(peer.HolderFd(), &left), 0);
+        left.c_cflag |= CRTSCTS | CSTOPB | PARENB | PARODD;
+        left.c_cflag = (left.c_cflag & ~tcflag_t(CSIZE)) | CS7;
+        left.c_iflag |= IXON | IXOFF | IXANY;
+        QCOMPARE(tcsetattr(peer.HolderFd(), TCSANOW, &left), 0);
         RealSend send(peer.Path());
+        // Each frame read while the port is still open, with the line it set.
+        send.pause.during = [&](int gap) { QVERIFY(peer.WaitFor(gap * 23, 2s)); };
         send.sequence.SendConfiguration();
 
         QVERIFY(peer.WaitFor(22 * 23, 2s));
@@ -273,8 +332,18 @@ private slots:
             QCOMPARE(cfgetispeed(&a.line), speed_t(B19200));
             QCOMPARE(a.line.c_cflag & CSIZE, tcflag_t(CS8));
             QCOMPARE(a.line.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
-            QCOMPARE(a.line.c_iflag & (IXON | IXOFF), tcflag_t(0));
+            QCOMPARE(a.line.c_iflag & (IXON | IXOFF | IXANY), tcflag_t(0));
         }
+        termios after{};
+        QCOMPARE(tcgetattr(peer.HolderFd(), &after), 0);
+        QCOMPARE(after.c_iflag, left.c_iflag);
+        QCOMPARE(after.c_oflag, left.c_oflag);
+        QCOMPARE(after.c_cflag, left.c_cflag);
+        QCOMPARE(after.c_lflag, left.c_lflag);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(after.c_cc), sizeof after.c_cc),
+                 QByteArray(reinterpret_cast<const char*>(left.c_cc), sizeof left.c_cc));
+        QCOMPARE(cfgetospeed(&after), cfgetospeed(&left));
+        QCOMPARE(cfgetispeed(&after), cfgetispeed(&left));
     }
 
     // The pause between frames really waits (what the fake clock of the
@@ -296,7 +365,10 @@ private slots:
     {
         PtyPeer first, second;
         RealSend send(first.Path());
-        QTimer::singleShot(350, [&] { send.resolver->devices[1] = second.Path(); });
+        send.pause.during = [&](int gap) {
+            if (gap == 3)
+                send.resolver->devices[1] = second.Path();
+        };
         send.sequence.SendConfiguration();
         QVERIFY(first.WaitFor(22 * 23, 2s));
         QCOMPARE(first.Received(), Concatenated(StartConfigurationFrames()));
@@ -348,6 +420,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("no permission") << "permission"
                                        << "Permission denied";
+        QTest::newRow("no permission, a terminal's group") << "permission:tty"
+                                                           << "Permission denied";
+        QTest::newRow("no permission, the device's group telling") << "permission:uucp"
+                                                                   << "Permission denied";
         QTest::newRow("locked by another program") << "locked"
                                                    << "in use by another program";
         QTest::newRow("exclusive open") << "exclusive"
@@ -362,13 +438,30 @@ private slots:
         const QByteArray path = peer.Path().toLocal8Bit();
         QScopedPointer<QProcess> holder;
         QString text;
-        if (how == "permission") {
-            if (::geteuid() != 0)
+        if (how.startsWith("permission")) {
+            // The group to join: the device's own, or the system's usual one
+            // where it tells nothing, as a terminal's "tty" does.
+            QString group = SerialDeviceGroup();
+            QString advice = QStringLiteral("(typically '%1')").arg(group);
+            if (const QString owner = how.section(':', 1); !owner.isEmpty()) {
+                const struct group* entry = ::getgrnam(owner.toLocal8Bit().constData());
+                if (::geteuid() != 0 || !entry)
+                    QSKIP("needs root and the group to give the device to");
+                QVERIFY(::chown(path.constData(), uid_t(-1), entry->gr_gid) == 0);
+                if (owner != "tty") {
+                    group = owner;
+                    advice = QStringLiteral("('%1')").arg(owner);
+                }
+            } else if (::geteuid() != 0) {
                 QVERIFY(::chmod(path.constData(), 0) == 0);
+            }
             QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
             text = ProbeOutput(probe.data());
-            // The group to join: the device's own, or dialout where it tells nothing.
-            QVERIFY2(text.contains("Your user account may not use this device"), qPrintable(text));
+            QVERIFY2(text.endsWith(". Your user account may not use this device: add it to the "
+                                   "group that owns it " +
+                                   advice + ", for example with \"sudo usermod -aG " + group +
+                                   " $USER\", then log out and in again."),
+                     qPrintable(text));
         } else if (how == "locked") {
             // Another program holds the port; this one tries it.
             holder.reset(new QProcess);
@@ -437,7 +530,11 @@ private slots:
             {"stale", "binary8", "own", ""},
             {"stale", "qt", "qt", ""},
             {"stale", "ascii10", "link", ""},
+            // Where process ids run past five digits; none is that high here.
+            {"stale seven digits", "", "own", ""},
+            {"pid 0", "", "own", "holds no process id"},
             {"flock", "", "", ""},
+            {"shared-flock", "", "", ""},
             {"exclusive", "", "", ""},
             {"fifo", "", "own", "is a named pipe"},
             {"folder", "", "qt", "is a folder"},
@@ -496,7 +593,8 @@ private slots:
                 QFile::remove(lockFile);
         });
         const QByteArray lockPath = QFile::encodeName(lockFile);
-        if (hold == "lock" || hold == "flock" || hold == "exclusive") {
+        const bool flock = hold == "flock" || hold == "shared-flock";
+        if (hold == "lock" || flock || hold == "exclusive") {
             holder.start(HolderPath(), hold == "lock" ? QStringList{"lock", form, lockFile}
                                                       : QStringList{hold, peer.Path()});
             QVERIFY(holder.waitForReadyRead(10000));
@@ -513,6 +611,8 @@ private slots:
         } else {
             QTemporaryDir elsewhere;
             created = true;
+            if (hold == "stale seven digits" && (::kill(1234567, 0) == 0 || errno == EPERM))
+                QSKIP("process 1234567 runs here");
             if (hold == "fifo") {
                 QVERIFY(::mkfifo(lockPath.constData(), 0644) == 0);
             } else if (hold == "folder") {
@@ -527,6 +627,10 @@ private slots:
                     file.write(QByteArray(600, ' ').replace(590, 10, "      4711"));
                 if (hold == "unreadable")
                     file.write("      4711\n");
+                if (hold == "stale seven digits")
+                    file.write("   1234567\n");
+                if (hold == "pid 0")
+                    file.write("         0\n");
                 file.close();
                 if (hold == "unreadable")
                     QVERIFY(file.setPermissions({}));
@@ -551,7 +655,8 @@ private slots:
                 text.clear();
             expectedBytes = QByteArray(23, 0x55);
         }
-        const bool held = hold != "stale";
+        const bool stale = hold == "stale" || hold == "stale seven digits";
+        const bool held = !stale;
         if (!held)
             QVERIFY(peer.WaitFor(int(expectedBytes.size()), 2s));
         QCOMPARE(peer.Received(), held ? QByteArray() : expectedBytes);
@@ -576,14 +681,19 @@ private slots:
         }
 
         // The other program's hold is as it was; this tool's is gone.
-        const bool takenOver = hold == "stale" && name == "own" && (asRoot || !root);
+        const bool takenOver = stale && name == "own" && (asRoot || !root);
         QCOMPARE(Facts(lockFile), takenOver ? QStringLiteral("absent") : before);
-        if (hold == "lock" || hold == "flock" || hold == "exclusive")
+        // Nor is a draft of this tool's lock left beside it.
+        const QFileInfo own(LockPath(peer.Path(), "own", link));
+        QCOMPARE(own.dir().entryList({own.fileName() + ".*"},
+                                     QDir::AllEntries | QDir::System | QDir::Hidden),
+                 QStringList());
+        if (hold == "lock" || flock || hold == "exclusive")
             QCOMPARE(holder.state(), QProcess::Running);
         int exclusive = 0;
         QVERIFY(::ioctl(peer.HolderFd(), TIOCGEXCL, &exclusive) == 0);
         QCOMPARE(exclusive != 0, hold == "exclusive");
-        QCOMPARE(Flocked(peer), hold == "flock");
+        QCOMPARE(Flocked(peer), flock);
         if (name != "own" && hold != "lock")
             QCOMPARE(Facts(LockPath(peer.Path(), "own", link)), QStringLiteral("absent"));
     }
@@ -646,6 +756,7 @@ private slots:
         QTest::newRow("whole send") << "";
         QTest::newRow("unplugged before frame 5") << "unplug";
         QTest::newRow("flocked before frame 5") << "flock";
+        QTest::newRow("lock file replaced before frame 5") << "relock";
     }
 
     void claimLastsTheWholeSend()
@@ -678,16 +789,24 @@ private slots:
 
         RealSend send(peer.Path());
         QStringList answers;
+        bool unplugged = false;
+        QString relocked; // the newcomer's lock file, as it put it there
         send.port.afterClose = [&](int closes) {
             if (closes == 22)
                 return;
             answers << tryPort();
             if (closes == 4 && atGap4 == "unplug") {
-                peer.HangUp();
-                QTRY_VERIFY(!QFileInfo::exists(peer.Path()));
+                unplugged = peer.Unplug();
             } else if (closes == 4 && atGap4 == "flock") {
                 newcomer.start(HolderPath(), {"flock", peer.Path()});
                 QVERIFY(newcomer.waitForReadyRead(10000));
+            } else if (closes == 4 && atGap4 == "relock") {
+                // A program that takes this tool's lock file for stale puts
+                // its own in its place.
+                QFile::remove(ownLock);
+                newcomer.start(HolderPath(), {"lock", "ascii10", ownLock});
+                QVERIFY(newcomer.waitForReadyRead(10000));
+                relocked = Facts(ownLock);
             }
         };
         QString text;
@@ -707,12 +826,17 @@ private slots:
             QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames()));
             QCOMPARE(tryPort(), QStringLiteral("free"));
         } else if (atGap4 == "unplug") {
+            QVERIFY(unplugged);
             QVERIFY2(text.startsWith(opening) && text.contains("unplugged"), qPrintable(text));
         } else {
             QCOMPARE(text, opening + QString("the port is in use by another program (process %1, "
                                              "port_holder). Close that program, then send again.")
                                          .arg(newcomer.processId()));
             QCOMPARE(peer.Received(), Concatenated(StartConfigurationFrames().mid(0, 4)));
+            // The newcomer's lock is its own to remove.
+            if (atGap4 == "relock")
+                QVERIFY2(relocked.contains(" holding "), qPrintable(relocked));
+            QCOMPARE(Facts(ownLock), atGap4 == "relock" ? relocked : QStringLiteral("absent"));
             newcomer.closeWriteChannel();
             QVERIFY(newcomer.waitForFinished(10000));
             QCOMPARE(tryPort(), QStringLiteral("free"));
@@ -789,9 +913,8 @@ private slots:
         resolver->devices[1] = peer.Path();
         CMscomm1 port(resolver);
         port.SetPortOpen(true);
-        peer.HangUp();
         // Done once the device has gone from the system's list.
-        QTRY_VERIFY(!QFileInfo::exists(peer.Path()));
+        QVERIFY(peer.Unplug());
         try {
             port.SetPortOpen(false);
             QFAIL("the close of a device that hung up reported nothing");
@@ -853,6 +976,10 @@ private slots:
     {
         PtyPeer peer(4 * 23);
         RealSend send(peer.Path());
+        send.pause.during = [&](int gap) {
+            if (gap == 4)
+                QVERIFY(peer.WaitForHangUp(2s)); // before the fourth frame's close
+        };
         QString text;
         try {
             send.sequence.SendConfiguration();
@@ -945,6 +1072,26 @@ private slots:
         }
         QCOMPARE(got, sent);
         QVERIFY(turns > 2);
+    }
+
+    // A write whose last byte the device never takes has not been done: it
+    // says how many bytes were left.
+    void lastByteNeverTaken()
+    {
+        PtyPeer peer;
+        const std::unique_ptr<SerialLine> line = MakeSystemSerialLine();
+        line->Open(peer.Path());
+        try {
+            const TakesOnly limit(peer.Path(), 22);
+            line->Write(std::vector<std::uint8_t>(23, 0x55), 50ms);
+            QFAIL("a write of which the device took 22 of 23 bytes returned as done");
+        } catch (const LineFailure& failure) {
+            QCOMPARE(failure.fault, PortFault::Timeout);
+            QCOMPARE(failure.cause, QStringLiteral("1 of 23 bytes were still waiting after 50 ms"));
+        }
+        line->Close();
+        QVERIFY(peer.WaitFor(22, 2s));
+        QCOMPARE(peer.Received(), QByteArray(22, 0x55));
     }
 
     void writeAfterCloseIsAnError()

@@ -16,6 +16,8 @@
 using namespace kest;
 namespace fs = std::filesystem;
 
+Q_DECLARE_METATYPE(kest::Site)
+
 namespace {
 
 QByteArray Golden()
@@ -48,6 +50,14 @@ Site GoldenSite()
 fs::path PathOf(const QString& path)
 {
     return fs::path(path.toStdU16String());
+}
+
+QByteArray HandWritten()
+{
+    QFile file(":/hand-written-site.kest");
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the hand-written site file is not in the test's resources");
+    return file.readAll();
 }
 
 QString Message(const SiteFileReading& reading)
@@ -106,6 +116,78 @@ private slots:
         QCOMPARE(SaveSiteFile(PathOf(path), *reading.site), std::string());
         QCOMPARE(FileBytes(path), Golden());
         QCOMPARE(Entries(dir.path()), QStringList{"halden-site.kest"});
+    }
+
+    // A save of a file people wrote rewrites the values that changed, adds
+    // the keys it lacked, and keeps every other byte.
+    void editsRewriteOnlyTheirValues_data()
+    {
+        QTest::addColumn<Site>("site");
+        QTest::addColumn<QByteArray>("from"); // empty: `to` is appended
+        QTest::addColumn<QByteArray>("to");
+        const SiteFileReading reading = ParseSiteText(HandWritten().toStdString());
+        QVERIFY(reading.site);
+        const Site read = *reading.site;
+        const auto row = [&](const char* name, const QByteArray& from, const QByteArray& to,
+                             auto edit) {
+            Site site = read;
+            edit(site);
+            QTest::newRow(name) << site << from << to;
+        };
+        row("nothing", "", "", [](Site&) {});
+        row("a source's input", "4 = { input = 4 }", "4 = { input = 5 }",
+            [](Site& s) { s.sourceInputs[3] = 5; });
+        row("an output's zone, beside an unknown key", "che\" , controller = 1, zone = 2, colour",
+            "che\" , controller = 1, zone = 3, colour", [](Site& s) { s.outputs[1].zone = 3; });
+        row("an output to None", "7 = { controller = 2, zone = 1 }",
+            "7 = { controller = \"None\", zone = \"None\" }", [](Site& s) {
+                s.outputs[6] = {0, 0};
+            });
+        row("a row before a comment", "4 = { controller = 1, zone = 4 }   # behind",
+            "4 = { controller = 1, zone = 3 }   # behind", [](Site& s) { s.outputs[3].zone = 3; });
+        row("a label in single quotes", "label = 'Turntable'", "label = \"Record player\"",
+            [](Site& s) { s.sourceLabels[2] = "Record player"; });
+        row("a label the row lacked", "2 = { input = 2 }", "2 = { input = 2, label = \"Blu-ray\" }",
+            [](Site& s) { s.sourceLabels[1] = "Blu-ray"; });
+        row("a label with quotes and a line break", "1 = { controller = 1, zone = 1 }",
+            "1 = { controller = 1, zone = 1, label = \"Hall \\\"A\\\"\\nnorth\" }",
+            [](Site& s) { s.outputLabels[0] = "Hall \"A\"\nnorth"; });
+        row("a label taken away", "label = \"Bar\"", "label = \"\"",
+            [](Site& s) { s.outputLabels[2].clear(); });
+        row("a site name the file lacked", "format = 1\n", "format = 1\nname = \"Halden\"\n",
+            [](Site& s) { s.name = "Halden"; });
+        row("a zone renamed", "label = \"Lounge\"", "label = \"Great Hall\"", [](Site& s) {
+            s.zoneLabels[{1, 1}] = "Great Hall";
+        });
+        row("a zone named anew", "", "\n[[zone]]\ncontroller = 2\nzone = 1\nlabel = \"Terrace\"\n",
+            [](Site& s) {
+                s.zoneLabels[{2, 1}] = "Terrace";
+            });
+    }
+
+    void editsRewriteOnlyTheirValues()
+    {
+        QFETCH(Site, site);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        const QByteArray original = HandWritten();
+        const SiteFileReading reading = ParseSiteText(original.toStdString());
+        QVERIFY(reading.site);
+        QByteArray expected = original;
+        if (from.isEmpty()) {
+            expected += to;
+        } else {
+            QCOMPARE(original.count(from), 1);
+            expected.replace(from, to);
+        }
+        const std::string edited =
+            EditedSiteText({reading.text, reading.places, *reading.site}, site);
+        QCOMPARE(QByteArray::fromStdString(edited), expected);
+
+        const SiteFileReading again = ParseSiteText(edited);
+        QCOMPARE(Message(again), QString("(no error)"));
+        QVERIFY(again.site == site);
+        QCOMPARE(again.warnings.size(), reading.warnings.size()); // the unknown keys stay
     }
 
     // Every pair, as the layout leaves it and as a user edits it: what the
@@ -219,6 +301,8 @@ private slots:
         QTest::newRow("source row 13 besides all twelve")
             << StartTextWith(20, "13 = { input = \"None\" }")
             << "site.kest, line 20: There is no Source \"13\"; they are numbered 1 to 12.";
+        QTest::newRow("row written 01") << StartTextWith(8, "01 = { input = 1 }")
+                                        << "site.kest, line 7: Source 1 is missing from [sources].";
         QTest::newRow("row given as a number")
             << StartTextWith(10, "3 = 3")
             << "site.kest, line 10: Source 3 must be a table in braces, not 3.";
@@ -255,6 +339,11 @@ private slots:
         QTest::newRow("Stand-Alone source 1")
             << standAlone
             << "site.kest, line 8: Source 1: input 2 cannot be set, since with Kest-8 and "
+               "\"Stand-Alone\" this row's input is fixed at 1.";
+        standAlone.replace("1 = { input = 2 }", "1 = { input = \"None\" }");
+        QTest::newRow("Stand-Alone source 1 as None")
+            << standAlone
+            << "site.kest, line 8: Source 1: input \"None\" cannot be set, since with Kest-8 and "
                "\"Stand-Alone\" this row's input is fixed at 1.";
         QTest::newRow("Kest-8, source 10 beyond 8 sources")
             << StartTextWith(17, "10 = { input = 3 }")

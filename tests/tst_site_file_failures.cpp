@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <dlfcn.h>
 #include <functional>
 #include <grp.h>
 #include <sys/resource.h>
@@ -19,6 +22,22 @@
 #include <unistd.h>
 
 using namespace kest;
+
+namespace {
+// While set, the disk reports an I/O error when asked to keep what was written.
+std::atomic<bool> failFsync{false};
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (failFsync) {
+        errno = EIO;
+        return -1;
+    }
+    using Real = int (*)(int);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
 
 namespace {
 
@@ -109,6 +128,20 @@ private slots:
         const QByteArray cause = InChild(
             [&] { return SaveSiteFile(path.toStdString(), SomeSite()); }, {.fileSize = limit});
         QCOMPARE(cause, QByteArray("Writing the file failed: File too large."));
+        QCOMPARE(FileBytes(path), OldFile);
+        QCOMPARE(Entries(dir.path()), QStringList{"site.kest"});
+    }
+
+    // The text written but the disk unable to keep it: the old file stays.
+    void diskFailingToKeepTheFileLeavesTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("site.kest");
+        WriteFile(path, OldFile);
+        failFsync = true;
+        const std::string cause = SaveSiteFile(path.toStdString(), SomeSite());
+        failFsync = false;
+        QCOMPARE(cause, std::string("Writing the file to disk failed: Input/output error."));
         QCOMPARE(FileBytes(path), OldFile);
         QCOMPARE(Entries(dir.path()), QStringList{"site.kest"});
     }

@@ -5,6 +5,7 @@
 #include "SiteFile.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -100,6 +102,8 @@ QMessageBox* ModalBox()
 // name field, then Enter; a question whether to replace a file is answered Yes.
 struct FileDialogAnswer {
     QString caption;
+    QString folder;    // where the dialog opened
+    QString suggested; // the name it offered
     bool seen = false;
     std::unique_ptr<Watch> replace;
     Watch watch;
@@ -114,14 +118,18 @@ struct FileDialogAnswer {
     {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         caption = dialog->windowTitle();
+        folder = dialog->directory().absolutePath();
         seen = true;
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
+        suggested = name->text();
         name->setFocus(Qt::MouseFocusReason);
         QWindow* window = dialog->windowHandle();
-        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-        for (const QChar c : path)
-            QTest::keyClick(window, c.toLatin1());
+        if (!path.isEmpty()) { // else the user takes what is offered
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar c : path)
+                QTest::keyClick(window, c.toLatin1());
+        }
         replace = std::make_unique<Watch>(
             [] { return ModalBox() && ModalBox()->button(QMessageBox::Yes); },
             [] { ClickAt(ModalBox()->button(QMessageBox::Yes)); });
@@ -178,6 +186,65 @@ void OpenWithKeys(Window& w, const QString& path)
     FileDialogAnswer answer(path);
     Keys(w, Qt::Key_O);
     QVERIFY(answer.seen);
+}
+
+// Runs the context menu's item `text`, as a user picks it with the mouse.
+void MenuItem(Window& w, const QString& text)
+{
+    Watch menuWatch([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                    [text] {
+                        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                        for (QAction* action : menu->actions()) {
+                            if (action->text() == text)
+                                ClickAt(menu, Qt::LeftButton,
+                                        menu->actionGeometry(action).center());
+                        }
+                    });
+    QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
+// Types `text` where the focus is in `window`, over what the field held.
+void TypeOver(QWindow* window, const QString& text)
+{
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(window, Qt::Key_Delete);
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// Answers Site Details as a user does: clicks each named field, types its
+// new text, then presses Enter; hands back the dialog's caption.
+struct DetailsAnswer {
+    QString caption;
+    bool seen = false;
+    Watch watch;
+
+    explicit DetailsAnswer(QList<QPair<QString, QString>> fields) // object name, text
+        : watch(
+              [] {
+                  return QApplication::activeModalWidget() &&
+                         QApplication::activeModalWidget()->findChild<QLineEdit*>("siteName");
+              },
+              [this, fields] {
+                  QWidget* dialog = QApplication::activeModalWidget();
+                  caption = dialog->windowTitle();
+                  seen = true;
+                  for (const auto& [name, text] : fields) {
+                      auto* field = dialog->findChild<QLineEdit*>(name);
+                      QVERIFY2(field, qPrintable(name));
+                      ClickAt(field);
+                      TypeOver(dialog->windowHandle(), text);
+                  }
+                  QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+              })
+    {
+    }
+};
+
+QString DataFile(const QString& name)
+{
+    return QStringLiteral(KEST_TEST_DATA "/") + name;
 }
 
 // The 22 frames of one whole send, as the device received them.
@@ -372,6 +439,143 @@ private slots:
         QCOMPARE(*saved.site == expected, true);
     }
 
+    // A file written by hand keeps its comments, blank lines, order and
+    // unknown keys through a save; only what the window changed is rewritten.
+    void saveKeepsWhatPeopleWrote()
+    {
+        const QString path = Path("hand-written.kest");
+        WriteFile(path, ReadAll(DataFile("hand-written-site.kest")));
+        Window w;
+        NoteCatcher unknownKeys; // the installer's own keys are named once opened
+        OpenWithKeys(w, path);
+        QTRY_VERIFY(unknownKeys.seen);
+        QVERIFY(PickWithMouse(w.Zone(4), 3));
+        DetailsAnswer details({{"siteName", "Halden Lodge"},
+                               {"sourceLabel2", "Blu-ray"},
+                               {"zoneLabel1_1", "Great Hall"},
+                               {"zoneLabel2_1", "Terrace"}});
+        MenuItem(w, QString::fromWCharArray(L"Site &Details\u2026"));
+        QTRY_VERIFY(details.seen);
+        QCOMPARE(details.caption, "Site Details");
+        QTRY_COMPARE(ShownTitle(w), "hand-written.kest* - " + Caption);
+        Keys(w, Qt::Key_S);
+        QCOMPARE(ShownTitle(w), "hand-written.kest - " + Caption);
+        if (qEnvironmentVariableIsSet("KEST_WRITE_REFERENCE"))
+            WriteFile(DataFile("hand-written-site-edited.kest"), ReadAll(path));
+        QCOMPARE(ReadAll(path), ReadAll(DataFile("hand-written-site-edited.kest")));
+    }
+
+    // Each row shows its label where the user looks for it: the tooltip, and
+    // the description a screen reader speaks; an output without its own
+    // label shows its zone's.
+    void rowsShowTheirLabels()
+    {
+        const QString path = Path("labelled.kest");
+        WriteFile(path, TextOf(HaldenSite()));
+        Window w;
+        OpenWithKeys(w, path);
+        const auto shown = [](QComboBox* list) {
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(list);
+            return list->toolTip() + '|' + a11y->text(QAccessible::Description);
+        };
+        QCOMPARE(shown(w.Source(1)), "TV|TV");
+        QCOMPARE(shown(w.Controller(2)), "Kitchen|Kitchen");
+        QCOMPARE(shown(w.Zone(3)), "Terrace|Terrace"); // controller 1, zone 3
+        QCOMPARE(shown(w.Source(2)), "|");
+        QVERIFY(PickWithMouse(w.Zone(3), 1)); // away from the named zone
+        QCOMPARE(shown(w.Zone(3)), "|");
+
+        DetailsAnswer details({{"sourceLabel2", "Radio"}, {"sourceLabel1", ""}});
+        MenuItem(w, QString::fromWCharArray(L"Site &Details\u2026"));
+        QTRY_VERIFY(details.seen);
+        QTRY_COMPARE(shown(w.Source(2)), "Radio|Radio");
+        QCOMPARE(shown(w.Source(1)), "|");
+    }
+
+    // New leaves the file: the start configuration, no file in the title, and
+    // the next Save asks where; unsaved changes are asked about first.
+    void newStartsAnotherSite_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Discard") << int(QMessageBox::Discard);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+    }
+
+    void newStartsAnotherSite()
+    {
+        QFETCH(int, answer);
+        const QString path = Path("previous.kest");
+        const QByteArray original = TextOf(HaldenSite());
+        WriteFile(path, original);
+        Window w;
+        const QStringList start = w.Snapshot();
+        OpenWithKeys(w, path);
+        QVERIFY(PickWithMouse(w.Source(2), 5));
+        const QStringList edited = w.Snapshot();
+        UnsavedAnswer asked{QMessageBox::StandardButton(answer)};
+        Keys(w, Qt::Key_N);
+        QTRY_VERIFY(asked.seen);
+        if (answer == QMessageBox::Cancel) {
+            QCOMPARE(w.Snapshot(), edited);
+            QCOMPARE(ShownTitle(w), "previous.kest* - " + Caption);
+            return;
+        }
+        QCOMPARE(w.Snapshot(), start);
+        QCOMPARE(ShownTitle(w), Caption);
+        QCOMPARE(w.Source(1)->toolTip(), QString()); // the old site's labels went with it
+
+        const QString next = Path("next.kest");
+        FileDialogAnswer saveAs(next);
+        Keys(w, Qt::Key_S);
+        QVERIFY(saveAs.seen);
+        QCOMPARE(saveAs.caption, "Save Site File");
+        QCOMPARE(ReadAll(path), original);
+        QCOMPARE(ReadAll(next), QByteArray::fromStdString(SiteText(SiteFromModel([] {
+                     ConfigurationModel model;
+                     model.InitConfigurationModel();
+                     return model;
+                 }()))));
+    }
+
+    // File dialogs open in the folder of the file in use, after Save As too,
+    // else in the one last used; Export offers the site's name beside it.
+    void fileDialogsStartWhereTheWorkIs()
+    {
+        QVERIFY(QDir(dir_.path()).mkpath("work/a") && QDir(dir_.path()).mkpath("work/b") &&
+                QDir(dir_.path()).mkpath("work/c"));
+        const QString a = Path("work/a"), b = Path("work/b"), c = Path("work/c");
+        WriteFile(a + "/site.kest", TextOf(HaldenSite()));
+        Window w;
+        OpenWithKeys(w, a + "/site.kest");
+
+        FileDialogAnswer exported(QString{}); // the offered name, as it is
+        Keys(w, Qt::Key_P);
+        QVERIFY(exported.seen);
+        QCOMPARE(exported.folder, a);
+        QCOMPARE(exported.suggested, "site.pdf");
+        QVERIFY(QFileInfo::exists(a + "/site.pdf"));
+
+        FileDialogAnswer elsewhere(c + "/other-sheet.pdf"); // a sheet kept in another folder
+        Keys(w, Qt::Key_P);
+        QVERIFY(elsewhere.seen);
+        FileDialogAnswer savedAs(b + "/moved.kest");
+        Keys(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(savedAs.seen);
+        QCOMPARE(savedAs.folder, a); // the site's folder, not the sheet's
+        QCOMPARE(ShownTitle(w), "moved.kest - " + Caption);
+
+        FileDialogAnswer again(b + "/moved-again.kest");
+        Keys(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(again.seen);
+        QCOMPARE(again.folder, b);
+
+        Keys(w, Qt::Key_N); // no changes: nothing to ask
+        FileDialogAnswer open(a + "/site.kest");
+        Keys(w, Qt::Key_O);
+        QVERIFY(open.seen);
+        QCOMPARE(open.folder, b); // the last used in this run
+    }
+
     // A file the tool cannot take changes nothing and says why, in the
     // core's own words for that file.
     void badFileChangesNothing_data()
@@ -550,13 +754,30 @@ private slots:
         QProcess text;
         text.start("pdftotext", {"-layout", pdf + ".pdf", "-"});
         QVERIFY(text.waitForFinished());
-        const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+        // Read as words: the font joins "fi" into one glyph.
+        const QString sheet =
+            QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0xFB01), "fi");
         for (const QString& part :
              {QString("Halden Hotel"), QString("Kest-4"), QString("7 Sources, 6 Zones (Halden)"),
               QString("Source 1"), QString("Source 12"), QString("Kest Output 1"),
               QString("Kest Output 8"), QString("Input 3"), QString("Controller 1, Zone 6"),
-              QString("TV"), QString("Kitchen"), QString("Terrace"), fingerprint})
+              QString("TV"), QString("Kitchen"), QString("Terrace"), fingerprint,
+              QString("sheet.kest"), QString("Kest Configuration Tool " KEST_VERSION)})
             QVERIFY2(sheet.contains(part), qPrintable(part + " is missing from:\n" + sheet));
+        // The rows a Kest-4 and the Halden layout fix, as the window greys them.
+        const QStringList lines = sheet.split('\n');
+        const auto line = [&lines](const QString& row) {
+            for (const QString& l : lines) {
+                if (l.contains(QRegularExpression("\\b" + row + "\\b")))
+                    return l;
+            }
+            return QString();
+        };
+        for (const QString fixed : {"Source 8", "Source 12", "Kest Output 5", "Kest Output 8"})
+            QVERIFY2(line(fixed).contains("(fixed)"), qPrintable(fixed + ": " + line(fixed)));
+        for (const QString open : {"Source 1", "Source 7", "Kest Output 1", "Kest Output 4"})
+            QVERIFY2(!line(open).isEmpty() && !line(open).contains("(fixed)"),
+                     qPrintable(open + ": " + line(open)));
     }
 
     void failedExportKeepsTheOldSheet()
@@ -630,9 +851,9 @@ private slots:
                         });
         QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
         QTRY_COMPARE(items,
-                     QStringList({"&About KestConfigurationTool... F1", "-", "&Open... Ctrl+O",
-                                  "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                  "&Export Routing Sheet... Ctrl+P"}));
+                     QStringList({"&About KestConfigurationTool... F1", "-", "&New Ctrl+N",
+                                  "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
+                                  "Site &Details\u2026 ", "&Export Routing Sheet... Ctrl+P"}));
     }
 };
 

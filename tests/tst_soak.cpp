@@ -3,10 +3,10 @@
 
 #include "CMscomm1.h"
 #include "ConfigurationModel.h"
-#include "EventLoopPause.h"
 #include "MapPortResolver.h"
 #include "PtyPeer.h"
 #include "RecordingDevice.h"
+#include "ShortPause.h"
 #include "SendSequence.h"
 #include "WorkedExample.h"
 
@@ -21,15 +21,6 @@ using namespace kest;
 namespace {
 
 constexpr int Sends = 200;
-
-// The pacing is proven elsewhere; here it only has to be short.
-class ShortPause : public Pause {
-public:
-    void Wait(std::chrono::milliseconds) override { pause_.Wait(std::chrono::milliseconds(1)); }
-
-private:
-    EventLoopPause pause_;
-};
 
 // Keeps no record: the soak measures the program, not its fakes.
 struct QuietProgress : ProgressIndicator {
@@ -86,7 +77,7 @@ private slots:
         ConfigurationModel model;
         model.InitConfigurationModel();
         QuietProgress progress;
-        ShortPause pause;
+        ShortPause pause(std::chrono::milliseconds(1)); // the pacing is proven elsewhere
         RecordingMessages messages(log);
         SendSequence sequence(model, port, progress, pause, messages);
 

@@ -94,6 +94,20 @@ private slots:
         QCOMPARE(peer.Received(), AllFrames());
     }
 
+    // The window opens at its top: the port list, the first choice, is in
+    // view, and so is the control that has the focus.
+    void opensShowingTheTop()
+    {
+        Window w;
+        Activate(w);
+        QVERIFY(InView(w.Combo(ids::ComPort)));
+        QVERIFY(InView(w.Combo(ids::Model)));
+        QVERIFY2(InView(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+        QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 2));
+        QCOMPARE(w.Combo(ids::ComPort)->currentText(), "COM3");
+    }
+
     // Tab visits every control once and each is in view when it has the
     // focus, there for the mouse too.
     void tabKeepsTheFocusedControlInView()

@@ -19,7 +19,7 @@ private slots:
     void sendReachesTheDeviceWithProgressAtEachFrame()
     {
         PtyPeer peer;
-        Window w;
+        Window w(Pacing::AsTheProgram);
         w.ports->devices[1] = peer.Path();
 
         // Progress as the window shows it while the send runs.
@@ -110,7 +110,9 @@ private slots:
         w.ports->devices[1] = peer.Path();
         const QStringList before = w.Snapshot();
         bool tried = false;
-        QTimer::singleShot(300, [&] {
+        w.pause->during = [&](int gap) {
+            if (gap != 3)
+                return;
             ClickAt(w.Button(ids::Send));
             ClickAt(w.Combo(ids::Model));
             QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Home);
@@ -120,7 +122,7 @@ private slots:
                                                         QPointF(5, 5), Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
             tried = true;
-        });
+        };
         w.Send();
         QVERIFY(tried);
         QTest::qWait(300);
@@ -135,10 +137,17 @@ private slots:
         PtyPeer peer;
         Window w;
         w.ports->devices[1] = peer.Path();
-        QTimer::singleShot(300, [&] { w.dialog.close(); });
+        bool shownAfterTheClose = false;
+        w.pause->during = [&](int gap) {
+            if (gap != 3)
+                return;
+            w.dialog.close();
+            shownAfterTheClose = w.dialog.isVisible();
+        };
         w.Send();
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QCOMPARE(peer.Received(), AllFrames());
+        QVERIFY(shownAfterTheClose);
         QVERIFY(!w.dialog.isVisible());
     }
 
@@ -150,14 +159,17 @@ private slots:
         Window w;
         w.ports->devices[1] = peer.Path();
         bool stalled = false;
+        w.pause->during = [&](int gap) {
+            if (gap != 1)
+                return;
+            QVERIFY(peer.WaitFor(23, 2s));
+            peer.StopTakingData(); // the first frame is in; the port is open
+            stalled = true;
+        };
         AnsweredPaints paints(&w.dialog);
         QTimer tick;
         tick.setInterval(20);
         connect(&tick, &QTimer::timeout, [&] {
-            if (!stalled && peer.Received().size() >= 23) {
-                peer.StopTakingData(); // the first frame is in; the port is open
-                stalled = true;
-            }
             // Frame 1 is done, so frame 2's write is the one waiting.
             if (stalled && w.Progress()->value() == 1 && peer.HeldOpenByThisProcess())
                 paints.Ask();
@@ -176,7 +188,7 @@ private slots:
     void sendStoppedMidwaySaysHowFarItGot()
     {
         PtyPeer peer(4 * 23); // unplugged once four frames are in
-        Window w;
+        Window w(Pacing::AsTheProgram);
         w.ports->devices[1] = peer.Path();
         QCOMPARE(w.Progress()->minimum(), 0);
         QCOMPARE(w.Progress()->maximum(), 21);
@@ -239,13 +251,13 @@ private slots:
         w.ports->devices[1] = peer.Path();
         const QPoint send = InWindow(w.Button(ids::Send));
         QList<Qt::CursorShape> during;
-        QTimer tick;
-        connect(&tick, &QTimer::timeout, [&] {
-            if (during.isEmpty() && w.Progress()->value() == 1)
+        w.pause->during = [&](int gap) {
+            if (gap == 2)
                 during << w.dialog.windowHandle()->cursor().shape()
                        << w.dialog.childAt(send)->cursor().shape();
-        });
-        tick.start(10);
+            else if (gap == 4)
+                QVERIFY(peer.WaitForHangUp(2s)); // so the send ends at frame 4 or 5
+        };
         Qt::CursorShape withTheError = Qt::WaitCursor;
         When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
              [&] { withTheError = w.dialog.windowHandle()->cursor().shape(); });
@@ -266,10 +278,12 @@ private slots:
         w.ports->devices[1] = peer.Path();
         const QString title = w.dialog.windowTitle();
         QString afterTheClose;
-        QTimer::singleShot(300, [&] {
+        w.pause->during = [&](int gap) {
+            if (gap != 3)
+                return;
             CloseBoxOf(w.dialog.windowHandle());
             afterTheClose = w.dialog.windowTitle();
-        });
+        };
         w.Send();
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QCOMPARE(afterTheClose, title + " (closes when the send is done)");

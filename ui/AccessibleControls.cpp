@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kest {
 namespace {
@@ -77,6 +80,53 @@ QAccessibleInterface* ContainerInterface(QWidget* widget)
                                                         : widget->parentWidget());
 }
 
+// One entry of a list, as its child: where a closed list's new value is
+// announced. Screen readers announce a closed list's new entry from the list's
+// selection, which Qt offers on the bus only from 6.5 on; the entry taking
+// the focus is announced by any of them.
+class EntryAccessible : public QAccessibleInterface {
+public:
+    EntryAccessible(QComboBox* list, int index) : list_(list), index_(index) {}
+
+    bool isValid() const override { return list_ && index_ < list_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && isValid() ? list_->itemText(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        return list_ ? QRect(list_->mapToGlobal(QPoint(0, 0)), list_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        const bool current = list_->currentIndex() == index_;
+        s.focusable = s.selectable = true;
+        s.selected = current;
+        s.focused = current && list_->hasFocus() && !list_->view()->isVisible();
+        s.disabled = !list_->isEnabled();
+        return s;
+    }
+
+private:
+    QPointer<QComboBox> list_;
+    int index_;
+};
+
 // A list named by its purpose, with its selected entry as its value. Qt's own
 // interface names a combo box by its current text and lets a label's
 // relation override that, so the purpose or the value is always lost.
@@ -94,6 +144,44 @@ public:
                              *shown = text;
                              QAccessible::updateAccessibility(&event);
                          });
+        // A user's change of a closed list (arrow keys, wheel) moves the
+        // focus onto the new entry; the program's own picks are made with
+        // the list's signals blocked and raise nothing.
+        QObject::connect(list, &QComboBox::currentIndexChanged, list, [list](int index) {
+            if (index < 0 || !list->hasFocus() || list->view()->isVisible())
+                return;
+            auto* self = static_cast<ListAccessible*>(QAccessible::queryAccessibleInterface(list));
+            if (QAccessibleInterface* entry = self->child(index)) {
+                QAccessibleEvent event(entry, QAccessible::Focus);
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+    }
+
+    ~ListAccessible() override
+    {
+        for (const QAccessible::Id id : entries_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return List()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= List()->count())
+            return nullptr;
+        while (int(entries_.size()) <= index) {
+            entries_.push_back(QAccessible::registerAccessibleInterface(
+                new EntryAccessible(List(), int(entries_.size()))));
+        }
+        return QAccessible::accessibleInterface(entries_[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (QAccessible::accessibleInterface(entries_[i]) == child)
+                return int(i);
+        }
+        return -1;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -171,6 +259,8 @@ public:
 private:
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
     QString Value() const { return List()->currentText(); }
+
+    mutable std::vector<QAccessible::Id> entries_; // registered as they are asked for
 };
 
 // The window, or a titled frame: what it holds, in reading order.

@@ -11,6 +11,7 @@
 #include "MinimisedIcon.h"
 #include "PortInventory.h"
 #include "ProgressBarAdapter.h"
+#include "RoutingTable.h"
 #include "ScreenFit.h"
 #include "SiteFileCommands.h"
 #include "WideText.h"
@@ -87,10 +88,11 @@ Dlg::Handler Dlg::HandlerFor(int control)
     return nullptr;
 }
 
-Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolver> ports)
+Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolver> ports,
+                               std::shared_ptr<Pause> pause)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      SerialPort(std::move(ports))
+      SerialPort(std::move(ports)), pause_(std::move(pause))
 {
     WindowIcon = AppIcon();
     OnInitDialog();
@@ -146,13 +148,12 @@ void Dlg::OnInitDialog()
             std::make_unique<ComboBoxBinding>(ListFor(it.key()), *box, [this, handler] {
                 if (handler)
                     (this->*handler)();
-                UpdateTitle(); // the pick may have moved the window away from its file
+                ShowSite(); // the pick may have moved the window away from its file
             }));
     }
     connect(SendButton, &QPushButton::clicked, this, [this] { (this->*HandlerFor(ids::Send))(); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    AddAboutItem();
     NameForScreenReaders(built.byId);
     setWindowIcon(WindowIcon);
 
@@ -164,10 +165,10 @@ void Dlg::OnInitDialog()
     progress_->SetStep(1);
     progress_->Hide();
     sequence_ =
-        std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, pause_, messages_);
+        std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, *pause_, messages_);
     files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
-    connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::UpdateTitle);
-    AddFileItems();
+    connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::ShowSite);
+    AddMenuCommands();
     setAcceptDrops(true);
     // The tooltip names the device behind each port as it is when asked.
     PortList->installEventFilter(this);
@@ -227,72 +228,99 @@ void Dlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
     ProgressBar->setAccessibleName(tr("Send progress"));
 }
 
-void Dlg::AddAboutItem()
+// The window's menu: the system menu on Windows, the context menu elsewhere,
+// with the same keys on both. A group after the first starts with a separator.
+const std::array<Dlg::MenuCommand, 7> Dlg::MenuCommands = {{
+    {ids::AboutCommand, layout::AboutItemText, {}, QKeySequence::HelpContents, &Dlg::OnAbout, 0},
+    {ids::NewCommand, layout::NewItemText, Qt::CTRL | Qt::Key_N, {}, &Dlg::OnFileNew, 1},
+    {ids::OpenCommand, layout::OpenItemText, Qt::CTRL | Qt::Key_O, {}, &Dlg::OnFileOpen, 1},
+    {ids::SaveCommand, layout::SaveItemText, Qt::CTRL | Qt::Key_S, {}, &Dlg::OnFileSave, 1},
+    {ids::SaveAsCommand,
+     layout::SaveAsItemText,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+     {},
+     &Dlg::OnFileSaveAs,
+     1},
+    {ids::SiteDetailsCommand, layout::SiteDetailsItemText, {}, {}, &Dlg::OnSiteDetails, 1},
+    {ids::ExportCommand, layout::ExportItemText, Qt::CTRL | Qt::Key_P, {}, &Dlg::OnExport, 1},
+}};
+
+const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
 {
-    const QString text = ToQString(layout::AboutItemText);
-    if (text.isEmpty())
-        return;
-#ifdef Q_OS_WIN
-    if (HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE)) {
-        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuW(menu, MF_STRING, ids::AboutCommand, reinterpret_cast<LPCWSTR>(text.utf16()));
+    for (const MenuCommand& entry : MenuCommands) {
+        if (entry.id == (command & 0xFFF0))
+            return &entry;
     }
-#else
-    // No system menu to extend here: the window's context menu and the Help
-    // key stand in for it.
-    auto* about = new QAction(text, this);
-    about->setShortcut(QKeySequence::HelpContents);
-    about->setShortcutContext(Qt::WindowShortcut);
-    connect(about, &QAction::triggered, this, [this] { OnSysCommand(ids::AboutCommand); });
-    addAction(about);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-#endif
+    return nullptr;
 }
 
-void Dlg::AddFileItems()
+void Dlg::AddMenuCommands()
 {
-    struct Item {
-        std::wstring_view text;
-        unsigned command;
-        QKeySequence keys;
-    };
-    const Item items[] = {
-        {layout::OpenItemText, ids::OpenCommand, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {layout::SaveItemText, ids::SaveCommand, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {layout::SaveAsItemText, ids::SaveAsCommand,
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {layout::ExportItemText, ids::ExportCommand, QKeySequence(Qt::CTRL | Qt::Key_P)},
-    };
 #ifdef Q_OS_WIN
     HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-    if (menu)
-        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
 #else
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    addAction(separator); // after About, in the context menu
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 #endif
-    for (const Item& item : items) {
-        // The keys work everywhere; the menu that shows them is the platform's.
-        auto* action = new QAction(ToQString(item.text), this);
-        action->setShortcut(item.keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const unsigned command = item.command;
-        connect(action, &QAction::triggered, this, [this, command] { OnSysCommand(command); });
-        addAction(action);
+    int group = -1;
+    for (const MenuCommand& entry : MenuCommands) {
+        const QString text = ToQString(entry.text);
+        const QKeySequence keys = entry.standardKeys != QKeySequence::UnknownKey
+                                      ? QKeySequence(entry.standardKeys)
+                                      : QKeySequence(entry.keys);
+        const bool newGroup = entry.group != group;
+        group = entry.group;
 #ifdef Q_OS_WIN
+        // The system menu's own items come first, so every group is set off.
+        if (menu && newGroup)
+            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         if (menu) {
-            const QString text =
-                action->text() + '\t' + item.keys.toString(QKeySequence::NativeText);
-            ::AppendMenuW(menu, MF_STRING, command, reinterpret_cast<LPCWSTR>(text.utf16()));
+            const QString item =
+                keys.isEmpty() ? text : text + '\t' + keys.toString(QKeySequence::NativeText);
+            ::AppendMenuW(menu, MF_STRING, entry.id, reinterpret_cast<LPCWSTR>(item.utf16()));
+        }
+        // The system menu alone runs About, as it always has there.
+        if (entry.id == ids::AboutCommand)
+            continue;
+#else
+        if (newGroup && !actions().isEmpty()) {
+            auto* separator = new QAction(this);
+            separator->setSeparator(true);
+            addAction(separator);
         }
 #endif
+        // The keys work everywhere; the menu that shows them is the platform's.
+        auto* action = new QAction(text, this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const unsigned command = entry.id;
+        connect(action, &QAction::triggered, this, [this, command] { OnSysCommand(command); });
+        addAction(action);
     }
 }
 
 void Dlg::OpenSiteFile(const QString& path)
 {
     files_->OpenPath(path);
+}
+
+void Dlg::ShowSite()
+{
+    UpdateTitle();
+    // Each row's label where a user looks for it, and a screen reader too.
+    const RoutingTable table = RoutingTableOf(files_->Document().SiteToSave(configuration_));
+    const auto show = [](QWidget* list, const std::string& label) {
+        const QString text = QString::fromStdString(label);
+        if (list->toolTip() != text)
+            list->setToolTip(text);
+        if (list->accessibleDescription() != text)
+            list->setAccessibleDescription(text);
+    };
+    for (int i = 0; i < SourceRowCount; ++i)
+        show(SourceLists[i], table.sources[i].label);
+    for (int i = 0; i < OutputRowCount; ++i) {
+        show(OutputControllerLists[i], table.outputs[i].label);
+        show(OutputZoneLists[i], table.outputs[i].label);
+    }
 }
 
 void Dlg::UpdateTitle()
@@ -317,10 +345,7 @@ bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* resul
     if (eventType == "windows_generic_MSG") {
         const MSG* msg = static_cast<const MSG*>(message);
         const unsigned command = static_cast<unsigned>(msg->wParam) & 0xFFF0;
-        if (msg->message == WM_SYSCOMMAND &&
-            (command == ids::AboutCommand || command == ids::OpenCommand ||
-             command == ids::SaveCommand || command == ids::SaveAsCommand ||
-             command == ids::ExportCommand)) {
+        if (msg->message == WM_SYSCOMMAND && MenuCommandFor(command)) {
             OnSysCommand(static_cast<unsigned>(msg->wParam));
             *result = 0;
             return true;
@@ -332,27 +357,44 @@ bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* resul
 
 void Dlg::OnSysCommand(unsigned command)
 {
-    switch (command & 0xFFF0) {
-    case ids::AboutCommand: {
-        CAboutDlg about(this);
-        about.exec();
-        break;
-    }
-    case ids::OpenCommand:
-        files_->Open();
-        break;
-    case ids::SaveCommand:
-        files_->Save();
-        break;
-    case ids::SaveAsCommand:
-        files_->SaveAs();
-        break;
-    case ids::ExportCommand:
-        files_->ExportRoutingSheet();
-        break;
-    default:
-        break;
-    }
+    if (const MenuCommand* entry = MenuCommandFor(command))
+        (this->*entry->handler)();
+}
+
+void Dlg::OnAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void Dlg::OnFileNew()
+{
+    files_->New();
+}
+
+void Dlg::OnFileOpen()
+{
+    files_->Open();
+}
+
+void Dlg::OnFileSave()
+{
+    files_->Save();
+}
+
+void Dlg::OnFileSaveAs()
+{
+    files_->SaveAs();
+}
+
+void Dlg::OnSiteDetails()
+{
+    files_->EditSiteDetails();
+}
+
+void Dlg::OnExport()
+{
+    files_->ExportRoutingSheet();
 }
 
 void Dlg::OnBnClickedSend()
@@ -364,12 +406,10 @@ void Dlg::OnBnClickedSend()
         BusyLook busy(*this);
         busy_ = &busy;
         const auto forget = qScopeGuard([this] { busy_ = nullptr; });
-        sending_ = true;
         qApp->installEventFilter(this);
         error = RunClaimedSend(SerialPort, *sequence_).error;
         QCoreApplication::processEvents(); // delivers the held-back input, to the filter
         qApp->removeEventFilter(this);
-        sending_ = false;
     }
 
     if (!error.isEmpty())
@@ -420,7 +460,7 @@ bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
 
 bool Dlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (sending_ && IsOwnInput(watched, event))
+    if (Sending() && IsOwnInput(watched, event))
         return true;
     if (watched == PortList && event->type() == QEvent::ToolTip)
         PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
@@ -429,10 +469,9 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
 
 void Dlg::closeEvent(QCloseEvent* event)
 {
-    if (sending_) {
+    if (Sending()) {
         closeRequested_ = true; // honoured once the send is over
-        if (busy_)
-            busy_->MarkClosing();
+        busy_->MarkClosing();
         event->ignore();
         return;
     }
@@ -449,20 +488,20 @@ void Dlg::done(int result)
 
 void Dlg::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
+    if (!Sending() && !DroppedSiteFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void Dlg::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!sending_ && !DroppedSiteFile(event->mimeData()).isEmpty())
+    if (!Sending() && !DroppedSiteFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void Dlg::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedSiteFile(event->mimeData());
-    if (sending_ || path.isEmpty())
+    if (Sending() || path.isEmpty())
         return;
     event->acceptProposedAction();
     // Opened once the drop is over, so its questions and messages do not hold
@@ -470,7 +509,7 @@ void Dlg::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(
         this,
         [this, path] {
-            if (!sending_)
+            if (!Sending())
                 OpenSiteFile(path);
         },
         Qt::QueuedConnection);

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeySequence>
 
 #include <array>
 #include <memory>
@@ -34,7 +35,8 @@ class CKestConfigurationToolDlg : public QDialog, public AccessibleWindow {
 public:
     explicit CKestConfigurationToolDlg(
         QWidget* parent = nullptr,
-        std::shared_ptr<const PortResolver> ports = std::make_shared<SystemPortResolver>());
+        std::shared_ptr<const PortResolver> ports = std::make_shared<SystemPortResolver>(),
+        std::shared_ptr<Pause> pause = std::make_shared<EventLoopPause>());
     ~CKestConfigurationToolDlg() override;
 
     [[nodiscard]] QList<QWidget*> ReadingOrder() const override { return readingOrder_; }
@@ -67,11 +69,29 @@ private:
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
-    void AddAboutItem();
-    void AddFileItems();
+    struct MenuCommand {
+        unsigned id;
+        std::wstring_view text;
+        QKeyCombination keys;                   // when no standard keys are given
+        QKeySequence::StandardKey standardKeys; // the platform's own, where it has them
+        Handler handler;
+        int group;
+    };
+    static const std::array<MenuCommand, 7> MenuCommands;
+    [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
+
+    void AddMenuCommands();
+    void ShowSite();
     void UpdateTitle();
     void NameForScreenReaders(const QHash<int, QWidget*>& controls);
     void OnSysCommand(unsigned command);
+    void OnAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnSiteDetails();
+    void OnExport();
     void OnBnClickedSend();
     void OnCbnSelchangeComPort();
     void OnCbnSelchangeModel();
@@ -81,6 +101,7 @@ private:
 
     [[nodiscard]] SelectionList& ListFor(int control);
     [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
+    [[nodiscard]] bool Sending() const { return busy_ != nullptr; }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
@@ -99,13 +120,12 @@ private:
     QProgressBar* ProgressBar = nullptr;
 
     std::unique_ptr<ProgressBarAdapter> progress_;
-    EventLoopPause pause_;
+    std::shared_ptr<Pause> pause_;
     MessageBoxPresenter messages_{this};
     std::unique_ptr<SendSequence> sequence_;
     ScreenFit* fit_ = nullptr;
     BusyLook* busy_ = nullptr; // while a send runs
     std::unique_ptr<SiteFileCommands> files_;
-    bool sending_ = false;
     bool closeRequested_ = false;
 };
 

@@ -1,15 +1,17 @@
 #include "RoutingSheet.h"
 
+#include "AtomicFile.h"
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
 #include "RoutingTable.h"
 #include "Site.h"
+#include "SiteDocument.h"
 #include "WideText.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace kest {
@@ -28,13 +30,18 @@ QString Rows(const QString& heading, const std::vector<RoutingLine>& lines)
                                   "<th width=\"34%\" align=\"left\">Label</th>"
                                   "<th width=\"8%\">Done</th></tr>")
                        .arg(heading);
-    for (const RoutingLine& line : lines)
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td></td></tr>")
-                    .arg(Cell(line.row), Cell(line.routing), Cell(line.label));
+    for (const RoutingLine& line : lines) {
+        // Greyed as in the window: nothing to change or check there.
+        html += line.fixed
+                    ? QStringLiteral("<tr style=\"color: #808080\"><td>%1</td><td>%2 (fixed)</td>"
+                                     "<td>%3</td><td></td></tr>")
+                    : QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td></td></tr>");
+        html = html.arg(Cell(line.row), Cell(line.routing), Cell(line.label));
+    }
     return html + QStringLiteral("</table>");
 }
 
-QString SheetHtml(const Site& site, const QString& fingerprint, QDate date)
+QString SheetHtml(const Site& site, const SheetNotes& notes)
 {
     const QString name = site.name.empty() ? QStringLiteral("(no site name)") : Cell(site.name);
     const RoutingTable table = RoutingTableOf(site);
@@ -42,25 +49,32 @@ QString SheetHtml(const Site& site, const QString& fingerprint, QDate date)
                           "<tr><td>Date:</td><td>%2</td></tr>"
                           "<tr><td>Kest Model:</td><td>%3</td></tr>"
                           "<tr><td>Controller Configuration:</td><td>%4</td></tr>"
-                          "<tr><td>Frames fingerprint:</td><td><b>%5</b></td></tr></table>")
-               .arg(name, date.toString(Qt::ISODate),
+                          "<tr><td>Frames fingerprint:</td><td><b>%5</b></td></tr>"
+                          "<tr><td>Site file:</td><td>%6</td></tr>"
+                          "<tr><td>Written by:</td><td>%7</td></tr></table>")
+               .arg(name, notes.date.toString(Qt::ISODate),
                     ToQString(DeviceModels[site.model].label).toHtmlEscaped(),
                     ToQString(ControllerLayouts[site.configuration].label).toHtmlEscaped(),
-                    fingerprint.toHtmlEscaped()) +
+                    notes.fingerprint.toHtmlEscaped(),
+                    notes.siteFile.isEmpty() ? QStringLiteral("(not saved)")
+                                             : notes.siteFile.toHtmlEscaped(),
+                    notes.tool.toHtmlEscaped()) +
            Rows(QStringLiteral("Sources"), table.sources) +
-           Rows(QStringLiteral("Outputs"), table.outputs);
+           Rows(QStringLiteral("Outputs"), table.outputs) +
+           QStringLiteral("<p>(fixed): set by the Kest model and the controller configuration; "
+                          "the window shows these rows greyed.</p>");
 }
 
 } // namespace
 
-QString WriteRoutingSheet(const QString& path, const Site& site, const QString& fingerprint,
-                          QDate date)
+QString WriteRoutingSheet(const QString& path, const Site& site, const SheetNotes& notes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+    // Drawn in memory, then written as site files are: the old sheet stays
+    // until the whole new one is on disk.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Kest routing sheet"));
@@ -68,7 +82,7 @@ QString WriteRoutingSheet(const QString& path, const Site& site, const QString& 
 
         QTextDocument sheet;
         sheet.documentLayout()->setPaintDevice(&writer); // the PDF's metrics, not the screen's
-        sheet.setHtml(SheetHtml(site, fingerprint, date));
+        sheet.setHtml(SheetHtml(site, notes));
         const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
         // Drawn, not printed: a long label shrinks the text instead of
         // spilling onto a second page.
@@ -83,13 +97,13 @@ QString WriteRoutingSheet(const QString& path, const Site& site, const QString& 
         }
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("the PDF could not be started");
+            return QStringLiteral("The PDF could not be started.");
         sheet.drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
         painter.end();
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    const QByteArray& bytes = pdf.data();
+    return QString::fromStdString(SaveFileAtomically(
+        FileSystemPath(path), std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }
 
 } // namespace kest

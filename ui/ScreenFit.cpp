@@ -108,8 +108,36 @@ void ScreenFit::FitTo(const QScreen& screen)
                      std::min(full_.height() + (across ? bar : 0), room.height()));
     window_.setFixedSize(size);
     scroll_->setGeometry(QRect(QPoint(), size));
-    if (QWidget* focus = window_.focusWidget(); focus && scroll_->widget()->isAncestorOf(focus))
+    QWidget* focus = window_.focusWidget();
+    if (!window_.isVisible()) {
+        // A window opens at its top, where its first choice is; the focus
+        // moves there if it would lie out of view.
+        const QRect top(QPoint(), size);
+        const QWidget* content = scroll_->widget();
+        if (focus && content->isAncestorOf(focus) &&
+            !top.contains(QRect(focus->mapTo(content, QPoint()), focus->size()))) {
+            if (QWidget* first = TopmostControl())
+                first->setFocus(Qt::OtherFocusReason);
+        }
+        scroll_->verticalScrollBar()->setValue(0);
+        scroll_->horizontalScrollBar()->setValue(0);
+        return;
+    }
+    if (focus && scroll_->widget()->isAncestorOf(focus))
         scroll_->ensureWidgetVisible(focus);
+}
+
+// The control nearest the top left that takes the focus by Tab.
+QWidget* ScreenFit::TopmostControl() const
+{
+    QWidget* best = nullptr;
+    const auto place = [](const QWidget* w) { return std::pair(w->y(), w->x()); };
+    for (QWidget* w : scroll_->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden() &&
+            (!best || place(w) < place(best)))
+            best = w;
+    }
+    return best;
 }
 
 void ScreenFit::Wrap()

@@ -30,6 +30,7 @@ private:
     void FitTo(const QScreen& screen);
     void Wrap();
     void Unwrap();
+    [[nodiscard]] QWidget* TopmostControl() const;
 
     QWidget& window_;
     QSize full_;

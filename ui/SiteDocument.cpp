@@ -14,22 +14,42 @@ QString SiteDocument::FileName() const
 Site SiteDocument::SiteToSave(const ConfigurationModel& model) const
 {
     Site site = SiteFromModel(model);
-    site.name = site_.name;
-    site.sourceLabels = site_.sourceLabels;
-    site.outputLabels = site_.outputLabels;
-    site.zoneLabels = site_.zoneLabels;
+    site.name = details_.name;
+    site.sourceLabels = details_.sourceLabels;
+    site.outputLabels = details_.outputLabels;
+    site.zoneLabels = details_.zoneLabels;
     return site;
+}
+
+std::string SiteDocument::TextToSave(const ConfigurationModel& model) const
+{
+    const Site site = SiteToSave(model);
+    return file_ ? EditedSiteText(*file_, site) : SiteText(site);
 }
 
 bool SiteDocument::IsModified(const ConfigurationModel& model) const
 {
-    return HasFile() && SiteToSave(model) != site_;
+    return HasFile() && SiteToSave(model) != saved_;
 }
 
-void SiteDocument::Bind(const QString& path, const Site& site)
+void SiteDocument::SetDetails(const Site& details)
+{
+    details_ = details;
+}
+
+void SiteDocument::Bind(const QString& path, const SiteFileReading& reading, const Site& shown)
 {
     path_ = path;
-    site_ = site;
+    file_.reset(); // a save then writes the file anew
+    if (reading.site)
+        file_ = SiteFileText{reading.text, reading.places, *reading.site};
+    saved_ = shown;
+    details_ = shown;
+}
+
+void SiteDocument::Clear()
+{
+    *this = SiteDocument();
 }
 
 std::filesystem::path FileSystemPath(const QString& path)

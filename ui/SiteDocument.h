@@ -1,18 +1,20 @@
 #pragma once
 
 #include "Site.h"
+#include "SiteFile.h"
 
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 
 namespace kest {
 
 class ConfigurationModel;
 
-// The site file the window has open: where it is, the names and labels it
-// holds (the window shows none of them, so Save must write them back), and the
-// routing it held when it was last opened or saved.
+// The site the window edits: the file it is in, if any (its path, its text
+// and the site it held when last opened or saved), and the names and labels
+// Site Details edits, which the lists do not show.
 class SiteDocument {
 public:
     [[nodiscard]] bool HasFile() const { return !path_.isEmpty(); }
@@ -20,17 +22,29 @@ public:
     // The name the window shows for it: the file's own name, no folder.
     [[nodiscard]] QString FileName() const;
 
-    // The model's routing with the file's name and labels: what Save writes.
+    // The model's routing with the site's name and labels: what Save writes.
     [[nodiscard]] Site SiteToSave(const ConfigurationModel& model) const;
-    // Whether the model's routing has moved away from the file's.
+    // The file's text with the routing and labels the window now has: the
+    // file's own text edited where they changed, a new one when there is none.
+    [[nodiscard]] std::string TextToSave(const ConfigurationModel& model) const;
+    // Whether the model's routing or the labels have moved away from the file's.
     [[nodiscard]] bool IsModified(const ConfigurationModel& model) const;
 
-    // After an open or a save: `site` is what the file at `path` now holds.
-    void Bind(const QString& path, const Site& site);
+    // The site's name and labels (the routing in it is not used).
+    [[nodiscard]] const Site& Details() const { return details_; }
+    void SetDetails(const Site& details);
+
+    // After an open or a save: the file at `path` now holds `reading`'s text;
+    // `shown` is its site as the window shows it.
+    void Bind(const QString& path, const SiteFileReading& reading, const Site& shown);
+    // No file and no names: a new site.
+    void Clear();
 
 private:
     QString path_;
-    Site site_;
+    std::optional<SiteFileText> file_; // what the file held, as read
+    Site saved_;                       // that, as the window showed it
+    Site details_;
 };
 
 // A file name as the core's file functions take it.

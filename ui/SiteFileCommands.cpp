@@ -4,6 +4,7 @@
 #include "MessagePresenter.h"
 #include "RoutingSheet.h"
 #include "SentFrames.h"
+#include "SiteDetailsDialog.h"
 #include "SiteFile.h"
 
 #include <QCoreApplication>
@@ -29,6 +30,31 @@ SiteFileCommands::SiteFileCommands(QWidget& window, ConfigurationModel& model,
                                    MessagePresenter& messages)
     : window_(window), model_(model), messages_(messages), folder_(QDir::homePath())
 {
+}
+
+void SiteFileCommands::New()
+{
+    if (!MayDiscard())
+        return;
+    ConfigurationModel start; // the configuration the window opens with
+    start.InitConfigurationModel();
+    model_.SelectPreset(start.modelList.Selection(), start.controllerConfigurationList.Selection());
+    document_.Clear();
+    emit DocumentChanged();
+}
+
+void SiteFileCommands::EditSiteDetails()
+{
+    SiteDetailsDialog dialog(&window_, document_.SiteToSave(model_));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    document_.SetDetails(dialog.Details());
+    emit DocumentChanged();
+}
+
+QString SiteFileCommands::StartFolder() const
+{
+    return document_.HasFile() ? QFileInfo(document_.Path()).absolutePath() : folder_;
 }
 
 void SiteFileCommands::Open()
@@ -57,9 +83,13 @@ void SiteFileCommands::Load(const QString& path)
     }
     ApplySite(*reading.site, model_);
     // The file's labels, and the routing as the window now shows it.
+    Site shown = SiteFromModel(model_);
+    shown.name = reading.site->name;
+    shown.sourceLabels = reading.site->sourceLabels;
+    shown.outputLabels = reading.site->outputLabels;
+    shown.zoneLabels = reading.site->zoneLabels;
     const QFileInfo file(path);
-    document_.Bind(file.absoluteFilePath(), *reading.site);
-    document_.Bind(file.absoluteFilePath(), document_.SiteToSave(model_));
+    document_.Bind(file.absoluteFilePath(), reading, shown);
     folder_ = file.absolutePath();
     emit DocumentChanged();
 
@@ -90,18 +120,26 @@ bool SiteFileCommands::SaveAs()
 bool SiteFileCommands::SaveTo(const QString& path)
 {
     const Site site = document_.SiteToSave(model_);
-    const std::string cause = SaveSiteFile(FileSystemPath(path), site);
+    std::string text = document_.TextToSave(model_);
+    SiteFileReading saved = ParseSiteText(text);
+    // Never a file the tool would not open again as this site.
+    if (!saved.site || *saved.site != site) {
+        text = SiteText(site);
+        saved = ParseSiteText(text);
+    }
+    const std::string cause = SaveSiteText(FileSystemPath(path), text);
     if (!cause.empty()) {
         Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), FromUtf8(cause)));
         return false;
     }
-    document_.Bind(path, site);
+    document_.Bind(QFileInfo(path).absoluteFilePath(), saved, site);
     emit DocumentChanged();
     return true;
 }
 
 void SiteFileCommands::ExportRoutingSheet()
 {
+    // Beside the site file, under its name.
     const QString suggested = (document_.HasFile() ? QFileInfo(document_.Path()).completeBaseName()
                                                    : QStringLiteral("routing-sheet")) +
                               QStringLiteral(".pdf");
@@ -111,12 +149,11 @@ void SiteFileCommands::ExportRoutingSheet()
     if (path.isEmpty())
         return;
     const QString fingerprint = FromUtf8(FramesFingerprint(SentFrames(model_)));
-    QString cause =
-        WriteRoutingSheet(path, document_.SiteToSave(model_), fingerprint, QDate::currentDate());
+    const SheetNotes notes{fingerprint, QDate::currentDate(), document_.FileName(),
+                           QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
+    const QString cause = WriteRoutingSheet(path, document_.SiteToSave(model_), notes);
     if (cause.isEmpty())
         return;
-    if (!cause.endsWith('.')) // the system's words end with one on some systems only
-        cause += '.';
     Show(tr("Could not write the routing sheet %1: %2").arg(QFileInfo(path).fileName(), cause));
 }
 
@@ -142,7 +179,7 @@ bool SiteFileCommands::MayDiscard()
 QString SiteFileCommands::AskForFile(bool save, const QString& caption, const QString& filter,
                                      const QString& suffix, const QString& suggested)
 {
-    QFileDialog dialog(&window_, caption, folder_, filter);
+    QFileDialog dialog(&window_, caption, StartFolder(), filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(suffix);

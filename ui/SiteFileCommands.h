@@ -23,6 +23,8 @@ public:
 
     [[nodiscard]] const SiteDocument& Document() const { return document_; }
 
+    // The start configuration and no file, once unsaved changes are dealt with.
+    void New();
     void Open();
     // Opens `path` as Open… does once the user has chosen it.
     void OpenPath(const QString& path);
@@ -30,6 +32,8 @@ public:
     bool Save();
     bool SaveAs();
     void ExportRoutingSheet();
+    // The site's name and labels, edited in a dialog.
+    void EditSiteDetails();
     // Whether the window may let go of the open file: asks to save unsaved
     // changes; false when the user cancels or the save fails.
     [[nodiscard]] bool MayDiscard();
@@ -44,12 +48,14 @@ private:
     [[nodiscard]] QString AskForFile(bool save, const QString& caption, const QString& filter,
                                      const QString& suffix, const QString& suggested);
     void Show(const QString& text);
+    // Where a file dialog opens: the folder of the file in use, else the last one.
+    [[nodiscard]] QString StartFolder() const;
 
     QWidget& window_;
     ConfigurationModel& model_;
     MessagePresenter& messages_;
     SiteDocument document_;
-    QString folder_; // where the last file dialog ended
+    QString folder_; // the folder last used in this run
 };
 
 } // namespace kest

@@ -1,0 +1,56 @@
+#!/bin/sh
+# A closed list changed with the arrow keys tells a screen reader its new
+# entry: the real program on an X server, its events read off a session's
+# accessibility bus as a screen reader reads them.
+#   accessibility_events.sh path/to/KestConfigurationTool
+# Run inside xvfb-run and dbus-run-session.
+set -eu
+bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pids=""
+trap 'for p in $pids; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately & pids="$pids $!"
+/usr/bin/python3 "$here/atspi_listener.py" >"$work/events" & pids="$pids $!"
+
+# Waits until the events hold a line matching $1 (grep -E), at most 20 s.
+wait_for() {
+    tries=0
+    until grep -Eq "$1" "$work/events"; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 200 ]; then
+            echo "no event matching: $1" >&2
+            echo "events:" >&2
+            cat "$work/events" >&2
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
+wait_for '^ready$'
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$bin" & pids="$pids $!"
+id=$(timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Kest Configuration Tool\$" | head -n 1')
+xdotool windowfocus --sync "$id"
+wait_for '^focus\|push button\|Close\|'
+
+# From Close back to the controller configuration list, closed.
+xdotool key shift+Tab
+wait_for '^focus\|combo box\|Controller Configuration:\|.*\|focused$'
+cp "$work/events" "$work/before"
+
+xdotool key Down
+wait_for '^focus\|list item\|7 Sources, 6 Zones \(Halden\)\|combo box\|Controller Configuration:\|focused$'
+xdotool key Down
+wait_for '^focus\|list item\|6 Sources, 6 Zones\|combo box\|Controller Configuration:\|focused$'
+
+# The layout the pick applied changed other lists; those raise no focus.
+new=$(tail -n +"$(($(wc -l <"$work/before") + 1))" "$work/events")
+others=$(printf '%s\n' "$new" | grep '^focus' | grep -v '|Controller Configuration:|' || true)
+if [ -n "$others" ]; then
+    echo "focus events from lists the user did not change:" >&2
+    printf '%s\n' "$others" >&2
+    exit 1
+fi
+echo "the new entries were announced"
