@@ -1,16 +1,24 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 namespace kest::cli {
 
-// Each command takes the program's arguments without the command's name and
-// returns its exit status (ExitCodes.h).
-int RunPorts(const QStringList& arguments);
-int RunNew(const QStringList& arguments);
-int RunCheck(const QStringList& arguments);
-int RunFrames(const QStringList& arguments);
-int RunSend(const QStringList& arguments);
-int RunMonitor(const QStringList& arguments);
+// What the command table hands a command: its name and synopsis, written
+// once there, and the program's arguments after the command's name.
+struct CommandLine {
+    QString name;
+    QString synopsis;
+    QStringList arguments;
+};
+
+// Each command returns its exit status (ExitCodes.h).
+int RunPorts(const CommandLine& line);
+int RunNew(const CommandLine& line);
+int RunCheck(const CommandLine& line);
+int RunFrames(const CommandLine& line);
+int RunSend(const CommandLine& line);
+int RunMonitor(const CommandLine& line);
 
 } // namespace kest::cli

@@ -9,11 +9,13 @@
 #include "PortOpener.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
+#include "StopSignals.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <cmath>
-#include <csignal>
 #include <cstring>
 
 #ifndef Q_OS_WIN
@@ -27,13 +29,6 @@
 namespace kest::cli {
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void OnInterrupt(int)
-{
-    interrupted = 1;
-}
-
 constexpr std::chrono::milliseconds Slice{100}; // how soon an interrupt or timeout is seen
 
 // Where the monitored bytes come from.
@@ -43,6 +38,7 @@ public:
     virtual QByteArray Read(std::chrono::milliseconds wait) = 0;
 };
 
+// A port, claimed for as long as it is read: the lock goes after the line.
 // A port, claimed for as long as it is read: the lock goes after the line.
 class LineSource : public ByteSource {
 public:
@@ -130,46 +126,253 @@ private:
 };
 #endif
 
-void Show(const FrameMonitor::Event& event)
+// What the monitor says as it goes: lines for people, or one JSON object a
+// line for programs.
+class Report {
+public:
+    explicit Report(bool json) : json_(json) {}
+    [[nodiscard]] bool Json() const { return json_; }
+
+    void Listening(const QString& device) const
+    {
+        if (json_)
+            PrintJsonLine({{"event", "listening"}, {"device", device}});
+        else
+            Out(device);
+    }
+
+    void Show(const FrameMonitor::Event& event) const
+    {
+        using Type = FrameMonitor::Event::Type;
+        switch (event.type) {
+        case Type::Frame:
+            if (json_)
+                PrintJsonLine(
+                    {{"event", "frame"}, {"frame", event.number}, {"text", ToQString(event.text)}});
+            else
+                Out(QStringLiteral("frame %1: %2").arg(event.number).arg(ToQString(event.text)));
+            break;
+        case Type::BadFrame:
+            if (json_)
+                PrintJsonLine({{"event", "bad-frame"},
+                               {"frame", event.number},
+                               {"text", ToQString(event.text)},
+                               {"bytes", ToQString(HexText(event.bytes))}});
+            else
+                Out(QStringLiteral("frame %1: bad frame: %2: %3")
+                        .arg(event.number)
+                        .arg(ToQString(event.text), ToQString(HexText(event.bytes))));
+            break;
+        case Type::Sequence: {
+            const QString fingerprint = ToQString(FramesFingerprint(event.frames));
+            const RoutingTable table = RoutingTableOf(*event.site);
+            if (json_) {
+                QJsonArray rows;
+                for (const auto* part : {&table.sources, &table.outputs}) {
+                    for (const RoutingLine& line : *part)
+                        rows << QJsonObject{{"row", ToQString(line.row)},
+                                            {"routing", ToQString(line.routing)}};
+                }
+                PrintJsonLine(
+                    {{"event", "configuration"}, {"fingerprint", fingerprint}, {"rows", rows}});
+            } else {
+                Out(QStringLiteral("configuration received, fingerprint %1:").arg(fingerprint));
+                PrintRoutingTable(table);
+            }
+            break;
+        }
+        case Type::Incomplete:
+            if (json_)
+                PrintJsonLine({{"event", "incomplete"}, {"text", ToQString(event.text)}});
+            else
+                Out(QStringLiteral("incomplete configuration: %1").arg(ToQString(event.text)));
+            break;
+        }
+    }
+
+    // The monitor's last word, and its exit status. `asked`: the
+    // configurations --sequences asked for, 0 for none.
+    int Summary(const FrameMonitor& monitor, int asked) const
+    {
+        const QString counts = QStringLiteral("%1 frames, %2 bad; %3 whole configurations, %4 "
+                                              "incomplete")
+                                   .arg(monitor.Frames())
+                                   .arg(monitor.BadFrames())
+                                   .arg(monitor.Sequences())
+                                   .arg(monitor.IncompleteSequences());
+        QString result = QStringLiteral("good");
+        QString message = counts;
+        if (!monitor.AllGood()) {
+            result = QStringLiteral("bad-frames");
+        } else if (monitor.Sequences() < asked) {
+            result = QStringLiteral("too-few-sequences");
+            message = QStringLiteral("%1 of the %2 configurations asked for arrived")
+                          .arg(monitor.Sequences())
+                          .arg(asked);
+        }
+        if (json_) {
+            PrintJson(result, message,
+                      {{"event", "summary"},
+                       {"frames", monitor.Frames()},
+                       {"badFrames", monitor.BadFrames()},
+                       {"sequences", monitor.Sequences()},
+                       {"incompleteSequences", monitor.IncompleteSequences()},
+                       {"sequencesAsked", asked > 0 ? QJsonValue(asked) : QJsonValue()}},
+                      true);
+        } else {
+            Out(counts);
+            if (message != counts)
+                Err(QStringLiteral("%1.").arg(message.left(1).toUpper() + message.mid(1)));
+        }
+        return CodeOf(result.toStdString());
+    }
+
+    // A port that could not be used: said on stderr, and as the last JSON
+    // line.
+    int PortNotUsable(const QString& text) const
+    {
+        Err(text);
+        if (json_)
+            PrintJson(QStringLiteral("port-not-usable"), text, {{"event", "summary"}}, true);
+        return cli::PortNotUsable;
+    }
+
+private:
+    bool json_;
+};
+
+// What the command line asks of the monitor.
+struct MonitorOptions {
+    bool virtualPair = false;
+    QString port;
+    int sequences = 0;  // 0: no end by count
+    double timeout = 0; // seconds; 0: none
+};
+
+// Empty, after a usage error, when the options do not fit together.
+std::optional<MonitorOptions> OptionsOf(const CommandParser& command)
 {
-    using Type = FrameMonitor::Event::Type;
-    switch (event.type) {
-    case Type::Frame:
-        Out(QStringLiteral("frame %1: %2").arg(event.number).arg(Text(event.text)));
-        break;
-    case Type::BadFrame:
-        Out(QStringLiteral("frame %1: bad frame: %2: %3")
-                .arg(event.number)
-                .arg(Text(event.text), Text(HexText(event.bytes))));
-        break;
-    case Type::Sequence:
-        Out(QStringLiteral("configuration received, fingerprint %1:")
-                .arg(Text(FramesFingerprint(event.frames))));
-        PrintRoutingTable(RoutingTableOf(*event.site));
-        break;
-    case Type::Incomplete:
-        Out(QStringLiteral("incomplete configuration: %1").arg(Text(event.text)));
-        break;
+    const QCommandLineParser& p = command.parser();
+    if (!command.NoArguments())
+        return std::nullopt;
+    MonitorOptions options;
+    options.virtualPair = p.isSet(QStringLiteral("virtual"));
+    if (options.virtualPair == p.isSet(QStringLiteral("port"))) {
+        command.UsageError(QStringLiteral("either --port or --virtual"));
+        return std::nullopt;
+    }
+    options.port = p.value(QStringLiteral("port"));
+    if (p.isSet(QStringLiteral("sequences"))) {
+        bool ok = false;
+        options.sequences = p.value(QStringLiteral("sequences")).toInt(&ok);
+        if (!ok || options.sequences < 1) {
+            command.UsageError(QStringLiteral("--sequences takes a whole number from 1"));
+            return std::nullopt;
+        }
+    }
+    if (p.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        options.timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
+        if (!ok || !std::isfinite(options.timeout) || options.timeout <= 0) {
+            command.UsageError(QStringLiteral("--timeout takes a number of seconds above 0"));
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+// The pseudo-terminal or the port to read; null, with `status` set and the
+// reason said, when there is none.
+std::unique_ptr<ByteSource> OpenSource(const CommandParser& command, const MonitorOptions& options,
+                                       const Report& report, int& status)
+{
+    if (options.virtualPair) {
+#ifdef Q_OS_WIN
+        (void)report;
+        Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
+                           "not have."));
+        status = Failed;
+        return nullptr;
+#else
+        try {
+            auto pair = std::make_unique<VirtualSource>();
+            report.Listening(pair->Path());
+            return pair;
+        } catch (const std::exception& e) {
+            Err(QStringLiteral("Could not open a pseudo-terminal: %1.")
+                    .arg(QString::fromLocal8Bit(e.what())));
+            status = Failed;
+            return nullptr;
+        }
+#endif
+    }
+    QString error;
+    const std::optional<PortChoice> choice = ChoosePort(options.port, error);
+    if (!choice) {
+        status = command.UsageError(error);
+        return nullptr;
+    }
+    // The opener refuses a port another program holds: reading beside it
+    // would take bytes meant for it.
+    const PortOpener opener(choice->resolver);
+    try {
+        const QString device = opener.Resolve(choice->number);
+        auto source = std::make_unique<LineSource>(opener, choice->number, device);
+        Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
+                .arg(PortWithDevice(choice->resolver->NameFor(choice->number), device)));
+        return source;
+    } catch (const SerialPortError& e) {
+        status = report.PortNotUsable(e.text());
+        return nullptr;
     }
 }
 
-int Summary(const FrameMonitor& monitor)
+// Reads until the configurations asked for have ended, the line has been
+// quiet for the timeout, or a signal came; returns the exit status.
+int Watch(ByteSource& source, const MonitorOptions& options, const StopSignals& stop,
+          const Report& report)
 {
-    Out(QStringLiteral("%1 frames, %2 bad; %3 whole configurations, %4 incomplete")
-            .arg(monitor.Frames())
-            .arg(monitor.BadFrames())
-            .arg(monitor.Sequences())
-            .arg(monitor.IncompleteSequences()));
-    return monitor.AllGood() ? Done : BadFrames;
+    FrameMonitor monitor;
+    QElapsedTimer quiet;
+    quiet.start();
+    const auto ended = [&] {
+        return options.sequences > 0 &&
+               monitor.Sequences() + monitor.IncompleteSequences() >= options.sequences;
+    };
+    while (!stop.Requested() && !ended()) {
+        QByteArray bytes;
+        try {
+            bytes = source.Read(Slice);
+        } catch (const SerialPortError& e) {
+            for (const FrameMonitor::Event& event : monitor.Finish())
+                report.Show(event);
+            if (!report.Json())
+                report.Summary(monitor, options.sequences);
+            return report.PortNotUsable(e.text());
+        }
+        if (bytes.isEmpty()) {
+            if (options.timeout > 0 && double(quiet.elapsed()) / 1000.0 >= options.timeout)
+                break;
+            continue;
+        }
+        quiet.restart();
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+        for (const FrameMonitor::Event& event :
+             monitor.Feed(std::span<const std::uint8_t>(data, std::size_t(bytes.size()))))
+            report.Show(event);
+    }
+    for (const FrameMonitor::Event& event : monitor.Finish())
+        report.Show(event);
+    if (stop.Requested())
+        Err(QStringLiteral("Stopped by %1.").arg(QLatin1String(stop.Name())));
+    return report.Summary(monitor, options.sequences);
 }
 
 } // namespace
 
-int RunMonitor(const QStringList& arguments)
+int RunMonitor(const CommandLine& line)
 {
-    CommandParser command(
-        QStringLiteral("monitor"),
-        QStringLiteral("monitor (--port PORT | --virtual) [--sequences N] [--timeout S]"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Reads a serial line at 19200 8N1, checks and decodes every frame, and "
                        "prints the routing of each whole configuration. Ends after N "
@@ -187,100 +390,24 @@ int RunMonitor(const QStringList& arguments)
         {QStringLiteral("timeout"), QStringLiteral("End after S seconds without data."),
          QStringLiteral("S")},
     });
-    if (const int status = command.Parse(arguments); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print one JSON object a line: the device of --virtual, "
+                                         "each frame and configuration, and a summary last."),
+                          true);
+    if (const int status = command.Parse(); status >= 0)
         return status;
-    QCommandLineParser& p = command.parser();
-    if (!command.NoArguments())
+    std::optional<MonitorOptions> options = OptionsOf(command);
+    if (!options)
         return Usage;
-    const bool virtualPair = p.isSet(QStringLiteral("virtual"));
-    if (virtualPair == p.isSet(QStringLiteral("port")))
-        return command.UsageError(QStringLiteral("either --port or --virtual"));
-    int sequences = 0;
-    if (p.isSet(QStringLiteral("sequences"))) {
-        bool ok = false;
-        sequences = p.value(QStringLiteral("sequences")).toInt(&ok);
-        if (!ok || sequences < 1)
-            return command.UsageError(QStringLiteral("--sequences takes a whole number from 1"));
-    }
-    double timeout = 0;
-    if (p.isSet(QStringLiteral("timeout"))) {
-        bool ok = false;
-        timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
-        if (!ok || !std::isfinite(timeout) || timeout <= 0)
-            return command.UsageError(
-                QStringLiteral("--timeout takes a number of seconds above 0"));
-    }
 
-    std::unique_ptr<ByteSource> source;
-    if (virtualPair) {
-#ifdef Q_OS_WIN
-        Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
-                           "not have."));
-        return Failed;
-#else
-        try {
-            auto pair = std::make_unique<VirtualSource>();
-            Out(pair->Path());
-            source = std::move(pair);
-        } catch (const std::exception& e) {
-            Err(QStringLiteral("Could not open a pseudo-terminal: %1.")
-                    .arg(QString::fromLocal8Bit(e.what())));
-            return Failed;
-        }
-#endif
-    } else {
-        QString error;
-        const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), error);
-        if (!choice)
-            return command.UsageError(error);
-        // The opener refuses a port another program holds: reading beside it
-        // would take bytes meant for it.
-        const PortOpener opener(choice->resolver);
-        try {
-            const QString device = opener.Resolve(choice->number);
-            source = std::make_unique<LineSource>(opener, choice->number, device);
-            const QString name = ComPortName(choice->number);
-            Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
-                    .arg(device == name ? name : name + QStringLiteral(" (") + device + ')'));
-        } catch (const SerialPortError& e) {
-            Err(e.text());
-            return PortNotUsable;
-        }
-    }
-
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
-    FrameMonitor monitor;
-    QElapsedTimer quiet;
-    quiet.start();
-    const auto ended = [&] {
-        return sequences > 0 && monitor.Sequences() + monitor.IncompleteSequences() >= sequences;
-    };
-    while (!interrupted && !ended()) {
-        QByteArray bytes;
-        try {
-            bytes = source->Read(Slice);
-        } catch (const SerialPortError& e) {
-            Err(e.text());
-            for (const FrameMonitor::Event& event : monitor.Finish())
-                Show(event);
-            Summary(monitor);
-            return PortNotUsable;
-        }
-        if (bytes.isEmpty()) {
-            if (timeout > 0 && double(quiet.elapsed()) / 1000.0 >= timeout)
-                break;
-            continue;
-        }
-        quiet.restart();
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
-        for (const FrameMonitor::Event& event :
-             monitor.Feed(std::span<const std::uint8_t>(data, std::size_t(bytes.size()))))
-            Show(event);
-    }
-    for (const FrameMonitor::Event& event : monitor.Finish())
-        Show(event);
-    return Summary(monitor);
+    const Report report(command.Json());
+    // From before the open: a signal ends the reading at the next slice, and
+    // the line is restored and released as this returns.
+    const StopSignals stop;
+    int status = Done;
+    const std::unique_ptr<ByteSource> source = OpenSource(command, *options, report, status);
+    if (!source)
+        return status;
+    return Watch(*source, *options, stop, report);
 }
 
 } // namespace kest::cli

@@ -2,7 +2,7 @@
 
 #include "ConfigurationModel.h"
 
-#include <QRegularExpression>
+#include "QtText.h"
 
 namespace kest::cli {
 namespace {
@@ -17,6 +17,9 @@ public:
         return portNumber == 1 ? device_ : QString();
     }
     [[nodiscard]] QMap<int, QString> Ports() const override { return {{1, device_}}; }
+    // Named as the user named it: "COM1" would be another port on a bench
+    // with two adapters.
+    [[nodiscard]] QString NameFor(int) const override { return device_; }
     [[nodiscard]] AdapterFacts AdapterOf(const QString& device) const override
     {
         // Pseudo-terminals are in no system list; looking costs a scan of
@@ -35,24 +38,21 @@ private:
 
 std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
 {
-    static const QRegularExpression com(QStringLiteral("^COM(\\d+)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = com.match(text);
-    if (match.hasMatch()) {
-        const int number = match.captured(1).toInt();
+    if (const std::optional<int> com = ParseComPortName(text)) {
+        const int number = *com;
         if (number < 1 || number > PortCount) {
             error = QStringLiteral("%1 is not one of the tool's ports, COM1 … COM%2")
-                        .arg(text)
+                        .arg(Echoed(text))
                         .arg(PortCount);
             return std::nullopt;
         }
-        return PortChoice{std::make_shared<SystemPortResolver>(), number, false};
+        return PortChoice{std::make_shared<SystemPortResolver>(), number};
     }
     if (text.isEmpty()) {
         error = QStringLiteral("no port given");
         return std::nullopt;
     }
-    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, true};
+    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1};
 }
 
 } // namespace kest::cli

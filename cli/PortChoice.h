@@ -14,7 +14,6 @@ namespace kest::cli {
 struct PortChoice {
     std::shared_ptr<const PortResolver> resolver;
     int number = 1;
-    bool byPath = false;
 };
 
 // Empty, with `error` set, when the text names no port the tool can have.

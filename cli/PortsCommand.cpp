@@ -12,11 +12,6 @@
 namespace kest::cli {
 namespace {
 
-QJsonValue Id(const std::optional<quint16>& id)
-{
-    return id ? QJsonValue(QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0'))) : QJsonValue();
-}
-
 QJsonObject Json(const PortFacts& port)
 {
     return {
@@ -25,8 +20,8 @@ QJsonObject Json(const PortFacts& port)
         {"description", port.adapter.description},
         {"manufacturer", port.adapter.manufacturer},
         {"serialNumber", port.adapter.serialNumber},
-        {"vendorId", Id(port.adapter.vendorId)},
-        {"productId", Id(port.adapter.productId)},
+        {"vendorId", UsbId(port.adapter.vendorId)},
+        {"productId", UsbId(port.adapter.productId)},
         {"inUse", bool(port.hold)},
         {"heldBy", port.hold && port.hold->pid > 0 ? QJsonValue(port.hold->pid) : QJsonValue()},
     };
@@ -34,21 +29,21 @@ QJsonObject Json(const PortFacts& port)
 
 } // namespace
 
-int RunPorts(const QStringList& arguments)
+int RunPorts(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("ports"), QStringLiteral("ports [--json]"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Lists every serial port as the window numbers it, with what the system "
                        "knows of its adapter and whether another program holds it."));
-    command.parser().addOption({QStringLiteral("json"), QStringLiteral("Print JSON for scripts.")});
-    if (const int status = command.Parse(arguments); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print JSON for scripts."));
+    if (const int status = command.Parse(); status >= 0)
         return status;
     if (!command.NoArguments())
         return Usage;
 
     const SystemPortResolver system;
     const QList<PortFacts> ports = PortInventory(system);
-    if (command.parser().isSet(QStringLiteral("json"))) {
+    if (command.Json()) {
         QJsonArray list;
         for (const PortFacts& port : ports)
             list << Json(port);

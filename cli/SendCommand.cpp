@@ -13,9 +13,9 @@
 #include "SentFrames.h"
 #include "SerialPortError.h"
 #include "SiteModel.h"
+#include "StopSignals.h"
 
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace kest::cli {
@@ -30,59 +30,141 @@ struct SendReport {
     int written = 0;
     qint64 bytes = 0;
     double seconds = 0;
-    QString result;
+    QString result;  // a word of ResultTable
+    QString message; // what the result means, in words
     QString error;
+    QString signal; // the signal that stopped the send, if one did
 };
-
-QJsonValue Id(const std::optional<quint16>& id)
-{
-    return id ? QJsonValue(QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0'))) : QJsonValue();
-}
 
 void Print(const SendReport& r, bool json)
 {
     if (json) {
         const QJsonObject adapter{
             {"description", r.adapter.description},   {"manufacturer", r.adapter.manufacturer},
-            {"serialNumber", r.adapter.serialNumber}, {"vendorId", Id(r.adapter.vendorId)},
-            {"productId", Id(r.adapter.productId)},
+            {"serialNumber", r.adapter.serialNumber}, {"vendorId", UsbId(r.adapter.vendorId)},
+            {"productId", UsbId(r.adapter.productId)},
         };
-        const QJsonObject report{
-            {"port", r.port},
-            {"device", r.device},
-            {"adapter", adapter},
-            {"file", r.file},
-            {"fingerprint", r.fingerprint},
-            {"framesWritten", r.written},
-            {"frames", SendSequence::FrameCount},
-            {"bytes", r.bytes},
-            {"seconds", r.seconds},
-            {"result", r.result},
-            {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
-        };
-        Out(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)).trimmed());
+        PrintJson(r.result, r.message,
+                  {
+                      {"port", r.port},
+                      {"device", r.device},
+                      {"adapter", adapter},
+                      {"file", r.file},
+                      {"fingerprint", r.fingerprint},
+                      {"framesWritten", r.written},
+                      {"frames", SendSequence::FrameCount},
+                      {"bytes", r.bytes},
+                      {"seconds", r.seconds},
+                      {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
+                      {"signal", r.signal.isEmpty() ? QJsonValue() : QJsonValue(r.signal)},
+                  });
         return;
     }
     const QString adapter = AdapterText(r.adapter);
-    Out(QStringLiteral("Port: %1")
-            .arg(r.device.isEmpty() || r.device == r.port
-                     ? r.port
-                     : QStringLiteral("%1 (%2)").arg(r.port, r.device)));
+    Out(QStringLiteral("Port: %1").arg(PortWithDevice(r.port, r.device)));
     Out(QStringLiteral("Adapter: %1")
             .arg(adapter.isEmpty() ? QStringLiteral("none reported") : adapter));
     Out(QStringLiteral("File: %1, fingerprint %2").arg(r.file, r.fingerprint));
     Out(QStringLiteral("Frames written: %1 of %2").arg(r.written).arg(SendSequence::FrameCount));
     Out(QStringLiteral("Bytes: %1").arg(r.bytes));
     Out(QStringLiteral("Time: %1 s").arg(r.seconds, 0, 'f', 2));
-    Out(QStringLiteral("Result: %1").arg(r.result));
+    Out(QStringLiteral("Result: %1").arg(r.message));
+}
+
+// The report as far as it is known before the port is touched.
+SendReport ReportBefore(const QString& file, const ConfigurationModel& model,
+                        const PortChoice& choice)
+{
+    SendReport report;
+    report.file = file;
+    report.fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
+    report.port = choice.resolver->NameFor(choice.number);
+    report.device = choice.resolver->DeviceFor(choice.number);
+    if (!report.device.isEmpty())
+        report.adapter = choice.resolver->AdapterOf(report.device);
+    return report;
+}
+
+// The open a send would make, and nothing written.
+int DryRun(CMscomm1& serial, SendReport& report)
+{
+    try {
+        serial.ForgetDevice();
+        serial.SetPortOpen(true);
+        const bool opened = serial.GetPortOpen();
+        serial.SetPortOpen(false);
+        if (!opened)
+            report.error = PortErrorText(report.port, report.device, QStringLiteral("open"),
+                                         PortFault::Other, {});
+    } catch (const SerialPortError& e) {
+        report.error = e.text();
+    }
+    if (!report.error.isEmpty()) {
+        Err(report.error);
+        report.result = QStringLiteral("port-not-usable");
+        report.message = QStringLiteral("dry run: the port is not usable");
+        return PortNotUsable;
+    }
+    report.result = QStringLiteral("dry-run");
+    report.message = QStringLiteral("dry run: the port is free, nothing was written");
+    return Done;
+}
+
+// The claimed send, as the window's send button makes it; a signal ends it
+// after the frame being written.
+int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop,
+         SendReport& report)
+{
+    StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
+    SleepPause pause;
+    StderrMessages messages;
+    SendSequence sequence(model, serial, progress, pause, messages);
+    sequence.StopWhen(&stop);
+    const SendOutcome outcome = RunClaimedSend(serial, sequence);
+    progress.Hide();
+    report.written = outcome.framesWritten;
+    report.bytes = outcome.bytesWritten;
+    report.error = outcome.error;
+
+    using Failure = SendOutcome::Failure;
+    if (outcome.failure == Failure::Stopped) {
+        // The port is closed and released; the frames so far are whole.
+        report.signal = QLatin1String(stop.Name());
+        const QString stopped =
+            report.written == 0
+                ? QStringLiteral("Stopped by %1 before the first frame: nothing was sent.")
+                : QStringLiteral("Stopped by %1.");
+        report.error = (stopped.arg(report.signal) + ' ' + report.error).trimmed();
+    }
+    if (!report.error.isEmpty())
+        Err(report.error);
+    else if (!messages.shown.isEmpty())
+        report.error = messages.shown.join(' ');
+
+    if (outcome.failure == Failure::Stopped) {
+        report.result = QStringLiteral("stopped");
+        report.message = QStringLiteral("stopped by %1").arg(report.signal);
+    } else if (outcome.failure == Failure::Other) {
+        report.result = QStringLiteral("failed");
+        report.message = QStringLiteral("not sent");
+    } else if (outcome.failure == Failure::None && report.written == SendSequence::FrameCount) {
+        report.result = QStringLiteral("sent");
+        report.message = QStringLiteral("sent");
+    } else if (report.written > 0) {
+        report.result = QStringLiteral("stopped-midway");
+        report.message = QStringLiteral("stopped midway");
+    } else {
+        report.result = QStringLiteral("port-not-usable");
+        report.message = QStringLiteral("not sent");
+    }
+    return CodeOf(report.result.toStdString());
 }
 
 } // namespace
 
-int RunSend(const QStringList& arguments)
+int RunSend(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("send"),
-                          QStringLiteral("send FILE --port PORT [--dry-run] [--json]"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Sends the site file's configuration as the window's send button does: "
                        "22 frames, the port opened before and closed after each one."));
@@ -93,13 +175,10 @@ int RunSend(const QStringList& arguments)
          QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
          QStringLiteral("Find the port and check that it is free; write nothing.")},
-        {QStringLiteral("json"), QStringLiteral("Print the report as JSON.")},
     });
-    if (const int status = command.Parse(arguments); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print the report as JSON."));
+    if (const int status = command.Parse(); status >= 0)
         return status;
-    const std::optional<QString> file = command.OneFile();
-    if (!file)
-        return Usage;
     QCommandLineParser& p = command.parser();
     if (!p.isSet(QStringLiteral("port")))
         return command.UsageError(QStringLiteral("no --port given"));
@@ -107,77 +186,26 @@ int RunSend(const QStringList& arguments)
     const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), portError);
     if (!choice)
         return command.UsageError(portError);
-    const bool json = p.isSet(QStringLiteral("json"));
 
-    const std::optional<Site> site = ReadSite(*file);
+    QString file;
+    int status = Done;
+    const std::optional<Site> site = command.OneSiteFile(file, status);
     if (!site)
-        return BadSiteFile;
+        return status;
     ConfigurationModel model = ModelOf(*site);
     model.portList.Select(choice->number - 1);
+    // From here a signal waits for the next safe point.
+    const StopSignals stop;
 
-    SendReport report;
-    report.file = *file;
-    report.fingerprint = Text(FramesFingerprint(SentFrames(model)));
-    report.port = choice->byPath ? p.value(QStringLiteral("port")) : ComPortName(choice->number);
-    report.device = choice->resolver->DeviceFor(choice->number);
-    if (!report.device.isEmpty())
-        report.adapter = choice->resolver->AdapterOf(report.device);
-
+    SendReport report = ReportBefore(file, model, *choice);
     CMscomm1 serial(choice->resolver);
     serial.SetCommPort(static_cast<std::int16_t>(choice->number));
     QElapsedTimer clock;
     clock.start();
-
-    if (p.isSet(QStringLiteral("dry-run"))) {
-        // The open a send would make, and nothing written.
-        try {
-            serial.ForgetDevice();
-            serial.SetPortOpen(true);
-            const bool opened = serial.GetPortOpen();
-            serial.SetPortOpen(false);
-            if (!opened)
-                report.error = PortErrorText(ComPortName(choice->number), report.device,
-                                             QStringLiteral("open"), PortFault::Other, {});
-        } catch (const SerialPortError& e) {
-            report.error = e.text();
-        }
-        report.seconds = double(clock.nsecsElapsed()) / 1e9;
-        report.result = report.error.isEmpty()
-                            ? QStringLiteral("dry run: the port is free, nothing was written")
-                            : QStringLiteral("dry run: the port is not usable");
-        if (!report.error.isEmpty())
-            Err(report.error);
-        Print(report, json);
-        return report.error.isEmpty() ? Done : PortNotUsable;
-    }
-
-    StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
-    SleepPause pause;
-    StderrMessages messages;
-    SendSequence sequence(model, serial, progress, pause, messages);
-    const SendOutcome outcome = RunClaimedSend(serial, sequence);
-    progress.Hide();
+    status = p.isSet(QStringLiteral("dry-run")) ? DryRun(serial, report)
+                                                : Send(serial, model, stop, report);
     report.seconds = double(clock.nsecsElapsed()) / 1e9;
-    report.written = outcome.framesWritten;
-    report.bytes = outcome.bytesWritten;
-    report.error = outcome.error;
-    const bool portFailed = outcome.failure == SendOutcome::Failure::Port;
-    const bool otherFailure = outcome.failure == SendOutcome::Failure::Other;
-
-    if (!report.error.isEmpty())
-        Err(report.error);
-    else if (!messages.shown.isEmpty())
-        report.error = messages.shown.join(' ');
-
-    int status = Done;
-    if (otherFailure)
-        status = Failed;
-    else if (portFailed || report.written < SendSequence::FrameCount)
-        status = report.written > 0 ? StoppedMidway : PortNotUsable;
-    report.result = status == Done            ? QStringLiteral("sent")
-                    : status == StoppedMidway ? QStringLiteral("stopped midway")
-                                              : QStringLiteral("not sent");
-    Print(report, json);
+    Print(report, command.Json());
     return status;
 }
 

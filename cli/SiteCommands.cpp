@@ -11,15 +11,20 @@
 #include "SentFrames.h"
 #include "SiteModel.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 
 namespace kest::cli {
 namespace {
 
+// Spelled exactly as the table has it, as a site file must spell it: a name
+// that works here works in a file, and the other way round.
 template <typename Table> int IndexOfLabel(const Table& table, const QString& label)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (Text(table[i].label).compare(label, Qt::CaseInsensitive) == 0)
+        if (ToQString(table[i].label) == label)
             return int(i);
     }
     return -1;
@@ -29,20 +34,27 @@ template <typename Table> QString Labels(const Table& table)
 {
     QStringList labels;
     for (const auto& entry : table)
-        labels << '"' + Text(entry.label) + '"';
+        labels << '"' + ToQString(entry.label) + '"';
     return labels.join(QStringLiteral(", "));
+}
+
+QList<RoutingLine> RoutingLines(const RoutingTable& table)
+{
+    QList<RoutingLine> lines(table.sources.begin(), table.sources.end());
+    lines.append(QList<RoutingLine>(table.outputs.begin(), table.outputs.end()));
+    return lines;
 }
 
 void PrintRouting(const QList<RoutingLine>& lines)
 {
     int width = 0;
     for (const RoutingLine& line : lines)
-        width = std::max(width, int(Text(line.row).size()));
+        width = std::max(width, int(ToQString(line.row).size()));
     for (const RoutingLine& line : lines) {
         QString text =
-            QStringLiteral("  %1  %2").arg(Text(line.row), -width).arg(Text(line.routing));
+            QStringLiteral("  %1  %2").arg(ToQString(line.row), -width).arg(ToQString(line.routing));
         if (!line.label.empty())
-            text += QStringLiteral("  (%1)").arg(Text(line.label));
+            text += QStringLiteral("  (%1)").arg(ToQString(line.label));
         Out(text);
     }
 }
@@ -51,15 +63,12 @@ void PrintRouting(const QList<RoutingLine>& lines)
 
 void PrintRoutingTable(const RoutingTable& table)
 {
-    QList<RoutingLine> lines(table.sources.begin(), table.sources.end());
-    lines.append(QList<RoutingLine>(table.outputs.begin(), table.outputs.end()));
-    PrintRouting(lines);
+    PrintRouting(RoutingLines(table));
 }
 
-int RunNew(const QStringList& arguments)
+int RunNew(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("new"),
-                          QStringLiteral("new --model M --configuration C [-o FILE]"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Writes a site file of a preset: the rows the window fills in for the "
                        "model and controller configuration."));
@@ -69,11 +78,15 @@ int RunNew(const QStringList& arguments)
         {QStringLiteral("configuration"),
          QStringLiteral("The controller configuration: %1.").arg(Labels(ControllerLayouts)),
          QStringLiteral("C")},
+        {QStringLiteral("name"), QStringLiteral("The site's name, as the routing sheet shows it."),
+         QStringLiteral("NAME")},
         {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("Write the site file here instead of to standard output."),
+         QStringLiteral("Write the site file here instead of to standard output; an existing "
+                        "file is left alone."),
          QStringLiteral("FILE")},
+        {QStringLiteral("force"), QStringLiteral("With -o, replace a file that exists.")},
     });
-    if (const int status = command.Parse(arguments); status >= 0)
+    if (const int status = command.Parse(); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
     if (!command.NoArguments())
@@ -82,65 +95,94 @@ int RunNew(const QStringList& arguments)
         return command.UsageError(QStringLiteral("both --model and --configuration are needed"));
     const int model = IndexOfLabel(DeviceModels, p.value(QStringLiteral("model")));
     if (model < 0)
-        return command.UsageError(QStringLiteral("no model \"%1\"; the models are %2")
-                                      .arg(p.value(QStringLiteral("model")), Labels(DeviceModels)));
+        return command.UsageError(
+            QStringLiteral("no model \"%1\"; the models are %2")
+                .arg(Echoed(p.value(QStringLiteral("model"))), Labels(DeviceModels)));
     const int layout = IndexOfLabel(ControllerLayouts, p.value(QStringLiteral("configuration")));
     if (layout < 0)
         return command.UsageError(
             QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
-                .arg(p.value(QStringLiteral("configuration")), Labels(ControllerLayouts)));
+                .arg(Echoed(p.value(QStringLiteral("configuration"))), Labels(ControllerLayouts)));
+    if (p.isSet(QStringLiteral("force")) && !p.isSet(QStringLiteral("output")))
+        return command.UsageError(QStringLiteral("--force goes with -o FILE"));
 
     ConfigurationModel configuration;
     configuration.InitConfigurationModel();
     configuration.SelectPreset(model, layout);
-    const Site site = SiteFromModel(configuration);
+    Site site = SiteFromModel(configuration);
+    site.name = p.value(QStringLiteral("name")).toStdString();
 
     if (!p.isSet(QStringLiteral("output"))) {
         OutBytes(QByteArray::fromStdString(SiteText(site)));
         return Done;
     }
     const QString file = p.value(QStringLiteral("output"));
-    const std::string cause = SaveSiteFile(std::filesystem::path(file.toStdU16String()), site);
+    // Checked here and not at the rename, so a file made meanwhile is
+    // replaced: the same race as any shell's noclobber.
+    if (!p.isSet(QStringLiteral("force")) && QFileInfo(file).exists()) {
+        Err(QStringLiteral("Could not save %1: the file exists; --force replaces it.").arg(file));
+        return Failed;
+    }
+    const std::string cause = SaveSiteFile(FileSystemPath(file), site);
     if (!cause.empty()) {
-        Err(QStringLiteral("Could not save %1: %2").arg(file, Text(cause)));
+        Err(QStringLiteral("Could not save %1: %2").arg(file, ToQString(cause)));
         return Failed;
     }
     return Done;
 }
 
-int RunCheck(const QStringList& arguments)
+int RunCheck(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("check"), QStringLiteral("check FILE"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Reads and checks a site file as the window opens it, and prints what a "
                        "send would write, row by row."));
     command.AddFileArgument();
-    if (const int status = command.Parse(arguments); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print the result and the rows as JSON."));
+    if (const int status = command.Parse(); status >= 0)
         return status;
-    const std::optional<QString> file = command.OneFile();
-    if (!file)
-        return Usage;
-    const std::optional<Site> site = ReadSite(*file);
+    QString file;
+    int status = Done;
+    const std::optional<Site> site = command.OneSiteFile(file, status);
     if (!site)
-        return BadSiteFile;
+        return status;
 
     const ConfigurationModel model = ModelOf(*site);
-    Out(QStringLiteral("%1: %2, %3")
-            .arg(*file, Text(DeviceModels.at(site->model).label),
-                 Text(ControllerLayouts.at(site->configuration).label)));
+    const QString modelName = ToQString(DeviceModels.at(site->model).label);
+    const QString layoutName = ToQString(ControllerLayouts.at(site->configuration).label);
+    const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
+    const RoutingTable table = RoutingTableOf(*site);
+    if (command.Json()) {
+        QJsonArray rows;
+        for (const RoutingLine& row : RoutingLines(table))
+            rows << QJsonObject{
+                {"row", ToQString(row.row)},
+                {"routing", ToQString(row.routing)},
+                {"label", row.label.empty() ? QJsonValue() : QJsonValue(ToQString(row.label))},
+            };
+        PrintJson(QStringLiteral("valid"), QStringLiteral("%1 is a valid site file.").arg(file),
+                  {
+                      {"file", file},
+                      {"model", modelName},
+                      {"configuration", layoutName},
+                      {"name", site->name.empty() ? QJsonValue() : QJsonValue(ToQString(site->name))},
+                      {"rows", rows},
+                      {"frames", SendSequence::FrameCount},
+                      {"fingerprint", fingerprint},
+                  });
+        return Done;
+    }
+    Out(QStringLiteral("%1: %2, %3").arg(file, modelName, layoutName));
     if (!site->name.empty())
-        Out(QStringLiteral("Site: %1").arg(Text(site->name)));
-    PrintRoutingTable(RoutingTableOf(*site));
-    Out(QStringLiteral("Frames: %1, fingerprint %2")
-            .arg(SendSequence::FrameCount)
-            .arg(Text(FramesFingerprint(SentFrames(model)))));
+        Out(QStringLiteral("Site: %1").arg(ToQString(site->name)));
+    PrintRouting(RoutingLines(table));
+    Out(QStringLiteral("Frames: %1, fingerprint %2").arg(SendSequence::FrameCount).arg(fingerprint));
     return Done;
 }
 
-int RunFrames(const QStringList& arguments)
+int RunFrames(const CommandLine& line)
 {
-    CommandParser command(QStringLiteral("frames"),
-                          QStringLiteral("frames FILE [--format hex|binary]"));
+    CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Prints the 22 frames a send of the site file writes, byte for byte, "
                        "without a port."));
@@ -149,18 +191,17 @@ int RunFrames(const QStringList& arguments)
                                 QStringLiteral("hex: one frame a line (the default); binary: the "
                                                "bytes as a send writes them."),
                                 QStringLiteral("hex|binary"), QStringLiteral("hex")});
-    if (const int status = command.Parse(arguments); status >= 0)
+    if (const int status = command.Parse(); status >= 0)
         return status;
     const QString format = command.parser().value(QStringLiteral("format"));
     if (format != QLatin1String("hex") && format != QLatin1String("binary"))
         return command.UsageError(
-            QStringLiteral("--format is hex or binary, not '%1'").arg(format));
-    const std::optional<QString> file = command.OneFile();
-    if (!file)
-        return Usage;
-    const std::optional<Site> site = ReadSite(*file);
+            QStringLiteral("--format is hex or binary, not '%1'").arg(Echoed(format)));
+    QString file;
+    int status = Done;
+    const std::optional<Site> site = command.OneSiteFile(file, status);
     if (!site)
-        return BadSiteFile;
+        return status;
 
     const std::vector<FrameBytes> frames = SentFrames(ModelOf(*site));
     QByteArray bytes;

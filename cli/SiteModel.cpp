@@ -11,20 +11,23 @@ ConfigurationModel ModelOf(const Site& site)
     return model;
 }
 
-std::optional<Site> ReadSite(const QString& file)
+std::optional<Site> ReadSite(const QString& file, QString* error)
 {
     const std::string name = file.toStdString();
-    const SiteFileReading reading = ReadSiteFile(std::filesystem::path(file.toStdU16String()));
+    const SiteFileReading reading = ReadSiteFile(FileSystemPath(file));
     for (const SiteFileNote& warning : reading.warnings)
-        Err(Text(SiteFileNoteText(name, warning)));
-    if (reading.error) {
-        Err(Text(SiteFileNoteText(name, *reading.error)));
+        Err(ToQString(SiteFileNoteText(name, warning)));
+    const auto fail = [&](const SiteFileNote& note) {
+        const QString text = ToQString(SiteFileNoteText(name, note));
+        Err(text);
+        if (error)
+            *error = text;
         return std::nullopt;
-    }
-    if (!reading.site) {
-        Err(Text(SiteFileNoteText(name, SiteFileNote{0, "The file holds no site."})));
-        return std::nullopt;
-    }
+    };
+    if (reading.error)
+        return fail(*reading.error);
+    if (!reading.site)
+        return fail(SiteFileNote{0, "The file holds no site."});
     return reading.site;
 }
 

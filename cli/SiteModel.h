@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConfigurationModel.h"
+#include "QtText.h"
 #include "RoutingTable.h"
 #include "Site.h"
 #include "SiteFile.h"
@@ -16,20 +17,10 @@ namespace kest::cli {
 ConfigurationModel ModelOf(const Site& site);
 
 // Reads a site file as the window opens it: warnings on stderr, the rest
-// opens; an error on stderr and nothing.
-std::optional<Site> ReadSite(const QString& file);
+// opens; an error on stderr (and in `error`, when given) and nothing.
+std::optional<Site> ReadSite(const QString& file, QString* error = nullptr);
 
 // The routing as the routing sheet shows it, one row a line.
 void PrintRoutingTable(const RoutingTable& table);
-
-// A text of the core's (UTF-8 or wide) as Qt's.
-inline QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-inline QString Text(std::wstring_view wide)
-{
-    return QString::fromWCharArray(wide.data(), qsizetype(wide.size()));
-}
 
 } // namespace kest::cli

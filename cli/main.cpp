@@ -4,27 +4,58 @@
 #include "Commands.h"
 #include "Console.h"
 #include "ExitCodes.h"
+#include "QtText.h"
 
 #include <QCoreApplication>
 
 namespace {
 
+using namespace kest;
 using namespace kest::cli;
 
 struct Command {
     const char* name;
-    const char* synopsis;
-    int (*run)(const QStringList&);
+    const char* synopsis; // the one place each is written; the parser shows it too
+    int (*run)(const CommandLine&);
 };
 
 const Command Commands[] = {
     {"ports", "ports [--json]", RunPorts},
-    {"new", "new --model M --configuration C [-o FILE]", RunNew},
-    {"check", "check FILE", RunCheck},
+    {"new", "new --model M --configuration C [--name NAME] [-o FILE [--force]]", RunNew},
+    {"check", "check FILE [--json]", RunCheck},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
     {"send", "send FILE --port PORT [--dry-run] [--json]", RunSend},
-    {"monitor", "monitor (--port PORT | --virtual) [--sequences N] [--timeout S]", RunMonitor},
+    {"monitor",
+     "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]", RunMonitor},
 };
+
+const Command* Find(const QString& name)
+{
+    for (const Command& command : Commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+int Run(const Command& command, const QStringList& arguments)
+{
+    const QString name = QLatin1String(command.name);
+    try {
+        return command.run({name, QLatin1String(command.synopsis), arguments});
+    } catch (const std::exception& e) {
+        Err(QStringLiteral("%1 %2: %3")
+                .arg(QCoreApplication::applicationName(), name, QString::fromUtf8(e.what())));
+        return Failed;
+    }
+}
+
+int UnknownCommand(const QString& name)
+{
+    Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
+            .arg(QCoreApplication::applicationName(), Echoed(name)));
+    return Usage;
+}
 
 QString HelpText()
 {
@@ -40,7 +71,8 @@ QString HelpText()
     for (const Command& command : Commands)
         lines << QStringLiteral("  %1 %2").arg(program, QLatin1String(command.synopsis));
     lines << QString()
-          << QStringLiteral("%1 COMMAND --help describes a command's options.").arg(program);
+          << QStringLiteral("%1 help COMMAND or %1 COMMAND --help describes a command's options.")
+                 .arg(program);
     lines << QString() << QStringLiteral("Exit status:");
     for (const ExitCodeMeaning& row : ExitCodeTable)
         lines << QStringLiteral("  %1  %2").arg(int(row.code)).arg(QLatin1String(row.meaning));
@@ -61,6 +93,10 @@ int main(int argc, char** argv)
         return Usage;
     }
     const QString first = arguments.takeFirst();
+    if (first == QLatin1String("help") && !arguments.isEmpty()) {
+        const Command* command = Find(arguments.first());
+        return command ? Run(*command, {QStringLiteral("--help")}) : UnknownCommand(arguments.first());
+    }
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {
         Out(HelpText());
@@ -71,19 +107,7 @@ int main(int argc, char** argv)
                                         QCoreApplication::applicationVersion()));
         return Done;
     }
-    for (const Command& command : Commands) {
-        if (first == QLatin1String(command.name)) {
-            try {
-                return command.run(arguments);
-            } catch (const std::exception& e) {
-                Err(QStringLiteral("%1 %2: %3")
-                        .arg(QCoreApplication::applicationName(), first,
-                             QString::fromUtf8(e.what())));
-                return Failed;
-            }
-        }
-    }
-    Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
-            .arg(QCoreApplication::applicationName(), first));
-    return Usage;
+    if (const Command* command = Find(first))
+        return Run(*command, arguments);
+    return UnknownCommand(first);
 }

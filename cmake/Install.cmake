@@ -41,7 +41,11 @@ if(UNIX AND NOT APPLE)
         DEPENDS resources/debian/changelog
         VERBATIM)
     add_custom_target(changelog ALL DEPENDS ${changelog})
-    install(FILES resources/debian/copyright ${changelog} DESTINATION ${kest_doc_dir})
+    install(FILES resources/debian/copyright ${changelog} README.md DESTINATION ${kest_doc_dir})
+    if(TARGET kest-config)
+        install(FILES resources/linux/kest-config.bash-completion
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kest-config)
+    endif()
 endif()
 
 set(CPACK_PACKAGE_NAME kest-configuration-tool)

@@ -6,6 +6,7 @@
 #include "ProgressIndicator.h"
 #include "SelectionEncoding.h"
 #include "SerialPortComponent.h"
+#include "StopRequest.h"
 
 #include <algorithm>
 #include <chrono>
@@ -82,6 +83,9 @@ void SendSequence::SendFrame(const ConfigurationFrame& frame)
     std::vector<std::uint8_t> bytes(frame.begin(), end);
     bytes.push_back(EndOfFrame);
 
+    // The safe point: the last frame is closed and released.
+    if (stop_ && stop_->Requested())
+        throw SendStopped();
     try {
         port_.SetPortOpen(true);
         if (port_.GetPortOpen()) {

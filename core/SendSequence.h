@@ -12,6 +12,7 @@ class MessagePresenter;
 class Pause;
 class ProgressIndicator;
 class SerialPortComponent;
+class StopRequest;
 
 // Sends the whole configuration as FrameCount frames (a mode frame, one per
 // row, a mode frame), opening the port before and closing it after every
@@ -24,6 +25,10 @@ public:
                  ProgressIndicator& progress, Pause& pause, MessagePresenter& messages);
 
     void SendConfiguration();
+
+    // Asked before each frame's open; once it says stop, SendConfiguration
+    // throws SendStopped there. Null: never stop.
+    void StopWhen(const StopRequest* stop) { stop_ = stop; }
 
     // For a send that a port error stopped midway: how much of the
     // configuration the device holds now. Empty when it has none or all of it.
@@ -43,6 +48,7 @@ private:
     ProgressIndicator& progress_;
     Pause& pause_;
     MessagePresenter& messages_;
+    const StopRequest* stop_ = nullptr;
     int written_ = 0; // frames written by the current or last send
     long long bytesWritten_ = 0;
 };

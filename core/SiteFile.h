@@ -15,6 +15,8 @@ namespace kest {
 inline constexpr int SiteFormatVersion = 1;
 // A site file is a few kilobytes; anything beyond this is refused unread.
 inline constexpr std::size_t SiteFileMaxBytes = 1024 * 1024;
+// Warnings beyond this many are counted in one more, not listed.
+inline constexpr std::size_t SiteFileMaxWarnings = 20;
 
 // Something a reader found, at a line of the file (0 when no line applies).
 // `text` is a whole sentence for the user, without the file's name.

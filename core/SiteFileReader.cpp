@@ -22,15 +22,30 @@ int LineOf(const toml::source_region& region)
     return static_cast<int>(region.begin.line);
 }
 
+// What a message quotes of the file's own text: enough to find it by, never
+// the whole of a megabyte key.
+constexpr std::size_t QuoteLimit = 80;
+
 std::string Quote(std::string_view text)
 {
     // Appended, not concatenated: MinGW's GCC 12 at -O3 takes a prepended
     // literal for an overlapping copy (-Wrestrict).
+    std::size_t cut = text.size();
+    if (cut > QuoteLimit) {
+        cut = QuoteLimit;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut; // not inside a character
+    }
     std::string out;
-    out.reserve(text.size() + 2);
+    out.reserve(cut + 40);
     out += '"';
-    out += text;
+    out += text.substr(0, cut);
     out += '"';
+    if (cut < text.size()) {
+        out += " (cut short, ";
+        out += std::to_string(text.size());
+        out += " bytes)";
+    }
     return out;
 }
 
@@ -276,6 +291,12 @@ SiteFileReading Reader::Read(const toml::table& root)
         return a.line < b.line;
     };
     std::stable_sort(warnings_.begin(), warnings_.end(), byLine);
+    if (warnings_.size() > SiteFileMaxWarnings) {
+        const std::size_t more = warnings_.size() - SiteFileMaxWarnings;
+        warnings_.resize(SiteFileMaxWarnings);
+        warnings_.push_back({0, std::to_string(more) + " more keys that are not part of a site "
+                                                       "file were ignored."});
+    }
     reading.warnings = warnings_;
     if (!errors_.empty()) {
         reading.error = *std::min_element(errors_.begin(), errors_.end(), byLine);

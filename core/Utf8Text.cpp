@@ -1,7 +1,23 @@
 #include "Utf8Text.h"
 
+#include "ControllerLayout.h"
+#include "DeviceModel.h"
+#include "NumberLabels.h"
+
+#include <algorithm>
+
 namespace kest {
 namespace {
+
+// Every label of the device tables goes through AsciiUtf8 into site files
+// and messages; a label that is not ASCII must not build.
+constexpr bool LabelsAreAscii(const auto& table)
+{
+    return std::ranges::all_of(table, [](const auto& row) { return IsAscii(row.label); });
+}
+static_assert(LabelsAreAscii(DeviceModels), "a device model's label is not ASCII");
+static_assert(LabelsAreAscii(ControllerLayouts), "a controller configuration's label is not ASCII");
+static_assert(std::ranges::all_of(NumberLabels, IsAscii), "a number label is not ASCII");
 
 // The length of the well-formed character at `at`, or 0.
 std::size_t CharacterLength(std::string_view text, std::size_t at)

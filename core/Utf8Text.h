@@ -14,6 +14,18 @@ std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
 // `text` with every ill-formed byte replaced by U+FFFD.
 std::string ValidUtf8(std::string_view text);
 
+// Whether every character is ASCII: the device tables' labels must be, so
+// that AsciiUtf8 can take them (checked where the tables meet, at compile
+// time).
+constexpr bool IsAscii(std::wstring_view text)
+{
+    for (const wchar_t c : text) {
+        if (c < 0 || c > 0x7F)
+            return false;
+    }
+    return true;
+}
+
 // The ASCII labels of the device tables, as UTF-8.
 std::string AsciiUtf8(std::wstring_view label);
 

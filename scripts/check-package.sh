@@ -1,15 +1,75 @@
 #!/bin/sh
-# Builds the Debian package, has lintian check it, installs it into this
-# machine, validates what it installed and starts the installed program under
-# Xvfb until its window shows.
-# Without root or sudo it says so and checks the unpacked package instead.
+# Builds the Debian package, has lintian check it, unpacks it into a throwaway
+# folder, validates what it would install and starts the unpacked program
+# under Xvfb until its window shows. The system's package database and an
+# installed copy of the tool are left exactly as they were: nothing here
+# installs or removes a package.
+#   check-package.sh        build the package, check it, then show that an
+#                           installed copy outlives the check
+#   check-package.sh DEB    check DEB as built, nothing more
 set -eu
 cd "$(dirname "$0")/.."
 build=build/default
+package=kest-configuration-tool
 
-cmake --build --preset default
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls -t "$build"/kest-configuration-tool_*.deb | head -n 1)
+# What the package database says of the tool, and the database itself:
+# compared at the end, so a check that changed either fails.
+database_state() {
+    dpkg-query -W -f='${db:Status-Abbrev} ${Version}\n' "$package" 2>/dev/null || echo "not installed"
+    for f in /var/lib/dpkg/status /var/lib/dpkg/info/$package.list; do
+        [ -f "$f" ] && sha256sum "$f"
+    done
+    return 0
+}
+
+check_unpacked() {
+    deb=$1
+    root=$(mktemp -d)
+    trap 'rm -rf "$root"' EXIT
+    dpkg-deb -x "$deb" "$root"
+
+    desktop-file-validate "$root/usr/share/applications/org.kest.ConfigurationTool.desktop"
+    appstreamcli validate --no-net "$root/usr/share/metainfo/org.kest.ConfigurationTool.metainfo.xml"
+    for f in usr/share/icons/hicolor/48x48/apps/org.kest.ConfigurationTool.png \
+        usr/share/man/man1/kest-config.1.gz usr/share/man/man5/kest-site.5.gz \
+        usr/share/doc/$package/README.md usr/share/bash-completion/completions/kest-config; do
+        test -s "$root/$f" || { echo "the package has no $f" >&2; exit 1; }
+    done
+    # Every manual page the package ships is one man can read.
+    if command -v man >/dev/null; then
+        for page in "$root"/usr/share/man/man*/*.gz; do
+            man -l "$page" >/dev/null 2>&1 || { echo "man cannot read $page" >&2; exit 1; }
+        done
+    fi
+    bash -n "$root/usr/share/bash-completion/completions/kest-config"
+
+    # The command-line program runs from where the package puts it.
+    "$root/usr/bin/kest-config" --version
+
+    # The program, started as a desktop would, must show its window.
+    xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
+        "$0/usr/bin/KestConfigurationTool" & pid=$!
+        for _ in $(seq 1 100); do
+            if xwininfo -root -tree | grep -q "\"Kest Configuration Tool\""; then
+                kill $pid; wait $pid 2>/dev/null; echo "window: shown"; exit 0
+            fi
+            sleep 0.1
+        done
+        kill $pid 2>/dev/null; echo "the unpacked program showed no window" >&2; exit 1
+    ' "$root"
+    rm -rf "$root"
+    trap - EXIT
+}
+
+before=$(database_state)
+
+if [ $# -gt 0 ]; then
+    deb=$1
+else
+    cmake --build --preset default
+    (cd "$build" && cpack -G DEB >/dev/null)
+    deb=$(ls -t "$build"/${package}_*.deb | head -n 1)
+fi
 echo "package: $deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
@@ -27,33 +87,26 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 
-. scripts/as-root.sh
-sudo=$as_root
-if [ "$sudo" = none ]; then
-    # Nothing of the system may change: check the package unpacked instead.
-    echo "SKIPPED: installing the package into this machine needs root or sudo;" \
-        "checking it unpacked in a temporary folder instead."
-    root=$(mktemp -d)
-    trap 'rm -rf "$root"' EXIT
-    dpkg-deb -x "$deb" "$root"
-else
-    root=""
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >/dev/null
-    trap '$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q kest-configuration-tool >/dev/null' EXIT
+# Whether this machine could install it: apt resolves its dependencies
+# without installing anything.
+case $deb in /*) local_deb=$deb ;; *) local_deb=./$deb ;; esac
+if ! apt-get install --simulate -q "$local_deb" >/dev/null 2>&1; then
+    apt-get install --simulate -q "$local_deb" >&2 || true
+    echo "apt could not install $deb on this machine" >&2
+    exit 1
 fi
 
-desktop-file-validate "$root/usr/share/applications/org.kest.ConfigurationTool.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.kest.ConfigurationTool.metainfo.xml"
-test -f "$root/usr/share/icons/hicolor/48x48/apps/org.kest.ConfigurationTool.png"
+check_unpacked "$deb"
 
-# The installed program, started as a desktop would, must show its window.
-xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
-    "$0/usr/bin/KestConfigurationTool" & pid=$!
-    for _ in $(seq 1 100); do
-        if xwininfo -root -tree | grep -q "\"Kest Configuration Tool\""; then
-            kill $pid; wait $pid 2>/dev/null; echo "window: shown"; exit 0
-        fi
-        sleep 0.1
-    done
-    kill $pid 2>/dev/null; echo "the installed program showed no window" >&2; exit 1
-' "$root"
+after=$(database_state)
+if [ "$before" != "$after" ]; then
+    printf 'the package check changed the package database:\nbefore:\n%s\nafter:\n%s\n' \
+        "$before" "$after" >&2
+    exit 1
+fi
+echo "package database: as it was"
+
+# With the tool installed, the check leaves it installed: shown in a private
+# mount namespace whose /usr, /etc and /var are overlays, so the copy
+# installed there never reaches this machine.
+[ $# -gt 0 ] || sh tests/package_keeps_installed_copy.sh "$deb"

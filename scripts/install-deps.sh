@@ -28,6 +28,8 @@ scdoc
 lintian
 poppler-utils
 shared-mime-info
+bash-completion
+man-db
 at-spi2-core
 dbus-daemon
 python3-gi
@@ -37,12 +39,17 @@ libclang-rt-14-dev
 llvm-14
 "
 
-# The Windows cross-build (make windows) needs these besides.
+# The Windows cross-build (make windows) needs these besides: the compiler,
+# Wine to run the tests, nsis for CPack's installer (makensis), and what
+# building Qt from Debian's source takes.
 if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES
 g++-mingw-w64-x86-64-posix
 wine
 wine64
+nsis
+perl
+xz-utils
 "
 fi
 

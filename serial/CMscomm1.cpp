@@ -72,7 +72,7 @@ void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
 {
     if (!GetPortOpen())
         throw SerialPortError(QStringLiteral("Could not write to %1: the port is not open.")
-                                  .arg(ComPortName(portNumber_)));
+                                  .arg(opener_.Resolver().NameFor(portNumber_)));
     try {
         line_->Write(bytes, WriteTimeout);
     } catch (const LineFailure& failure) {

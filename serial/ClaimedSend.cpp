@@ -3,6 +3,7 @@
 #include "CMscomm1.h"
 #include "SendSequence.h"
 #include "SerialPortError.h"
+#include "StopRequest.h"
 
 #include <exception>
 
@@ -15,6 +16,9 @@ SendOutcome RunClaimedSend(CMscomm1& port, SendSequence& sequence)
     try {
         const PortClaim claim(port);
         sequence.SendConfiguration();
+    } catch (const SendStopped&) {
+        // Not an error of its own: the note below says how far it got.
+        outcome.failure = SendOutcome::Failure::Stopped;
     } catch (const SerialPortError& e) {
         outcome.failure = SendOutcome::Failure::Port;
         outcome.error = e.text();
@@ -24,10 +28,10 @@ SendOutcome RunClaimedSend(CMscomm1& port, SendSequence& sequence)
     }
     outcome.framesWritten = sequence.FramesWritten();
     outcome.bytesWritten = sequence.BytesWritten();
-    if (!outcome.error.isEmpty()) {
+    if (outcome.failure != SendOutcome::Failure::None) {
         const QString note = QString::fromStdWString(sequence.StoppedMidwayNote());
         if (!note.isEmpty())
-            outcome.error += ' ' + note;
+            outcome.error += (outcome.error.isEmpty() ? "" : " ") + note;
     }
     return outcome;
 }

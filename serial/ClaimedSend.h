@@ -12,7 +12,8 @@ struct SendOutcome {
     enum class Failure {
         None,
         Port,  // the port failed: its text says how
-        Other, // anything else stopped the send
+        Stopped, // a stop request ended it between two frames
+        Other,   // anything else stopped the send
     };
     Failure failure = Failure::None;
     // The failure's text and, for a send stopped midway, what the device

@@ -5,16 +5,6 @@
 #include <algorithm>
 
 namespace kest {
-namespace {
-
-QString PortAndDevice(const PortFacts& facts)
-{
-    const QString name = ComPortName(facts.number);
-    return facts.device == name ? name : name + QStringLiteral(" is ") + facts.device;
-}
-
-} // namespace
-
 PortFacts FactsOf(const PortResolver& resolver, int number, const QString& device)
 {
     PortFacts facts;
@@ -52,7 +42,7 @@ QString AdapterText(const AdapterFacts& adapter)
 
 QString PortFactsText(const PortFacts& facts)
 {
-    QString text = PortAndDevice(facts);
+    QString text = PortIsDevice(facts.number, facts.device);
     const QString adapter = AdapterText(facts.adapter);
     if (!adapter.isEmpty())
         text += QStringLiteral(" (%1)").arg(adapter);

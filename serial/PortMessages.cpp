@@ -112,9 +112,8 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
     QString reason = noCause ? GenericCause(fault) : cause.trimmed();
     while (reason.endsWith('.'))
         reason.chop(1);
-    const QString where =
-        device.isEmpty() || device == portName ? portName : portName + " (" + device + ")";
-    QString text = QStringLiteral("Could not %1 %2: %3.").arg(action, where, reason);
+    QString text = QStringLiteral("Could not %1 %2: %3.")
+                       .arg(action, PortWithDevice(portName, device), reason);
     const QString advice = Advice(fault, device);
     if (!advice.isEmpty())
         text += ' ' + advice;
@@ -129,29 +128,19 @@ QString InUseText(const QString& portName, const QString& device, long long pid)
 QString InUseText(const QString& portName, const QString& device, const PortHold& hold)
 {
     if (!hold.reason.isEmpty())
-        return QStringLiteral("Could not open %1 (%2): the port counts as in use, because its "
-                              "lock file %3 %4. If no program uses the port, remove that file, "
+        return QStringLiteral("Could not open %1: the port counts as in use, because its "
+                              "lock file %2 %3. If no program uses the port, remove that file, "
                               "then send again.")
-            .arg(portName, device, hold.lockFile, hold.reason);
+            .arg(PortWithDevice(portName, device), hold.lockFile, hold.reason);
     QString holder;
     if (hold.pid > 0)
         holder = hold.program.isEmpty()
                      ? QStringLiteral(" (process %1)").arg(hold.pid)
                      : QStringLiteral(" (process %1, %2)").arg(hold.pid).arg(hold.program);
-    return QStringLiteral("Could not open %1 (%2): the port is in use by another program%3. "
+    return QStringLiteral("Could not open %1: the port is in use by another program%2. "
                           "Close that program, then send again.")
-        .arg(portName, device, holder);
+        .arg(PortWithDevice(portName, device), holder);
 }
-
-namespace {
-
-QString PortAndDevice(int number, const QString& device)
-{
-    const QString name = ComPortName(number);
-    return device == name ? name : name + QStringLiteral(" is ") + device;
-}
-
-} // namespace
 
 QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
 {
@@ -165,7 +154,7 @@ QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
     }
     QStringList mapping;
     for (auto it = ports.cbegin(); it != ports.cend(); ++it)
-        mapping << PortAndDevice(it.key(), it.value());
+        mapping << PortIsDevice(it.key(), it.value());
     text += QStringLiteral(" Its serial ports: %1.").arg(mapping.join(QStringLiteral(", ")));
     return text;
 }

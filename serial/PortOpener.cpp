@@ -56,7 +56,7 @@ template <typename Line>
 std::unique_ptr<Line> PortOpener::Open(int portNumber, const QString& device, OwnLockFile& lock,
                                        std::unique_ptr<Line> line, bool lockFiles) const
 {
-    const QString name = ComPortName(portNumber);
+    const QString name = resolver_->NameFor(portNumber);
     // At every open, since a newcomer may have taken the port in a gap.
     if (lockFiles) {
         if (const std::optional<PortHold> hold = ClaimByLockFile(device, lock)) {
@@ -89,7 +89,7 @@ SerialPortError PortOpener::Failure(int portNumber, const QString& device, const
                                     const LineFailure& failure) const
 {
     return SerialPortError(
-        PortErrorText(ComPortName(portNumber), device, action, failure.fault, failure.cause));
+        PortErrorText(resolver_->NameFor(portNumber), device, action, failure.fault, failure.cause));
 }
 
 } // namespace kest

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -16,6 +17,36 @@ namespace kest {
 inline QString ComPortName(int portNumber)
 {
     return QStringLiteral("COM%1").arg(portNumber);
+}
+
+// The number of a "COMn" name, in any case ("com3" is 3 too); nothing for any
+// other text. Whether the tool has that port is the caller's question.
+inline std::optional<int> ParseComPortName(const QString& text)
+{
+    if (text.size() < 4 || !text.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        return std::nullopt;
+    // Digits only: toInt alone would take "+3" and " 3".
+    if (!std::all_of(text.begin() + 3, text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const int number = text.mid(3).toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+// A port as messages name it: "COM3 (/dev/ttyUSB0)", or the one name where
+// the device is the port's own name (Windows' "COM3", a port given by its
+// path) or unknown.
+inline QString PortWithDevice(const QString& name, const QString& device)
+{
+    return device.isEmpty() || device == name ? name : name + QStringLiteral(" (") + device + ')';
+}
+
+// A line of a port list: "COM3 is /dev/ttyUSB0", or "COM3" where the device
+// is the port's own name.
+inline QString PortIsDevice(int portNumber, const QString& device)
+{
+    const QString name = ComPortName(portNumber);
+    return device == name ? name : name + QStringLiteral(" is ") + device;
 }
 
 // What the system knows of the adapter behind a device.
@@ -36,6 +67,9 @@ public:
     [[nodiscard]] virtual QString DeviceFor(int portNumber) const = 0;
     // Every port number the system has, with the device behind it.
     [[nodiscard]] virtual QMap<int, QString> Ports() const = 0;
+    // What messages call port number n: "COMn", unless the user named the
+    // port by its device.
+    [[nodiscard]] virtual QString NameFor(int portNumber) const { return ComPortName(portNumber); }
     // What the system reports of the adapter behind `device`; nothing unless
     // the ports are the system's.
     [[nodiscard]] virtual AdapterFacts AdapterOf(const QString& device) const

@@ -183,10 +183,8 @@ QMap<int, QString> SystemPortResolver::Ports() const
     for (int i = 0; i < devices.size(); ++i) {
 #ifdef Q_OS_WIN
         // The number is part of the name: "COM3" is port 3.
-        bool ok = false;
-        const int number = devices.at(i).mid(3).toInt(&ok);
-        if (devices.at(i).startsWith(QLatin1String("COM")) && ok)
-            ports.insert(number, devices.at(i));
+        if (const std::optional<int> number = ParseComPortName(devices.at(i)))
+            ports.insert(*number, devices.at(i));
 #else
         ports.insert(i + 1, devices.at(i));
 #endif

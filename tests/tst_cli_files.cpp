@@ -15,6 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +29,32 @@ namespace {
 QString Label(std::wstring_view text)
 {
     return QString::fromWCharArray(text.data(), qsizetype(text.size()));
+}
+
+QJsonObject JsonOf(const CliResult& r)
+{
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(r.out, &error).object();
+    if (error.error != QJsonParseError::NoError)
+        qWarning("not JSON: %s", Said(r).constData());
+    return object;
+}
+
+QByteArray ManualPage()
+{
+    QFile page(QStringLiteral(KEST_SOURCE_DIR "/docs/man/kest-config.1.scd"));
+    return page.open(QIODevice::ReadOnly) ? page.readAll() : QByteArray();
+}
+
+// The part of the manual page under "# title", up to the next heading.
+QByteArray ManualSection(const QByteArray& title)
+{
+    const QByteArray page = ManualPage();
+    const qsizetype start = page.indexOf("\n# " + title + "\n");
+    if (start < 0)
+        return {};
+    const qsizetype end = page.indexOf("\n# ", start + 1);
+    return page.mid(start, end < 0 ? -1 : end - start);
 }
 
 // What the window says of the file, from the reader the window uses.
@@ -50,7 +79,7 @@ class CliFilesTest : public QObject {
             dir_.filePath(QStringLiteral("preset-%1-%2.kest").arg(model).arg(layout));
         const CliResult r = RunCli(
             {"new", "--model", Label(DeviceModels[std::size_t(model)].label), "--configuration",
-             Label(ControllerLayouts[std::size_t(layout)].label), "-o", path});
+             Label(ControllerLayouts[std::size_t(layout)].label), "-o", path, "--force"});
         if (r.exitCode != 0 || !r.out.isEmpty())
             qWarning("%s", Said(r).constData());
         return path;
@@ -85,6 +114,18 @@ private slots:
                          help.out.startsWith("Usage: kest-config " + QByteArray(command)),
                      Said(help));
         }
+        // help COMMAND is COMMAND --help; Qt's own options are not on offer.
+        for (const char* command : {"send", "monitor", "new"}) {
+            const CliResult help = RunCli({"help", command});
+            QVERIFY2(help.exitCode == 0, Said(help));
+            QCOMPARE(help.out, RunCli({command, "--help"}).out);
+            QVERIFY2(!help.out.contains("help-all") && !help.out.contains("-qt"), help.out);
+            const CliResult all = RunCli({command, "--help-all"});
+            QVERIFY2(all.exitCode == 2 && all.err.contains("Unknown option 'help-all'"), Said(all));
+        }
+        const CliResult unknown = RunCli({"help", "sned"});
+        QVERIFY2(unknown.exitCode == 2 && unknown.err.contains("unknown command 'sned'"),
+                 Said(unknown));
         const CliResult version = RunCli({"--version"});
         QVERIFY2(version.exitCode == 0 && version.out.startsWith("kest-config 1."), Said(version));
     }
@@ -110,6 +151,15 @@ private slots:
                                               "Stand-Alone"}
                                << QByteArray(
                                       "no model \"Kest-9\"; the models are \"Kest-4\", \"Kest-8\"");
+        QTest::newRow("model spelled otherwise than a file spells it")
+            << QStringList{"new", "--model", "kest-8", "--configuration", "Stand-Alone"}
+            << QByteArray("no model \"kest-8\"; the models are \"Kest-4\", \"Kest-8\"");
+        QTest::newRow("configuration spelled otherwise")
+            << QStringList{"new", "--model", "Kest-8", "--configuration", "stand-alone"}
+            << QByteArray("no controller configuration \"stand-alone\"");
+        QTest::newRow("force without a file")
+            << QStringList{"new", "--model", "Kest-8", "--configuration", "Stand-Alone", "--force"}
+            << QByteArray("--force goes with -o FILE");
         QTest::newRow("configuration") << QStringList{"new", "--model", "Kest-4"}
                                        << QByteArray("both --model and --configuration are needed");
         QTest::newRow("monitor source")
@@ -289,6 +339,161 @@ private slots:
                      .match(QString::fromUtf8(r.out))
                      .hasMatch(),
                  r.out);
+    }
+
+    // The same names, spelled the same way, in a file as on the command line.
+    void namesMatchAsInFiles()
+    {
+        const CliResult made =
+            RunCli({"new", "--model", "Kest-8", "--configuration", "Stand-Alone"});
+        QVERIFY2(made.exitCode == 0, Said(made));
+        const QString path = dir_.filePath(QStringLiteral("lower-case-model.kest"));
+        WriteFile(path, QByteArray(made.out).replace("model = \"Kest-8\"", "model = \"kest-8\""));
+        const CliResult r = RunCli({"check", path});
+        QVERIFY2(r.exitCode == 3 && r.err.contains("not \"kest-8\""), Said(r));
+    }
+
+    // -o keeps a file that is there, unless --force says otherwise; --name
+    // names the site.
+    void newKeepsAFileAndNamesTheSite()
+    {
+        const QString path = dir_.filePath(QStringLiteral("kept.kest"));
+        WriteFile(path, "the user's own file\n");
+        const QStringList args{"new", "--model", "Kest-4", "--configuration", "Stand-Alone",
+                               "--name", "Halden Road", "-o", path};
+        const CliResult refused = RunCli(args);
+        QVERIFY2(refused.exitCode == 1 &&
+                     refused.err.contains("Could not save " + path.toUtf8() +
+                                          ": the file exists; --force replaces it."),
+                 Said(refused));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the user's own file\n"));
+        kept.close();
+
+        const CliResult forced = RunCli(args + QStringList{"--force"});
+        QVERIFY2(forced.exitCode == 0, Said(forced));
+        const CliResult check = RunCli({"check", path});
+        QVERIFY2(check.exitCode == 0 &&
+                     check.out.startsWith(path.toUtf8() + ": Kest-4, Stand-Alone\nSite: Halden "
+                                                          "Road\n"),
+                 Said(check));
+    }
+
+    // --json: one JSON answer on stdout whatever happened, its result one of
+    // the manual's words with the exit status the manual gives it.
+    void jsonAnswers_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // FILE: a valid site file, BAD: a bad one
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("check") << QStringList{"check", "FILE", "--json"} << 0 << "valid"
+                               << "is a valid site file.";
+        QTest::newRow("check a bad file")
+            << QStringList{"check", "BAD", "--json"} << 3 << "bad-site-file" << ", line 1: ";
+        QTest::newRow("send a bad file") << QStringList{"send", "BAD", "--port", "COM1", "--json"}
+                                         << 3 << "bad-site-file" << ", line 1: ";
+        QTest::newRow("send without a port")
+            << QStringList{"send", "FILE", "--json"} << 2 << "usage" << "no --port given";
+        QTest::newRow("unknown option") << QStringList{"check", "FILE", "--colour", "--json"} << 2
+                                        << "usage" << "Unknown option 'colour'.";
+        QTest::newRow("no file") << QStringList{"check", "--json"} << 2 << "usage"
+                                 << "no site file given";
+    }
+    void jsonAnswers()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        const QString file = PresetFile(Kest8, 2);
+        const QString bad = dir_.filePath(QStringLiteral("bad-for-json.kest"));
+        WriteFile(bad, "format = = 1\n");
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), file);
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^BAD$")), bad);
+        const CliResult r = RunCli(arguments);
+        QVERIFY2(r.finished && r.exitCode == status, Said(r));
+        const QJsonObject answer = JsonOf(r);
+        QCOMPARE(answer["result"].toString(), result);
+        QVERIFY2(answer["message"].toString().contains(message), Said(r));
+        if (result == "valid") {
+            QCOMPARE(answer["model"].toString(), "Kest-8");
+            QCOMPARE(answer["configuration"].toString(), "7 Sources, 6 Zones (Halden)");
+            QCOMPARE(answer["frames"].toInt(), 22);
+            QCOMPARE(answer["rows"].toArray().size(), 20);
+            QCOMPARE(answer["rows"].toArray().first()["row"].toString(), "Source 1");
+            QCOMPARE(answer["fingerprint"].toString().toStdString(),
+                     FramesFingerprint(SentFrames(Preset(Kest8, 2))));
+        }
+    }
+
+    // The exit statuses and the results of --json are the manual's, number
+    // for number and word for word.
+    void manualNamesEveryStatusAndResult()
+    {
+        const QByteArray statuses = ManualSection("EXIT STATUS");
+        const QRegularExpression statusRow(QStringLiteral("\n\\*(\\d+)\\*\n\t"));
+        QList<int> documented;
+        for (const auto& m : statusRow.globalMatch(QString::fromUtf8(statuses)))
+            documented << m.captured(1).toInt();
+        QCOMPARE(documented, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+        const QByteArray results = ManualSection("JSON RESULTS");
+        const QRegularExpression resultRow(QStringLiteral("\n\\*([a-z-]+)\\* \\((\\d+)\\)\n\t"));
+        QMap<QString, int> words;
+        for (const auto& m : resultRow.globalMatch(QString::fromUtf8(results)))
+            words.insert(m.captured(1), m.captured(2).toInt());
+        const QMap<QString, int> expected{
+            {"sent", 0},           {"dry-run", 0},        {"valid", 0},
+            {"good", 0},           {"usage", 2},          {"bad-site-file", 3},
+            {"port-not-usable", 4}, {"stopped-midway", 5}, {"stopped", 5},
+            {"bad-frames", 6},     {"too-few-sequences", 7}, {"failed", 1},
+        };
+        QCOMPARE(words, expected);
+        // The program's own list says the same.
+        for (const cli::ResultMeaning& row : cli::ResultTable)
+            QCOMPARE(words.value(QString::fromLatin1(row.result.data(), qsizetype(row.result.size())),
+                                 -1),
+                     int(row.code));
+    }
+
+    // What a message quotes of the user's text is bounded, and so is the
+    // number of warnings a file of unknown keys gives.
+    void boundedEchoes()
+    {
+        const QString model(100000, 'K');
+        const CliResult r = RunCli({"new", "--model", model, "--configuration", "Stand-Alone"});
+        QVERIFY2(r.exitCode == 2 && r.err.contains("no model \"KKKK") &&
+                     r.err.contains("(100000 characters)"),
+                 Said(r).left(2000));
+        QVERIFY2(r.err.size() < 1000, QByteArray::number(r.err.size()));
+
+        const CliResult made =
+            RunCli({"new", "--model", "Kest-8", "--configuration", "Stand-Alone"});
+        QVERIFY2(made.exitCode == 0, Said(made));
+        QByteArray unknown;
+        for (int i = 0; i < 5000; ++i)
+            unknown += "colour" + QByteArray::number(i) + " = 1\n";
+        unknown += QByteArray(300000, 'x') + " = 1\n";
+        const QString path = dir_.filePath(QStringLiteral("many-unknown-keys.kest"));
+        WriteFile(path, QByteArray(made.out).replace("format = 1\n", "format = 1\n" + unknown));
+        const CliResult check = RunCli({"check", path});
+        QVERIFY2(check.exitCode == 0, Said(check).left(2000));
+        const QList<QByteArray> warnings = check.err.trimmed().split('\n');
+        QCOMPARE(warnings.size(), 21);
+        QVERIFY2(warnings.last() == path.toUtf8() + ": 4981 more keys that are not part of a site "
+                                                    "file were ignored.",
+                 warnings.last());
+        QVERIFY2(check.err.size() < 5000, QByteArray::number(check.err.size()));
+
+        WriteFile(path, QByteArray(made.out).replace("format = 1\n",
+                                                      "format = 1\n" + QByteArray(300000, 'y') +
+                                                          " = 1\n"));
+        const CliResult one = RunCli({"check", path});
+        QVERIFY2(one.exitCode == 0 && one.err.contains("(cut short, 300000 bytes)") &&
+                     one.err.size() < 1000,
+                 Said(one).left(2000));
     }
 
     void aSaveThatFailsSaysWhy()

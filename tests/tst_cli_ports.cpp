@@ -23,6 +23,8 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
+#include <csignal>
 #include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
@@ -146,13 +148,12 @@ struct Running {
 };
 
 // What refuses a port held by an exclusive open: the holder, or the peer's
-// own descriptor of the device, which is another program's open too.
+// own descriptor of the device, which is another program's open too. A port
+// given by its path is named by that path alone.
 QList<QByteArray> ExclusiveHoldTexts(const QString& device, qint64 holder)
 {
-    return {
-        InUseText(QStringLiteral("COM1"), device, PortHold{holder, "port_holder", {}, {}}).toUtf8(),
-        InUseText(QStringLiteral("COM1"), device, PortHold{::getpid(), "tst_cli_ports", {}, {}})
-            .toUtf8()};
+    return {InUseText(device, device, PortHold{holder, "port_holder", {}, {}}).toUtf8(),
+            InUseText(device, device, PortHold{::getpid(), "tst_cli_ports", {}, {}}).toUtf8()};
 }
 
 // The lock file that programs which honour lock files take for `device`.
@@ -336,7 +337,8 @@ private slots:
         QCOMPARE(peer.Received(), frames_.left(frames * 23));
         QCOMPARE(FramesWritten(r.out), frames);
         QVERIFY2(
-            r.err.contains("COM1 (" + link.toUtf8() + ")") && r.err.contains("unplugged") &&
+            r.err.contains(" " + link.toUtf8() + ": ") && !r.err.contains("COM1") &&
+                r.err.contains("unplugged") &&
                 r.err.trimmed().endsWith(QStringLiteral("The Kest received %1 of the 22 frames: "
                                                         "send the whole configuration again to "
                                                         "leave it in a known state.")
@@ -383,13 +385,125 @@ private slots:
         QCOMPARE(FramesWritten(r.out), 22);
         QVERIFY2(r.out.contains("Result: stopped midway\n") && !r.out.contains("Result: sent"),
                  Said(r));
-        QVERIFY2(r.err.contains("Could not close COM1 (" + peer.Path().toUtf8() +
-                                "): Input/output error."),
+        QVERIFY2(r.err.contains("Could not close " + peer.Path().toUtf8() +
+                                ": Input/output error."),
                  Said(r));
         QVERIFY(peer.WaitFor(frames_.size(), 2s));
         QCOMPARE(peer.Received(), frames_);
         QVERIFY(!QFileInfo::exists(lockFile));
         QCOMPARE(tryPort(), "free");
+    }
+
+    // A signal during a send ends it after the frame being written: the
+    // report says how far it got, the status is the stopped send's, and the
+    // port is free again, lock file, flock and exclusive flag alike.
+    void signalStopsTheSendAtAFramesEnd_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << "SIGINT";
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM";
+        QTest::newRow("SIGHUP") << int(SIGHUP) << "SIGHUP";
+    }
+    void signalStopsTheSendAtAFramesEnd()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
+        PtyPeer peer;
+        const QString lockFile = LockFileOf(peer.Path());
+        if (QFileInfo::exists(lockFile))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        Running send({"send", site_, "--port", peer.Path(), "--json"});
+        QVERIFY(peer.WaitFor(3 * 23, 20s));
+        QVERIFY(QFileInfo::exists(lockFile)); // the send's claim, between the frames too
+        QCOMPARE(::kill(pid_t(send.process.processId()), signal), 0);
+        const CliResult r = send.Finish();
+        QVERIFY2(r.finished && r.exitCode == 5, Said(r));
+        const QJsonObject report = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(report["result"].toString(), "stopped");
+        QCOMPARE(report["signal"].toString(), name);
+        const int written = report["framesWritten"].toInt();
+        QVERIFY2(written >= 3 && written < 22, r.out);
+        // Whole frames only, as many as the report says.
+        QVERIFY(peer.WaitFor(written * 23, 2s));
+        QCOMPARE(peer.Received(), frames_.left(written * 23));
+        QVERIFY2(r.err.trimmed().endsWith(
+                     QStringLiteral("Stopped by %1. The Kest received %2 of the 22 frames: send "
+                                    "the whole configuration again to leave it in a known state.")
+                         .arg(name)
+                         .arg(written)
+                         .toUtf8()),
+                 Said(r));
+        QVERIFY(!QFileInfo::exists(lockFile));
+        // No exclusive flag left on the line, and no flock: another program
+        // opens it, and takes it as the send would.
+        const int fd = ::open(QFile::encodeName(peer.Path()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        int exclusive = -1;
+        QCOMPARE(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+        ::close(fd);
+        QCOMPARE(exclusive, 0);
+        const CliResult again = RunCli({"send", site_, "--port", peer.Path(), "--dry-run"});
+        QVERIFY2(again.exitCode == 0, Said(again));
+    }
+
+    // The monitor on a signal: the line restored and released, and the end
+    // it would have at its timeout.
+    void signalEndsTheMonitor()
+    {
+        int master = -1, slave = -1;
+        char name[128] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        cfsetspeed(&raw, B9600);
+        QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
+        const auto closeAll = qScopeGuard([&] {
+            ::close(master);
+            ::close(slave);
+        });
+        const QString device = QString::fromLocal8Bit(name);
+        const QString lockFile = LockFileOf(device);
+        if (QFileInfo::exists(lockFile))
+            QSKIP("another program has a lock file of this pseudo-terminal");
+        Running monitor({"monitor", "--port", device, "--sequences", "1"});
+        monitor.process.setReadChannel(QProcess::StandardError);
+        QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // "Reading …" once it is open
+        monitor.process.setReadChannel(QProcess::StandardOutput);
+        QVERIFY(QFileInfo::exists(lockFile));
+        QVERIFY(::write(master, frames_.constData(), 5 * 23) == 5 * 23);
+        QVERIFY(monitor.process.waitForReadyRead(CliGuardMs)); // it has seen them
+        QCOMPARE(::kill(pid_t(monitor.process.processId()), SIGTERM), 0);
+        const CliResult r = monitor.Finish();
+        QVERIFY2(r.finished && r.exitCode == 6, Said(r)); // an incomplete configuration
+        QVERIFY2(r.out.endsWith("5 frames, 0 bad; 0 whole configurations, 1 incomplete\n"),
+                 Said(r));
+        QVERIFY2(r.err.contains("Stopped by SIGTERM."), Said(r));
+        QVERIFY(!QFileInfo::exists(lockFile));
+        termios after{};
+        QCOMPARE(tcgetattr(slave, &after), 0);
+        QCOMPARE(cfgetispeed(&after), speed_t(B9600));
+        int exclusive = -1;
+        QCOMPARE(::ioctl(slave, TIOCGEXCL, &exclusive), 0);
+        QCOMPARE(exclusive, 0);
+    }
+
+    // A second signal does not wait for the frame's end: the program ends by
+    // it. (Two of the same kind sent at once would be one to the system.)
+    void secondSignalEndsAtOnce()
+    {
+        PtyPeer peer;
+        Running send({"send", site_, "--port", peer.Path()});
+        QVERIFY(peer.WaitFor(2 * 23, 20s));
+        peer.StopTakingData(); // the frame being written waits for the device
+        const pid_t pid = pid_t(send.process.processId());
+        QCOMPARE(::kill(pid, SIGINT), 0);
+        QCOMPARE(::kill(pid, SIGTERM), 0);
+        QVERIFY(send.process.waitForFinished(CliGuardMs));
+        QCOMPARE(send.process.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(send.process.readAllStandardOutput().isEmpty(), "a report after all");
+        const QString lockFile = LockFileOf(peer.Path());
+        if (ReadLockFile(lockFile).pid == pid)
+            QFile::remove(lockFile); // what the killed send could not remove
     }
 
     void stalledDevice()
@@ -419,8 +533,8 @@ private slots:
               QStringList{"monitor", "--port", device, "--timeout", "1"}}) {
             const CliResult r = RunCli(args);
             QVERIFY2(r.exitCode == ExitStatus::PortNotUsable, Said(r));
-            QVERIFY2(r.err.startsWith("Could not open COM1 (" + device.toUtf8() + "): ") &&
-                         r.err.contains("unplugged"),
+            QVERIFY2(r.err.startsWith("Could not open " + device.toUtf8() + ": ") &&
+                         r.err.contains("unplugged") && !r.err.contains("COM1"),
                      Said(r));
             QVERIFY2(!r.err.contains("The Kest received"), Said(r));
             if (args.front() == "send")
@@ -522,11 +636,11 @@ private slots:
         if (exclusive)
             says = ExclusiveHoldTexts(peer.Path(), holderPid);
         else if (!lockContent.isEmpty())
-            says << InUseText("COM1", peer.Path(),
+            says << InUseText(peer.Path(), peer.Path(),
                               PortHold{0, {}, lockFile, QStringLiteral("holds no process id")})
                         .toUtf8();
         else
-            says << InUseText("COM1", peer.Path(), PortHold{holderPid, "port_holder", {}, {}})
+            says << InUseText(peer.Path(), peer.Path(), PortHold{holderPid, "port_holder", {}, {}})
                         .toUtf8();
         const CliResult r = RunCli({"monitor", "--port", peer.Path(), "--timeout", "1"});
         QVERIFY2(r.exitCode == ExitStatus::PortNotUsable && says.contains(r.err.trimmed()),
@@ -630,6 +744,95 @@ private slots:
         QVERIFY2(r.out.contains(says.toUtf8()), Said(r));
     }
 
+    // Fewer whole configurations than --sequences asked for, by the timeout,
+    // is a failure of its own, status 7, and so says the JSON summary.
+    void monitorEndsShortOfItsSequences_data()
+    {
+        QTest::addColumn<int>("sent");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing arrives") << 0 << 1 << false << 7;
+        QTest::newRow("one of two") << 1 << 2 << false << 7;
+        QTest::newRow("one of two, JSON") << 1 << 2 << true << 7;
+        QTest::newRow("two of two, JSON") << 2 << 2 << true << 0;
+    }
+    void monitorEndsShortOfItsSequences()
+    {
+        QFETCH(int, sent);
+        QFETCH(int, asked);
+        QFETCH(bool, json);
+        QFETCH(int, status);
+        QStringList args{"monitor", "--virtual", "--sequences", QString::number(asked),
+                         "--timeout", "1"};
+        if (json)
+            args << "--json";
+        Running monitor(args);
+        const QByteArray first = monitor.FirstLine();
+        const QString device =
+            json ? QJsonDocument::fromJson(first).object()["device"].toString()
+                 : QString::fromUtf8(first);
+        QVERIFY2(device.startsWith("/dev/"), first);
+        for (int i = 0; i < sent; ++i)
+            QVERIFY(WriteTo(device, frames_));
+        const CliResult r = monitor.Finish();
+        QVERIFY2(r.exitCode == status, Said(r));
+        if (!json) {
+            QVERIFY2(r.out.endsWith(QStringLiteral("%1 frames, 0 bad; %2 whole configurations, 0 "
+                                                   "incomplete\n")
+                                        .arg(22 * sent)
+                                        .arg(sent)
+                                        .toUtf8()),
+                     Said(r));
+            QVERIFY2(r.err.contains(QStringLiteral("%1 of the %2 configurations asked for arrived.")
+                                        .arg(sent)
+                                        .arg(asked)
+                                        .toUtf8()),
+                     Said(r));
+            return;
+        }
+        // One object a line, the summary last.
+        const QList<QByteArray> lines = r.out.trimmed().split('\n');
+        QJsonObject summary;
+        int configurations = 0;
+        for (const QByteArray& line : lines) {
+            QJsonParseError error{};
+            summary = QJsonDocument::fromJson(line, &error).object();
+            QVERIFY2(error.error == QJsonParseError::NoError, line);
+            if (summary["event"] == "configuration") {
+                ++configurations;
+                QCOMPARE(summary["fingerprint"].toString().toStdString(), fingerprint_);
+                QCOMPARE(summary["rows"].toArray().size(), 20);
+            }
+        }
+        QCOMPARE(configurations, sent);
+        QCOMPARE(summary["event"].toString(), "summary");
+        QCOMPARE(summary["result"].toString(), status == 0 ? "good" : "too-few-sequences");
+        QCOMPARE(summary["sequences"].toInt(), sent);
+        QCOMPARE(summary["sequencesAsked"].toInt(), asked);
+        QCOMPARE(summary["frames"].toInt(), 22 * sent);
+    }
+
+    // send --json: the result word and its status, whatever ends the send.
+    void sendResultsAsJson()
+    {
+        PtyPeer peer;
+        const CliResult dry = RunCli({"send", site_, "--port", peer.Path(), "--dry-run", "--json"});
+        QVERIFY2(dry.exitCode == 0, Said(dry));
+        const QJsonObject dryRun = QJsonDocument::fromJson(dry.out).object();
+        QCOMPARE(dryRun["result"].toString(), "dry-run");
+        QCOMPARE(dryRun["message"].toString(), "dry run: the port is free, nothing was written");
+        QCOMPARE(dryRun["framesWritten"].toInt(), 0);
+
+        const QString gone = dir_.filePath(QStringLiteral("ttyUSB-not-here"));
+        const CliResult none = RunCli({"send", site_, "--port", gone, "--json"});
+        QVERIFY2(none.exitCode == 4, Said(none));
+        const QJsonObject notUsable = QJsonDocument::fromJson(none.out).object();
+        QCOMPARE(notUsable["result"].toString(), "port-not-usable");
+        QCOMPARE(notUsable["error"].toString().toUtf8(), none.err.trimmed());
+        QVERIFY(!peer.WaitFor(1, 100ms));
+    }
+
     // A real serial line opened by name: the monitor reads it as it would
     // read an adapter, claims it meanwhile as the send does, by a lock file
     // in the form most programs read and an flock, and lets it go at the end.
@@ -681,8 +884,7 @@ private slots:
         QVERIFY(::write(master, frames_.constData(), size_t(frames_.size())) == frames_.size());
         const CliResult r = monitor.Finish();
         QVERIFY2(r.exitCode == 0, Said(r));
-        QVERIFY2(reading.startsWith("Reading COM1 (" + device.toLocal8Bit() +
-                                    ") at 19200 bits per second"),
+        QVERIFY2(reading.startsWith("Reading " + device.toLocal8Bit() + " at 19200 bits per second"),
                  reading);
         QVERIFY2(r.out.contains("configuration received, fingerprint " +
                                 QByteArray::fromStdString(fingerprint_)),
@@ -725,7 +927,7 @@ private slots:
         ::close(std::exchange(master, -1));
         const CliResult r = monitor.Finish(seen);
         QVERIFY2(r.exitCode == ExitStatus::PortNotUsable, Said(r));
-        QVERIFY2(r.err.contains("Could not read from COM1 (" + device.toUtf8() + "): ") &&
+        QVERIFY2(r.err.contains("Could not read from " + device.toUtf8() + ": ") &&
                      r.err.contains("unplugged"),
                  Said(r));
         QVERIFY2(r.out.contains("frame 5: ") &&

@@ -71,6 +71,13 @@ private slots:
         };
         QCOMPARE(buddyText(w.Source(3)), "Source 3:");
         QCOMPARE(buddyText(w.Controller(5)), "Kest Output 5:");
+
+        // The icon, from title-bar size up, a moment after the first paint;
+        // the boxes and dialogs the window opens have it too.
+        QTRY_VERIFY(!w.dialog.windowIcon().isNull());
+        const QList<QSize> sizes = w.dialog.windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(64, 64)));
+        QCOMPARE(QGuiApplication::windowIcon().availableSizes(), sizes);
     }
 
     void layoutChangesResetEveryRow_data()

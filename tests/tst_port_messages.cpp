@@ -92,6 +92,45 @@ private slots:
             QCOMPARE(InUseText("COM1", "/dev/ttyUSB0", pid), expected);
     }
 
+    // One reading of "COMn", as the command line and Windows' port list take it.
+    void comPortNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number"); // -1: not a COM port name
+        QTest::newRow("COM3") << "COM3" << 3;
+        QTest::newRow("lower case") << "com12" << 12;
+        QTest::newRow("zero") << "COM0" << 0;
+        QTest::newRow("no number") << "COM" << -1;
+        QTest::newRow("sign") << "COM+3" << -1;
+        QTest::newRow("space") << "COM 3" << -1;
+        QTest::newRow("trailing text") << "COM3x" << -1;
+        QTest::newRow("path") << "/dev/ttyCOM3" << -1;
+        QTest::newRow("Windows device namespace") << "\\\\.\\COM3" << -1;
+    }
+    void comPortNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QCOMPARE(ParseComPortName(text).value_or(-1), number);
+    }
+
+    // A port is named by what the user chose: "COMn (device)" for a number,
+    // the path alone for a path.
+    void portNamesInMessages()
+    {
+        QCOMPARE(PortWithDevice("COM3", "/dev/ttyUSB0"), QStringLiteral("COM3 (/dev/ttyUSB0)"));
+        QCOMPARE(PortWithDevice("COM3", "COM3"), QStringLiteral("COM3"));
+        QCOMPARE(PortWithDevice("/dev/ttyUSB1", "/dev/ttyUSB1"), QStringLiteral("/dev/ttyUSB1"));
+        QCOMPARE(PortWithDevice("COM3", QString()), QStringLiteral("COM3"));
+        QCOMPARE(PortIsDevice(2, "/dev/ttyS0"), QStringLiteral("COM2 is /dev/ttyS0"));
+        QCOMPARE(PortIsDevice(2, "COM2"), QStringLiteral("COM2"));
+        QCOMPARE(InUseText("/dev/ttyUSB1", "/dev/ttyUSB1", 0),
+                 QStringLiteral("Could not open /dev/ttyUSB1: the port is in use by another "
+                                "program. Close that program, then send again."));
+        QCOMPARE(PortErrorText("/dev/ttyUSB1", "/dev/ttyUSB1", "write to", PortFault::Write, "EIO"),
+                 QStringLiteral("Could not write to /dev/ttyUSB1: EIO."));
+    }
+
     // Where a device's own group tells nothing, the advice names the group
     // this system gives serial devices.
     void serialDeviceGroupIsTheSystems_data()

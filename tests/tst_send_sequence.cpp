@@ -1,6 +1,7 @@
 #include "ConfigurationModel.h"
 #include "RecordingDevice.h"
 #include "SendSequence.h"
+#include "StopRequest.h"
 #include "WorkedExample.h"
 
 #include <QTest>
@@ -218,6 +219,51 @@ private slots:
                           "configuration again to leave it in a known state.")
                       .arg(framesWritten);
         QCOMPARE(note, expected);
+    }
+
+    // A stop asked for while a frame is on its way ends the send after that
+    // frame's close, before the next open: the port is closed, every frame
+    // the device has is whole, and the note says how many it has.
+    void aStopEndsTheSendAfterTheFrameItAskedDuring_data()
+    {
+        QTest::addColumn<int>("askedDuring"); // the frame being sent when the stop came; 0: before
+        QTest::newRow("before the first") << 0;
+        QTest::newRow("during the first") << 1;
+        QTest::newRow("during the ninth") << 9;
+        QTest::newRow("during the last") << 22;
+    }
+    void aStopEndsTheSendAfterTheFrameItAskedDuring()
+    {
+        QFETCH(int, askedDuring);
+        // Asked once per frame, before its open; the stop comes in the pause of
+        // the frame askedDuring, so the ask before the next frame sees it.
+        struct StopAfter : StopRequest {
+            const RecordingLog& log;
+            int frames;
+            StopAfter(const RecordingLog& l, int n) : log(l), frames(n) {}
+            bool Requested() const override { return int(log.writes.size()) >= frames; }
+        };
+        Rig rig;
+        const StopAfter stop(rig.log, askedDuring);
+        rig.sequence.StopWhen(&stop);
+        if (askedDuring == 22) {
+            rig.sequence.SendConfiguration(); // nothing left to stop
+            QCOMPARE(rig.log.writes.size(), 22);
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(SendStopped, rig.sequence.SendConfiguration());
+        QCOMPARE(rig.log.writes, StartConfigurationFrames().mid(0, askedDuring));
+        QCOMPARE(rig.port.openRequests, askedDuring);
+        QCOMPARE(rig.port.closeRequests, askedDuring);
+        QVERIFY(!rig.port.isOpen);
+        if (askedDuring > 0)
+            QCOMPARE(rig.log.events.mid(rig.log.events.size() - 5), FrameEvents(askedDuring));
+        const QString note = QString::fromStdWString(rig.sequence.StoppedMidwayNote());
+        QCOMPARE(note, askedDuring == 0 ? QString()
+                                        : QString("The Kest received %1 of the 22 frames: send the "
+                                                  "whole configuration again to leave it in a "
+                                                  "known state.")
+                                              .arg(askedDuring));
     }
 };
 

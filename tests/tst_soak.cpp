@@ -6,8 +6,8 @@
 #include "MapPortResolver.h"
 #include "PtyPeer.h"
 #include "RecordingDevice.h"
-#include "ShortPause.h"
 #include "SendSequence.h"
+#include "ShortPause.h"
 #include "WorkedExample.h"
 
 #include <QDir>

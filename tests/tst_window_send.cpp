@@ -7,6 +7,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace kest;
 using namespace std::chrono_literals;
@@ -149,6 +156,74 @@ private slots:
         QCOMPARE(peer.Received(), AllFrames());
         QVERIFY(shownAfterTheClose);
         QVERIFY(!w.dialog.isVisible());
+    }
+
+    // A logout's SIGTERM during a send: the send ends after the frame it was
+    // writing, without a message box no one would answer, the port is
+    // released (lock file gone, exclusive flag cleared), and the window
+    // closes.
+    void terminateDuringASendStopsAtAFramesEnd()
+    {
+        PtyPeer peer;
+        Window w;
+        w.ports->devices[1] = peer.Path();
+        const StopSignals stops;
+        w.dialog.TerminateOn(stops);
+        // A box shown anyway would block the send's end: noted and closed.
+        bool asked = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                asked = true;
+                box->close();
+            }
+        });
+        watch.start(10);
+        // In the gap after frame 3, its port still open.
+        w.pause->during = [](int gap) {
+            if (gap == 3)
+                std::raise(SIGTERM);
+        };
+        w.Send();
+        QVERIFY(!w.dialog.isVisible());
+        QVERIFY(!asked);
+        QVERIFY(peer.WaitFor(3 * 23, 2s));
+        QVERIFY(!peer.WaitFor(4 * 23, 100ms)); // and nothing after it
+        QCOMPARE(peer.Received(), AllFrames().left(3 * 23));
+        QVERIFY(!QFileInfo::exists("/run/lock/LCK.." + QFileInfo(peer.Path()).fileName()));
+        const int fd = ::open(QFile::encodeName(peer.Path()).constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        int exclusive = -1;
+        QCOMPARE(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+        ::close(fd);
+        QCOMPARE(exclusive, 0);
+        QVERIFY(!peer.HeldOpenByThisProcess());
+    }
+
+    // Between sends the signal closes the window at once, and a message
+    // box it shows goes too: nobody is there to answer it.
+    void terminateBetweenSendsClosesTheWindow()
+    {
+        Window w;
+        const StopSignals stops;
+        w.dialog.TerminateOn(stops);
+        QTemporaryDir dir;
+        const QString broken = dir.filePath(QStringLiteral("broken.kest"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("format = 1\nmodel = \"Kest-9\"\n");
+        file.close();
+        bool boxShown = false;
+        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+             [&] {
+                 boxShown = true;
+                 std::raise(SIGTERM);
+             });
+        w.dialog.OpenSiteFile(broken); // returns once its message box is gone
+        QVERIFY(boxShown);
+        QTRY_VERIFY(!w.dialog.isVisible());
+        QCOMPARE(w.dialog.result(), int(QDialog::Rejected));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     // While a write waits for a device that takes no data, the window goes

@@ -12,7 +12,7 @@ QIcon AppIcon()
     if (const QIcon shared = QGuiApplication::windowIcon(); !shared.isNull())
         return shared;
     // Every size the build put into the resources ("kest-32.png" is 32 px).
-    // Given its size, a file is read only when that size is drawn.
+    // QIcon decodes each file as it is added, size given or not.
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icon"), QStringLiteral("kest-*.png"));
     for (const QString& file : sizes.entryList()) {

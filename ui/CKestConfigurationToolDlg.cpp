@@ -29,7 +29,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #ifdef Q_OS_WIN
@@ -94,7 +96,6 @@ Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolv
                           Qt::WindowCloseButtonHint),
       SerialPort(std::move(ports)), pause_(std::move(pause))
 {
-    WindowIcon = AppIcon();
     OnInitDialog();
 }
 
@@ -155,7 +156,6 @@ void Dlg::OnInitDialog()
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     NameForScreenReaders(built.byId);
-    setWindowIcon(WindowIcon);
 
     configuration_.InitConfigurationModel();
     WidenListsToFit(built);
@@ -166,6 +166,7 @@ void Dlg::OnInitDialog()
     progress_->Hide();
     sequence_ =
         std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, *pause_, messages_);
+    sequence_->StopWhen(&terminate_);
     files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
     connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::ShowSite);
     AddMenuCommands();
@@ -412,12 +413,48 @@ void Dlg::OnBnClickedSend()
         qApp->removeEventFilter(this);
     }
 
-    if (!error.isEmpty())
+    if (!error.isEmpty() && !terminate_.requested)
         messages_.ShowMessage(error.toStdWString());
     if (closeRequested_) {
         closeRequested_ = false;
-        reject();
+        if (terminate_.requested)
+            QDialog::done(Rejected);
+        else
+            reject();
     }
+}
+
+void Dlg::Terminate()
+{
+    terminate_.requested = true;
+    if (Sending()) {
+        closeRequested_ = true; // once the send has stopped
+        busy_->MarkClosing();
+        return;
+    }
+    // Whatever the window shows or asks goes unanswered, unsaved changes
+    // included: no one is there to answer. Each box returns as cancelled.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog != this && dialog->isVisible())
+            dialog->reject();
+    }
+    QDialog::done(Rejected);
+}
+
+void Dlg::TerminateOn(const StopSignals& stops)
+{
+#ifdef Q_OS_WIN
+    (void)stops; // Windows ends a session by messages, not by signals
+#else
+    auto* notifier = new QSocketNotifier(stops.WakeFd(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false); // once is enough; a second signal ends the program
+        Terminate();
+    });
+#endif
 }
 
 void Dlg::OnCbnSelchangeComPort()
@@ -515,8 +552,23 @@ void Dlg::dropEvent(QDropEvent* event)
         Qt::QueuedConnection);
 }
 
+void Dlg::TakeIcon()
+{
+    WindowIcon = AppIcon();
+    setWindowIcon(WindowIcon);
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(WindowIcon); // for the boxes and dialogs it opens
+}
+
 void Dlg::paintEvent(QPaintEvent* event)
 {
+    // Decoding the icon's files was most of what start-up did beyond the
+    // widgets, and no platform draws it before the window's first paint; the
+    // window system takes it as well a moment later.
+    if (!iconTaken_) {
+        iconTaken_ = true;
+        QTimer::singleShot(0, this, &Dlg::TakeIcon);
+    }
     if (!isMinimized()) {
         QDialog::paintEvent(event);
         return;

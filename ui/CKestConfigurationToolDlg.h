@@ -6,6 +6,7 @@
 #include "EventLoopPause.h"
 #include "MessageBoxPresenter.h"
 #include "SendSequence.h"
+#include "StopSignals.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -45,6 +46,13 @@ public:
     // Opens a site file as Open… does once the user has chosen it.
     void OpenSiteFile(const QString& path);
 
+    // Ends the window as a logout ends the program: a send stops after the
+    // frame it is writing and lets its port go, then the window closes
+    // without asking anything.
+    void Terminate();
+    // Terminate() once one of `stops` arrives (SIGTERM, SIGHUP, SIGINT).
+    void TerminateOn(const StopSignals& stops);
+
 public slots:
     void done(int result) override;
 
@@ -69,6 +77,7 @@ private:
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
+    void TakeIcon();
     struct MenuCommand {
         unsigned id;
         std::wstring_view text;
@@ -101,7 +110,10 @@ private:
 
     [[nodiscard]] SelectionList& ListFor(int control);
     [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
-    [[nodiscard]] bool Sending() const { return busy_ != nullptr; }
+    [[nodiscard]] bool Sending() const
+    {
+        return busy_ != nullptr;
+    }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
@@ -127,6 +139,11 @@ private:
     BusyLook* busy_ = nullptr; // while a send runs
     std::unique_ptr<SiteFileCommands> files_;
     bool closeRequested_ = false;
+    struct TerminateRequest : StopRequest {
+        bool requested = false;
+        [[nodiscard]] bool Requested() const override { return requested; }
+    } terminate_;
+    bool iconTaken_ = false;
 };
 
 } // namespace kest

@@ -1,5 +1,7 @@
 #include "SiteDetailsDialog.h"
 
+#include "QtText.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,16 +17,11 @@
 namespace kest {
 namespace {
 
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // One labelled field; the label introduces it to screen readers too.
 QLineEdit* AddField(QFormLayout& form, const QString& name, const std::string& text,
                     const QString& objectName)
 {
-    auto* field = new QLineEdit(FromUtf8(text));
+    auto* field = new QLineEdit(ToQString(text));
     field->setObjectName(objectName);
     auto* label = new QLabel(name);
     label->setBuddy(field);

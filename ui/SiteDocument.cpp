@@ -52,14 +52,4 @@ void SiteDocument::Clear()
     *this = SiteDocument();
 }
 
-std::filesystem::path FileSystemPath(const QString& path)
-{
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    // Qt names files in UTF-8 here, as the core does.
-    return std::filesystem::path(path.toStdString());
-#endif
-}
-
 } // namespace kest

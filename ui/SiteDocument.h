@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtText.h" // FileSystemPath, for the file commands
 #include "Site.h"
 #include "SiteFile.h"
 
@@ -46,8 +47,5 @@ private:
     Site saved_;                       // that, as the window showed it
     Site details_;
 };
-
-// A file name as the core's file functions take it.
-std::filesystem::path FileSystemPath(const QString& path);
 
 } // namespace kest

@@ -2,6 +2,7 @@
 
 #include "ConfigurationModel.h"
 #include "MessagePresenter.h"
+#include "QtText.h"
 #include "RoutingSheet.h"
 #include "SentFrames.h"
 #include "SiteDetailsDialog.h"
@@ -18,11 +19,6 @@ namespace kest {
 namespace {
 
 const QString SiteFilter = QStringLiteral("Kest site files (*.kest)");
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
@@ -78,7 +74,7 @@ void SiteFileCommands::Load(const QString& path)
     const SiteFileReading reading = ReadSiteFile(FileSystemPath(path));
     if (reading.error || !reading.site) {
         const SiteFileNote note = reading.error.value_or(SiteFileNote{});
-        Show(FromUtf8(SiteFileNoteText(name.toStdString(), note)));
+        Show(ToQString(SiteFileNoteText(name.toStdString(), note)));
         return;
     }
     ApplySite(*reading.site, model_);
@@ -96,7 +92,7 @@ void SiteFileCommands::Load(const QString& path)
     if (!reading.warnings.empty()) {
         QStringList lines;
         for (const SiteFileNote& warning : reading.warnings)
-            lines << FromUtf8(SiteFileNoteText(name.toStdString(), warning));
+            lines << ToQString(SiteFileNoteText(name.toStdString(), warning));
         Show(lines.join('\n'));
     }
 }
@@ -129,7 +125,7 @@ bool SiteFileCommands::SaveTo(const QString& path)
     }
     const std::string cause = SaveSiteText(FileSystemPath(path), text);
     if (!cause.empty()) {
-        Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), FromUtf8(cause)));
+        Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), ToQString(cause)));
         return false;
     }
     document_.Bind(QFileInfo(path).absoluteFilePath(), saved, site);
@@ -148,7 +144,7 @@ void SiteFileCommands::ExportRoutingSheet()
                    QStringLiteral("pdf"), suggested);
     if (path.isEmpty())
         return;
-    const QString fingerprint = FromUtf8(FramesFingerprint(SentFrames(model_)));
+    const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model_)));
     const SheetNotes notes{fingerprint, QDate::currentDate(), document_.FileName(),
                            QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
     const QString cause = WriteRoutingSheet(path, document_.SiteToSave(model_), notes);

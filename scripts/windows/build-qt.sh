@@ -7,6 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 cache=${KEST_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kest-windows}
 version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+. "$here/qt-host.sh"
 
 # Debian's source lacks the Wintab headers, so tablet events stay off; pkg-config
 # would find the Linux libraries, so the bundled copies are used throughout.
@@ -68,8 +69,8 @@ cmake -S "$src" -B "$build" -G Ninja >&2 \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH="$KEST_QT_HOST_PATH" \
+    -DQT_HOST_PATH_CMAKE_DIR="$KEST_QT_HOST_CMAKE_DIR" \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     $options
 cmake --build "$build" >&2

@@ -6,11 +6,9 @@ set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 
-qt=$(scripts/windows/build-qt.sh)
-KEST_WINDOWS_QT=$qt
-KEST_QT_HOST_PATH=/usr
-KEST_QT_HOST_CMAKE_DIR=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep '/Qt6HostInfo/Qt6HostInfoConfig.cmake$')")")
-export KEST_WINDOWS_QT KEST_QT_HOST_PATH KEST_QT_HOST_CMAKE_DIR
+KEST_WINDOWS_QT=$(scripts/windows/build-qt.sh)
+export KEST_WINDOWS_QT
+. scripts/windows/qt-host.sh
 
 cmake --preset windows
 cmake --build --preset windows

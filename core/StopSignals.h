@@ -1,0 +1,26 @@
+#pragma once
+
+#include "StopRequest.h"
+
+namespace kest {
+
+// SIGINT (Ctrl+C), SIGTERM and SIGHUP as a request to stop at the next safe
+// point, for as long as it lives (one at a time). The handler only notes the
+// signal and wakes WakeFd(); a second signal ends the program at once, as
+// the signal would have without it.
+class StopSignals : public StopRequest {
+public:
+    StopSignals();
+    ~StopSignals() override;
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    [[nodiscard]] bool Requested() const override;
+    // The first signal's name ("SIGTERM"), empty while there was none.
+    [[nodiscard]] const char* Name() const;
+    // Readable once a signal came, for an event loop to watch; -1 where the
+    // system has no such descriptor (Windows).
+    [[nodiscard]] int WakeFd() const;
+};
+
+} // namespace kest
