@@ -32,6 +32,8 @@ bench: build
 		$(BUILD)/bench/startup_floor $(BUILD)/bench/libfirst_paint_probe.so
 	$(BUILD)/bench/send_bench
 	$(BUILD)/bench/cli_send_bench $(BUILD)/cli/kest-config
+	$(BUILD)/bench/fleet_send_bench $(BUILD)/cli/kest-config
+	$(BUILD)/bench/network_send_bench $(BUILD)/cli/kest-config
 
 package: build
 	cd $(BUILD) && cpack -G DEB

@@ -17,8 +17,10 @@ struct CommandLine {
 int RunPorts(const CommandLine& line);
 int RunNew(const CommandLine& line);
 int RunCheck(const CommandLine& line);
+int RunDiff(const CommandLine& line);
 int RunFrames(const CommandLine& line);
 int RunSend(const CommandLine& line);
 int RunMonitor(const CommandLine& line);
+int RunSheet(const CommandLine& line);
 
 } // namespace kest::cli

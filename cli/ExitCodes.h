@@ -26,7 +26,7 @@ struct ExitCodeMeaning {
 inline constexpr std::array<ExitCodeMeaning, 8> ExitCodeTable = {{
     {Done, "done"},
     {Usage, "usage: an unknown command or option, a missing or bad argument"},
-    {BadSiteFile, "the site file is unreadable or invalid"},
+    {BadSiteFile, "a site file or the inventory is unreadable or invalid"},
     {PortNotUsable, "the port is not usable: no such port, no device, no permission, or "
                     "held by another program"},
     {StoppedMidway, "the send stopped midway, or was stopped by a signal; the report says how "

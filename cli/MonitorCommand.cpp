@@ -379,7 +379,8 @@ int RunMonitor(const CommandLine& line)
                        "configurations, after S seconds without data, or on Ctrl+C."));
     command.parser().addOptions({
         {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, or a device path."),
+         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
+                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
          QStringLiteral("PORT")},
         {QStringLiteral("virtual"),
          QStringLiteral("Open a pseudo-terminal and print its device, to send to, as the first "

@@ -24,7 +24,7 @@ public:
     {
         // Pseudo-terminals are in no system list; looking costs a scan of
         // every serial device.
-        if (device.startsWith(QLatin1String("/dev/pts/")))
+        if (device.startsWith(QLatin1String("/dev/pts/")) || IsNetworkPort(device))
             return {};
         return system_.AdapterOf(device);
     }
@@ -46,13 +46,21 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
                         .arg(PortCount);
             return std::nullopt;
         }
-        return PortChoice{std::make_shared<SystemPortResolver>(), number};
+        return PortChoice{std::make_shared<SystemPortResolver>(), number, {}};
+    }
+    if (IsNetworkPort(text)) {
+        std::optional<NetworkAddress> address = ParseNetworkAddress(text, error);
+        if (!address)
+            return std::nullopt;
+        PortChoice choice{std::make_shared<OneDeviceResolver>(address->Url()), 1, {}};
+        choice.network = std::move(address);
+        return choice;
     }
     if (text.isEmpty()) {
         error = QStringLiteral("no port given");
         return std::nullopt;
     }
-    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1};
+    return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, {}};
 }
 
 } // namespace kest::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NetworkLine.h"
 #include "PortResolver.h"
 
 #include <QString>
@@ -9,11 +10,12 @@
 
 namespace kest::cli {
 
-// What --port names: "COMn" numbered as the window numbers it, or a device
-// path used as given.
+// What --port names: "COMn" numbered as the window numbers it, a device
+// path used as given, or a serial server's port.
 struct PortChoice {
     std::shared_ptr<const PortResolver> resolver;
     int number = 1;
+    std::optional<NetworkAddress> network;
 };
 
 // Empty, with `error` set, when the text names no port the tool can have.

@@ -3,6 +3,7 @@
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
+#include "NetworkLine.h"
 #include "PortInventory.h"
 
 #include <QJsonArray>
@@ -34,7 +35,10 @@ int RunPorts(const CommandLine& line)
     CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Lists every serial port as the window numbers it, with what the system "
-                       "knows of its adapter and whether another program holds it."));
+                       "knows of its adapter and whether another program holds it. A Kest behind "
+                       "a serial server is reached as rfc2217://HOST:PORT, where the tool sets "
+                       "the server's port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, "
+                       "where the server passes raw bytes to a port set up on the server."));
     command.AddJsonOption(QStringLiteral("Print JSON for scripts."));
     if (const int status = command.Parse(); status >= 0)
         return status;
@@ -50,12 +54,13 @@ int RunPorts(const CommandLine& line)
         Out(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)).trimmed());
         return Done;
     }
-    if (ports.isEmpty()) {
+    if (ports.isEmpty())
         Out(QStringLiteral("This computer reports no serial ports."));
-        return Done;
-    }
     for (const PortFacts& port : ports)
         Out(PortFactsText(port));
+    // On stderr, so that the list stays one port per line for scripts.
+    Err(QStringLiteral("A Kest behind a serial server: --port %1 (see send --help).")
+            .arg(QLatin1String(NetworkPortForms)));
     return Done;
 }
 

@@ -5,6 +5,9 @@
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
+#include "Fleet.h"
+#include "Outcomes.h"
+#include "NetworkLine.h"
 #include "PortChoice.h"
 #include "PortInventory.h"
 #include "PortMessages.h"
@@ -34,6 +37,7 @@ struct SendReport {
     QString message; // what the result means, in words
     QString error;
     QString signal; // the signal that stopped the send, if one did
+    PortFault fault = PortFault::None;
 };
 
 void Print(const SendReport& r, bool json)
@@ -57,6 +61,9 @@ void Print(const SendReport& r, bool json)
                       {"seconds", r.seconds},
                       {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
                       {"signal", r.signal.isEmpty() ? QJsonValue() : QJsonValue(r.signal)},
+                      {"fault", r.fault == PortFault::None
+                                    ? QJsonValue()
+                                    : QJsonValue(QString::fromLatin1(NameOf(r.fault)))},
                   });
         return;
     }
@@ -85,19 +92,22 @@ SendReport ReportBefore(const QString& file, const ConfigurationModel& model,
     return report;
 }
 
-// The open a send would make, and nothing written.
-int DryRun(CMscomm1& serial, SendReport& report)
+// The open a send would make, and nothing written; `free` says so.
+int DryRun(CMscomm1& serial, SendReport& report, const QString& free)
 {
     try {
         serial.ForgetDevice();
         serial.SetPortOpen(true);
         const bool opened = serial.GetPortOpen();
         serial.SetPortOpen(false);
-        if (!opened)
+        if (!opened) {
             report.error = PortErrorText(report.port, report.device, QStringLiteral("open"),
                                          PortFault::Other, {});
+            report.fault = PortFault::Other;
+        }
     } catch (const SerialPortError& e) {
         report.error = e.text();
+        report.fault = e.fault();
     }
     if (!report.error.isEmpty()) {
         Err(report.error);
@@ -106,7 +116,7 @@ int DryRun(CMscomm1& serial, SendReport& report)
         return PortNotUsable;
     }
     report.result = QStringLiteral("dry-run");
-    report.message = QStringLiteral("dry run: the port is free, nothing was written");
+    report.message = free;
     return Done;
 }
 
@@ -125,6 +135,7 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
     report.written = outcome.framesWritten;
     report.bytes = outcome.bytesWritten;
     report.error = outcome.error;
+    report.fault = outcome.fault;
 
     using Failure = SendOutcome::Failure;
     if (outcome.failure == Failure::Stopped) {
@@ -164,17 +175,27 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
 
 int RunSend(const CommandLine& line)
 {
+    if (NamesAnInventory(line.arguments))
+        return RunFleetSend(line);
     CommandParser command(line);
     command.parser().setApplicationDescription(
         QStringLiteral("Sends the site file's configuration as the window's send button does: "
-                       "22 frames, the port opened before and closed after each one."));
+                       "22 frames, the port opened before and closed after each one; a serial "
+                       "server's connection is held for the whole send."));
     command.AddFileArgument();
     command.parser().addOptions({
         {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, or a device path."),
+         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
+                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
          QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
-         QStringLiteral("Find the port and check that it is free; write nothing.")},
+         QStringLiteral("Find the port and check that it is free, or connect to the serial "
+                        "server and set its port up; write nothing.")},
+        {QStringLiteral("timeout"),
+         QStringLiteral("How long finding a serial server, connecting and setting its port up "
+                        "may take each, in seconds (default %1).")
+             .arg(double(DefaultConnectTimeout.count()) / 1000.0),
+         QStringLiteral("S")},
     });
     command.AddJsonOption(QStringLiteral("Print the report as JSON."));
     if (const int status = command.Parse(); status >= 0)
@@ -186,6 +207,15 @@ int RunSend(const CommandLine& line)
     const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), portError);
     if (!choice)
         return command.UsageError(portError);
+    std::chrono::milliseconds connectTimeout = DefaultConnectTimeout;
+    if (p.isSet(QStringLiteral("timeout"))) {
+        bool ok = false;
+        const double seconds = p.value(QStringLiteral("timeout")).toDouble(&ok);
+        if (!ok || !(seconds > 0) || seconds > 3600)
+            return command.UsageError(
+                QStringLiteral("--timeout takes a number of seconds above 0, up to 3600"));
+        connectTimeout = std::chrono::milliseconds(qint64(seconds * 1000));
+    }
 
     QString file;
     int status = Done;
@@ -200,9 +230,15 @@ int RunSend(const CommandLine& line)
     SendReport report = ReportBefore(file, model, *choice);
     CMscomm1 serial(choice->resolver);
     serial.SetCommPort(static_cast<std::int16_t>(choice->number));
+    serial.SetConnectTimeout(connectTimeout);
     QElapsedTimer clock;
     clock.start();
-    status = p.isSet(QStringLiteral("dry-run")) ? DryRun(serial, report)
+    const QString free =
+        !choice->network ? QStringLiteral("dry run: the port is free, nothing was written")
+        : choice->network->kind == NetworkAddress::Kind::Rfc2217
+            ? QStringLiteral("dry run: the server set its port up, nothing was written")
+            : QStringLiteral("dry run: the server took the connection, nothing was written");
+    status = p.isSet(QStringLiteral("dry-run")) ? DryRun(serial, report, free)
                                                 : Send(serial, model, stop, report);
     report.seconds = double(clock.nsecsElapsed()) / 1e9;
     Print(report, command.Json());

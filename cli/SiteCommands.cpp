@@ -135,49 +135,70 @@ int RunCheck(const CommandLine& line)
 {
     CommandParser command(line);
     command.parser().setApplicationDescription(
-        QStringLiteral("Reads and checks a site file as the window opens it, and prints what a "
-                       "send would write, row by row."));
-    command.AddFileArgument();
-    command.AddJsonOption(QStringLiteral("Print the result and the rows as JSON."));
+        QStringLiteral("Reads and checks site files as the window opens them, and prints what a "
+                       "send of each would write, row by row."));
+    command.parser().addPositionalArgument(QStringLiteral("FILE"),
+                                           QStringLiteral("Site files, one or more."),
+                                           QStringLiteral("FILE..."));
+    command.AddJsonOption(QStringLiteral(
+        "Print the result and the rows as JSON; for several files, one object a line."));
     if (const int status = command.Parse(); status >= 0)
         return status;
-    QString file;
-    int status = Done;
-    const std::optional<Site> site = command.OneSiteFile(file, status);
-    if (!site)
-        return status;
+    const QStringList files = command.parser().positionalArguments();
+    if (files.isEmpty())
+        return command.UsageError(QStringLiteral("no site file given"));
+    const bool oneLine = files.size() > 1;
 
-    const ConfigurationModel model = ModelOf(*site);
-    const QString modelName = ToQString(DeviceModels.at(site->model).label);
-    const QString layoutName = ToQString(ControllerLayouts.at(site->configuration).label);
-    const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
-    const RoutingTable table = RoutingTableOf(*site);
-    if (command.Json()) {
-        QJsonArray rows;
-        for (const RoutingLine& row : RoutingLines(table))
-            rows << QJsonObject{
-                {"row", ToQString(row.row)},
-                {"routing", ToQString(row.routing)},
-                {"label", row.label.empty() ? QJsonValue() : QJsonValue(ToQString(row.label))},
-            };
-        PrintJson(QStringLiteral("valid"), QStringLiteral("%1 is a valid site file.").arg(file),
-                  {
-                      {"file", file},
-                      {"model", modelName},
-                      {"configuration", layoutName},
-                      {"name", site->name.empty() ? QJsonValue() : QJsonValue(ToQString(site->name))},
-                      {"rows", rows},
-                      {"frames", SendSequence::FrameCount},
-                      {"fingerprint", fingerprint},
-                  });
-        return Done;
+    int status = Done;
+    bool printed = false;
+    for (const QString& file : files) {
+        QString error;
+        const std::optional<Site> site = ReadSite(file, &error);
+        if (!site) {
+            status = BadSiteFile; // the others are still checked
+            if (command.Json())
+                PrintJson(QStringLiteral("bad-site-file"), error, {{"file", file}}, oneLine);
+            continue;
+        }
+        const ConfigurationModel model = ModelOf(*site);
+        const QString modelName = ToQString(DeviceModels.at(site->model).label);
+        const QString layoutName = ToQString(ControllerLayouts.at(site->configuration).label);
+        const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
+        const RoutingTable table = RoutingTableOf(*site);
+        if (command.Json()) {
+            QJsonArray rows;
+            for (const RoutingLine& row : RoutingLines(table))
+                rows << QJsonObject{
+                    {"row", ToQString(row.row)},
+                    {"routing", ToQString(row.routing)},
+                    {"label", row.label.empty() ? QJsonValue() : QJsonValue(ToQString(row.label))},
+                };
+            PrintJson(
+                QStringLiteral("valid"), QStringLiteral("%1 is a valid site file.").arg(file),
+                {
+                    {"file", file},
+                    {"model", modelName},
+                    {"configuration", layoutName},
+                    {"name", site->name.empty() ? QJsonValue() : QJsonValue(ToQString(site->name))},
+                    {"rows", rows},
+                    {"frames", SendSequence::FrameCount},
+                    {"fingerprint", fingerprint},
+                },
+                oneLine);
+            continue;
+        }
+        if (printed)
+            Out(QString());
+        printed = true;
+        Out(QStringLiteral("%1: %2, %3").arg(file, modelName, layoutName));
+        if (!site->name.empty())
+            Out(QStringLiteral("Site: %1").arg(ToQString(site->name)));
+        PrintRouting(RoutingLines(table));
+        Out(QStringLiteral("Frames: %1, fingerprint %2")
+                .arg(SendSequence::FrameCount)
+                .arg(fingerprint));
     }
-    Out(QStringLiteral("%1: %2, %3").arg(file, modelName, layoutName));
-    if (!site->name.empty())
-        Out(QStringLiteral("Site: %1").arg(ToQString(site->name)));
-    PrintRouting(RoutingLines(table));
-    Out(QStringLiteral("Frames: %1, fingerprint %2").arg(SendSequence::FrameCount).arg(fingerprint));
-    return Done;
+    return status;
 }
 
 int RunFrames(const CommandLine& line)

@@ -4,9 +4,13 @@
 #include "Commands.h"
 #include "Console.h"
 #include "ExitCodes.h"
+#include "Fleet.h"
 #include "QtText.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -22,11 +26,15 @@ struct Command {
 const Command Commands[] = {
     {"ports", "ports [--json]", RunPorts},
     {"new", "new --model M --configuration C [--name NAME] [-o FILE [--force]]", RunNew},
-    {"check", "check FILE [--json]", RunCheck},
+    {"check", "check FILE... [--json]", RunCheck},
+    {"diff", "diff A B", RunDiff},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
-    {"send", "send FILE --port PORT [--dry-run] [--json]", RunSend},
+    {"send", "send FILE --port PORT [--dry-run] [--timeout S] [--json]", RunSend},
+    // Only listed: send hands an inventory on with this synopsis itself.
+    {"send", FleetSendSynopsis, RunSend},
     {"monitor",
      "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]", RunMonitor},
+    {"sheet", "sheet (FILE | --inventory CSV) -o PDF", RunSheet},
 };
 
 const Command* Find(const QString& name)
@@ -83,7 +91,22 @@ QString HelpText()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Only the routing sheet needs fonts, and so a platform: one that shows
+    // nothing, so it runs without a display.
+    const bool sheet = argc > 1 && std::string_view(argv[1]) == "sheet";
+    if (sheet) {
+#ifndef _WIN32
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        // The platform's notes (a missing runtime folder, fonts) are not the
+        // user's business; the command says itself what went wrong.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                Err(text);
+        });
+    }
+    const std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv)
+                                                      : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KEST_VERSION));
 

@@ -46,6 +46,8 @@ if(UNIX AND NOT APPLE)
         install(FILES resources/linux/kest-config.bash-completion
             DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kest-config)
     endif()
+    install(FILES docs/fleet-report.schema.json docs/fleet-playbook.yml
+        DESTINATION ${kest_doc_dir}/examples)
 endif()
 
 set(CPACK_PACKAGE_NAME kest-configuration-tool)

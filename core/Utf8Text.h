@@ -20,7 +20,8 @@ std::string ValidUtf8(std::string_view text);
 constexpr bool IsAscii(std::wstring_view text)
 {
     for (const wchar_t c : text) {
-        if (c < 0 || c > 0x7F)
+        // wchar_t is signed on Linux and unsigned on Windows.
+        if (static_cast<unsigned long>(c) > 0x7F)
             return false;
     }
     return true;

@@ -33,5 +33,6 @@ inline constexpr unsigned SaveAsCommand = 0x0040;
 inline constexpr unsigned ExportCommand = 0x0050;
 inline constexpr unsigned NewCommand = 0x0060;
 inline constexpr unsigned SiteDetailsCommand = 0x0070;
+inline constexpr unsigned SerialServerCommand = 0x0080;
 
 } // namespace kest::ids

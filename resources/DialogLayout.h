@@ -51,6 +51,8 @@ inline constexpr std::wstring_view SaveItemText = L"&Save";
 inline constexpr std::wstring_view SaveAsItemText = L"Save &As...";
 inline constexpr std::wstring_view SiteDetailsItemText = L"Site &Details\u2026";
 inline constexpr std::wstring_view ExportItemText = L"&Export Routing Sheet...";
+// Sends to a serial server's port instead of a COM port.
+inline constexpr std::wstring_view SerialServerItemText = L"Serial Se&rver...";
 
 inline constexpr std::wstring_view AboutText = L"Kest Configuration Tool Version 2.00.00";
 

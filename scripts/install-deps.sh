@@ -27,6 +27,8 @@ util-linux
 scdoc
 lintian
 poppler-utils
+python3-jsonschema
+ansible-core
 shared-mime-info
 bash-completion
 man-db
@@ -34,6 +36,8 @@ at-spi2-core
 dbus-daemon
 python3-gi
 gir1.2-atspi-2.0
+ser2net
+sredird
 clang-14
 libclang-rt-14-dev
 llvm-14
@@ -73,3 +77,17 @@ export DEBIAN_FRONTEND=noninteractive
 $as_root apt-get update -q
 # shellcheck disable=SC2086
 $as_root apt-get install -y -q --no-install-recommends $missing
+
+# The tests start ser2net themselves, on their own ports; the service the
+# package enables would offer this machine's serial ports to every local
+# program, so a fresh install of it is switched off again.
+case " $missing " in
+*" ser2net "*)
+    if [ -d /run/systemd/system ]; then
+        $as_root systemctl disable --now ser2net.service || true
+    else
+        $as_root update-rc.d ser2net disable >/dev/null 2>&1 || true
+        $as_root invoke-rc.d ser2net stop >/dev/null 2>&1 || true
+    fi
+    ;;
+esac

@@ -30,6 +30,10 @@ void CMscomm1::SetPortOpen(bool open)
 
 void CMscomm1::Close()
 {
+    if (claimed_ && PortOpener::HeldWhileClaimed(device_)) {
+        held_ = std::move(line_);
+        return;
+    }
     const std::unique_ptr<SerialLine> line = std::move(line_);
     try {
         line->Close();
@@ -43,6 +47,7 @@ void CMscomm1::Close()
 void CMscomm1::EndClaim() noexcept
 {
     claimed_ = false;
+    held_.reset(); // a serial server's connection ends with its line
     if (!GetPortOpen())
         lock_.Release();
 }
@@ -54,8 +59,12 @@ bool CMscomm1::GetPortOpen() const
 
 void CMscomm1::Open()
 {
+    if (held_) {
+        line_ = std::move(held_);
+        return;
+    }
     if (!resolved_) {
-        device_ = opener_.Resolve(portNumber_);
+        device_ = target_.isEmpty() ? opener_.Resolve(portNumber_) : target_;
         resolved_ = true;
     }
     try {
@@ -82,6 +91,7 @@ void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
 
 void CMscomm1::Fail(const QString& action, const LineFailure& failure)
 {
+    held_.reset();
     ForgetDevice(); // the device may be gone, or another stand behind the number now
     lock_.Release();
     throw opener_.Failure(portNumber_, device_, action, failure);

@@ -33,10 +33,24 @@ public:
 
     [[nodiscard]] const PortResolver& Resolver() const { return opener_.Resolver(); }
 
+    // Sends to a serial server's port (its URL) instead of the port number's
+    // device, until an empty text clears it.
+    void SetNetworkTarget(const QString& url)
+    {
+        target_ = url;
+        ForgetDevice();
+    }
+    [[nodiscard]] const QString& NetworkTarget() const { return target_; }
+
+    void SetConnectTimeout(std::chrono::milliseconds timeout)
+    {
+        opener_.SetConnectTimeout(timeout);
+    }
+
     // While claimed, the lock file taken at the first open stays between the
     // frames, so that programs honouring lock files keep out for the whole
-    // send; it goes at the end of the claim or at the first error. See
-    // PortClaim.
+    // send; it goes at the end of the claim or at the first error. A serial
+    // server's connection stays the same way. See PortClaim.
     void BeginClaim() { claimed_ = true; }
     void EndClaim() noexcept;
 
@@ -48,10 +62,12 @@ private:
     PortOpener opener_;
     std::int16_t portNumber_ = 1;
     QString device_;
+    QString target_;
     bool resolved_ = false;
     bool claimed_ = false;
     OwnLockFile lock_;
     std::unique_ptr<SerialLine> line_;
+    std::unique_ptr<SerialLine> held_; // open between the frames of a claimed send
 };
 
 // Claims the port for as long as it lives: create one around a whole send.

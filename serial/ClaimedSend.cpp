@@ -21,6 +21,7 @@ SendOutcome RunClaimedSend(CMscomm1& port, SendSequence& sequence)
         outcome.failure = SendOutcome::Failure::Stopped;
     } catch (const SerialPortError& e) {
         outcome.failure = SendOutcome::Failure::Port;
+        outcome.fault = e.fault();
         outcome.error = e.text();
     } catch (const std::exception& e) {
         outcome.failure = SendOutcome::Failure::Other;

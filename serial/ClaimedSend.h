@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PortFault.h"
+
 #include <QString>
 
 namespace kest {
@@ -16,6 +18,7 @@ struct SendOutcome {
         Other,   // anything else stopped the send
     };
     Failure failure = Failure::None;
+    PortFault fault = PortFault::None; // a port's failure, for programs that act on it
     // The failure's text and, for a send stopped midway, what the device
     // holds now; empty without a failure.
     QString error;

@@ -159,4 +159,44 @@ QString NoDeviceText(int portNumber, const QMap<int, QString>& ports)
     return text;
 }
 
+namespace {
+
+QString NetworkAdvice(PortFault fault)
+{
+    switch (fault) {
+    case PortFault::NotFound:
+        return QStringLiteral("Check the address and that the serial server is running, then "
+                              "send again.");
+    case PortFault::Timeout:
+        return QStringLiteral("Check the network, the serial server and that the Kest is "
+                              "switched on, then send again.");
+    case PortFault::Resource:
+        return QStringLiteral("The serial server may have restarted or given the port to "
+                              "another client: send again.");
+    case PortFault::Unsupported:
+        return QStringLiteral("Let the serial server's port take 19200 bits per second, 8 data "
+                              "bits, no parity, 1 stop bit and no flow control, then send "
+                              "again.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString NetworkErrorText(const QString& url, const QString& action, PortFault fault,
+                         const QString& cause)
+{
+    QString reason = cause.trimmed();
+    while (reason.endsWith('.'))
+        reason.chop(1);
+    if (reason.isEmpty())
+        reason = QStringLiteral("the system gave no reason");
+    QString text = QStringLiteral("Could not %1 %2: %3.").arg(action, url, reason);
+    const QString advice = NetworkAdvice(fault);
+    if (!advice.isEmpty())
+        text += ' ' + advice;
+    return text;
+}
+
 } // namespace kest

@@ -17,6 +17,10 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
 // For a port that another program holds; pid 0 when it is not known.
 QString InUseText(const QString& portName, const QString& device, long long pid);
 
+// For a failed operation on a serial server's port, named by its URL.
+QString NetworkErrorText(const QString& url, const QString& action, PortFault fault,
+                         const QString& cause);
+
 struct PortHold;
 // The same, naming the holder's program, or the lock file in the way.
 QString InUseText(const QString& portName, const QString& device, const PortHold& hold);

@@ -1,26 +1,34 @@
 #include "PortOpener.h"
 
 #include "LockFile.h"
+#include "NetworkLine.h"
 #include "PortHold.h"
 #include "PortMessages.h"
 
 namespace kest {
 namespace {
 
-// The lines for one kind of port, and whether lock files guard it.
+using Timeout = std::chrono::milliseconds;
+
+// The lines for one kind of port, whether lock files guard it, and whether
+// a claimed send keeps its line open between the frames.
 struct LineKind {
-    std::unique_ptr<SerialLine> (*sending)();
-    std::unique_ptr<ReadingLine> (*reading)();
+    std::unique_ptr<SerialLine> (*sending)(Timeout connect);
+    std::unique_ptr<ReadingLine> (*reading)(Timeout connect);
     bool lockFiles;
+    bool heldWhileClaimed;
 };
 
-// A further kind of port (one reached over the network, say) is told by
-// its name here and brings its own lines; everything else is a system
-// serial device.
+// A serial server's port is told by its URL and brings its own lines;
+// everything else is a system serial device. The server guards its own
+// port, and keeps the device's line set up for as long as the connection
+// lasts.
 LineKind KindOf(const QString& device)
 {
-    (void)device;
-    return {MakeSystemSerialLine, MakeSystemReadingLine, true};
+    if (IsNetworkPort(device))
+        return {MakeNetworkLine, MakeNetworkReadingLine, false, true};
+    return {[](Timeout) { return MakeSystemSerialLine(); },
+            [](Timeout) { return MakeSystemReadingLine(); }, true, false};
 }
 
 } // namespace
@@ -30,11 +38,16 @@ PortOpener::PortOpener(std::shared_ptr<const PortResolver> resolver)
 {
 }
 
+bool PortOpener::HeldWhileClaimed(const QString& device)
+{
+    return KindOf(device).heldWhileClaimed;
+}
+
 QString PortOpener::Resolve(int portNumber) const
 {
     const QString device = resolver_->DeviceFor(portNumber);
     if (device.isEmpty())
-        throw SerialPortError(NoDeviceText(portNumber, resolver_->Ports()));
+        throw SerialPortError(NoDeviceText(portNumber, resolver_->Ports()), PortFault::NotFound);
     return device;
 }
 
@@ -42,14 +55,14 @@ std::unique_ptr<SerialLine> PortOpener::OpenToSend(int portNumber, const QString
                                                    OwnLockFile& lock) const
 {
     const LineKind kind = KindOf(device);
-    return Open(portNumber, device, lock, kind.sending(), kind.lockFiles);
+    return Open(portNumber, device, lock, kind.sending(connectTimeout_), kind.lockFiles);
 }
 
 std::unique_ptr<ReadingLine> PortOpener::OpenToRead(int portNumber, const QString& device,
                                                     OwnLockFile& lock) const
 {
     const LineKind kind = KindOf(device);
-    return Open(portNumber, device, lock, kind.reading(), kind.lockFiles);
+    return Open(portNumber, device, lock, kind.reading(connectTimeout_), kind.lockFiles);
 }
 
 template <typename Line>
@@ -77,10 +90,12 @@ std::unique_ptr<Line> PortOpener::Open(int portNumber, const QString& device, Ow
         if (failure.fault == PortFault::NotFound) {
             const QMap<int, QString> ports = resolver_->Ports();
             if (!ports.contains(portNumber))
-                throw SerialPortError(NoDeviceText(portNumber, ports));
+                throw SerialPortError(NoDeviceText(portNumber, ports), PortFault::NotFound);
         }
 #endif
-        throw Failure(portNumber, device, QStringLiteral("open"), failure);
+        throw Failure(portNumber, device,
+                      IsNetworkPort(device) ? QStringLiteral("connect to") : QStringLiteral("open"),
+                      failure);
     }
     return line;
 }
@@ -88,8 +103,11 @@ std::unique_ptr<Line> PortOpener::Open(int portNumber, const QString& device, Ow
 SerialPortError PortOpener::Failure(int portNumber, const QString& device, const QString& action,
                                     const LineFailure& failure) const
 {
+    if (IsNetworkPort(device))
+        return SerialPortError(NetworkErrorText(device, action, failure.fault, failure.cause));
     return SerialPortError(
-        PortErrorText(resolver_->NameFor(portNumber), device, action, failure.fault, failure.cause));
+        PortErrorText(resolver_->NameFor(portNumber), device, action, failure.fault, failure.cause),
+        failure.fault);
 }
 
 } // namespace kest

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NetworkLine.h"
 #include "PortResolver.h"
 #include "ReadingLine.h"
 #include "SerialLine.h"
@@ -15,7 +16,7 @@ class OwnLockFile;
 // still the one the user meant, so it need not be looked up again.
 class PortInUseError : public SerialPortError {
 public:
-    using SerialPortError::SerialPortError;
+    explicit PortInUseError(const QString& text) : SerialPortError(text, PortFault::AlreadyOpen) {}
 };
 
 // Opens the tool's ports, for sending and for reading alike: finds the
@@ -28,6 +29,14 @@ public:
         std::shared_ptr<const PortResolver> resolver = std::make_shared<SystemPortResolver>());
 
     [[nodiscard]] const PortResolver& Resolver() const { return *resolver_; }
+
+    // How long finding a serial server, connecting and setting its port up
+    // may take each.
+    void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
+    // Whether a claimed send keeps the line to `device` open between its
+    // frames: a serial server's connection, so that the server keeps the
+    // device's line as it was set up and other clients out.
+    [[nodiscard]] static bool HeldWhileClaimed(const QString& device);
 
     // The device behind `portNumber` now.
     [[nodiscard]] QString Resolve(int portNumber) const;
@@ -52,6 +61,7 @@ private:
                                std::unique_ptr<Line> line, bool lockFiles) const;
 
     std::shared_ptr<const PortResolver> resolver_;
+    std::chrono::milliseconds connectTimeout_ = DefaultConnectTimeout;
 };
 
 } // namespace kest

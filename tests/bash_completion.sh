@@ -30,7 +30,7 @@ expect() {
     fi
 }
 
-expect "kest-config s" "send"
+expect "kest-config s" "send sheet"
 expect "kest-config mo" "monitor"
 expect "kest-config --v" "--version"
 expect "kest-config help f" "frames"
@@ -42,4 +42,8 @@ expect "kest-config new --configuration 7" '7\ Sources\,\ 6\ Zones\ \(Halden\)'
 expect "kest-config new --configuration St" "Stand-Alone"
 expect "kest-config frames x --format " "binary hex"
 expect "kest-config send hall.kest --port COM1" "COM1 COM10 COM11 COM12"
+expect "kest-config send --inventory fleet.csv --j" "--jobs --json"
+expect "kest-config send --inventory fleet.csv --re" "--report --retry-failed"
+expect "kest-config sheet --" "--help --inventory --output"
+expect "kest-config d" "diff"
 exit $status

@@ -101,14 +101,15 @@ private slots:
             {ExitStatus::Done, "done"},
             {ExitStatus::Failed, "anything else"},
             {ExitStatus::Usage, "usage: "},
-            {ExitStatus::BadSiteFile, "the site file is unreadable"},
+            {ExitStatus::BadSiteFile, "a site file or the inventory is unreadable"},
             {ExitStatus::PortNotUsable, "the port is not usable"},
             {ExitStatus::StoppedMidway, "the send stopped midway"},
             {ExitStatus::BadFrames, "the monitor saw a bad frame"},
         };
         for (const auto& [status, meaning] : manual)
             QVERIFY2(r.out.contains("  " + QByteArray::number(status) + "  " + meaning), r.out);
-        for (const char* command : {"ports", "new", "check", "frames", "send", "monitor"}) {
+        for (const char* command :
+             {"ports", "new", "check", "diff", "frames", "send", "monitor", "sheet"}) {
             const CliResult help = RunCli({command, "--help"});
             QVERIFY2(help.exitCode == 0 &&
                          help.out.startsWith("Usage: kest-config " + QByteArray(command)),
@@ -180,6 +181,15 @@ private slots:
                 << QByteArray("--timeout takes a number of seconds above 0");
         QTest::newRow("ports argument")
             << QStringList{"ports", "COM1"} << QByteArray("unexpected argument 'COM1'");
+        QTest::newRow("diff one file")
+            << QStringList{"diff", "a.kest"} << QByteArray("two site files are needed, not 1");
+        QTest::newRow("jobs") << QStringList{"send", "--inventory", "fleet.csv", "--jobs", "0"}
+                              << QByteArray("--jobs is a number from 1 to 64, not '0'");
+        QTest::newRow("inventory and a file")
+            << QStringList{"send", "--inventory", "fleet.csv", "a.kest"}
+            << QByteArray("unexpected argument 'a.kest'");
+        QTest::newRow("sheet without a PDF")
+            << QStringList{"sheet", "a.kest"} << QByteArray("no -o PDF given");
     }
     void usageErrors()
     {
@@ -341,6 +351,67 @@ private slots:
                  r.out);
     }
 
+    // Exit status as diff(1) gives it: 0 the same frames, 1 others, 3 a file
+    // it cannot read; labels alone are told but send the same.
+    void diffComparesByNamesAndFrames_data()
+    {
+        QTest::addColumn<QString>("edit"); // of the start file's text: "from=>to"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("says");
+        QTest::newRow("same") << QString() << 0 << QByteArray("Frames: the same, fingerprint ");
+        QTest::newRow("a source")
+            << "3 = { input = 3 }=>3 = { input = \"None\" }" << 1
+            << QByteArray("Source 3: input 3 \xE2\x86\x92 None\nFrames: differ, fingerprint ");
+        QTest::newRow("a label") << "3 = { input = 3 }=>3 = { input = 3, label = \"TV\" }" << 0
+                                 << QByteArray("Source 3 label: none \xE2\x86\x92 \"TV\"\n"
+                                               "Frames: the same");
+        QTest::newRow("unreadable")
+            << "format = 1=>format = = 1" << int(cli::BadSiteFile) << QByteArray();
+    }
+    void diffComparesByNamesAndFrames()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, status);
+        QFETCH(QByteArray, says);
+        const QString a = PresetFile(Kest8, 1);
+        QByteArray text = FileBytes(a);
+        if (!edit.isEmpty()) {
+            const QStringList parts = edit.split(QStringLiteral("=>"));
+            QVERIFY(text.contains(parts[0].toUtf8()));
+            text.replace(parts[0].toUtf8(), parts[1].toUtf8());
+        }
+        const QString b = dir_.filePath(QStringLiteral("other.kest"));
+        WriteFile(b, text);
+        const CliResult r = RunCli({"diff", a, b});
+        QVERIFY2(r.finished && r.exitCode == status && r.out.startsWith(says), Said(r));
+        if (status == cli::BadSiteFile)
+            QCOMPARE(r.err, ReaderSays(b));
+    }
+
+    // check reads every file it is given; a bad one does not stop the others.
+    void checkTakesManyFiles()
+    {
+        const QString a = PresetFile(Kest8, 1), b = PresetFile(Kest4, 3);
+        const QString bad = dir_.filePath(QStringLiteral("absent.kest"));
+        const CliResult r = RunCli({"check", bad, a, bad, b});
+        QVERIFY2(r.exitCode == cli::BadSiteFile, Said(r));
+        QCOMPARE(r.err, ReaderSays(bad) + ReaderSays(bad));
+        QVERIFY2(r.out.startsWith(a.toUtf8() + ": Kest-8, 8 Sources, 8 Zones\n") &&
+                     r.out.contains("\n\n" + b.toUtf8() + ": Kest-4, 6 Sources, 6 Zones\n") &&
+                     r.out.count("Frames: 22, fingerprint ") == 2,
+                 r.out);
+        const CliResult good = RunCli({"check", a, b});
+        QVERIFY2(good.exitCode == 0 && good.err.isEmpty(), Said(good));
+        // Under --json, an answer a line, in the files' order.
+        const CliResult json = RunCli({"check", a, bad, "--json"});
+        QVERIFY2(json.exitCode == cli::BadSiteFile, Said(json));
+        const QList<QByteArray> lines = json.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(lines[0])["result"].toString(), "valid");
+        QCOMPARE(QJsonDocument::fromJson(lines[1])["result"].toString(), "bad-site-file");
+        QCOMPARE(QJsonDocument::fromJson(lines[1])["file"].toString(), bad);
+    }
+
     // The same names, spelled the same way, in a file as on the command line.
     void namesMatchAsInFiles()
     {
@@ -462,10 +533,11 @@ private slots:
     // number of warnings a file of unknown keys gives.
     void boundedEchoes()
     {
-        const QString model(100000, 'K');
+        // Long, yet within Windows' 32767-character command line.
+        const QString model(20000, 'K');
         const CliResult r = RunCli({"new", "--model", model, "--configuration", "Stand-Alone"});
         QVERIFY2(r.exitCode == 2 && r.err.contains("no model \"KKKK") &&
-                     r.err.contains("(100000 characters)"),
+                     r.err.contains("(20000 characters)"),
                  Said(r).left(2000));
         QVERIFY2(r.err.size() < 1000, QByteArray::number(r.err.size()));
 

@@ -355,19 +355,23 @@ private slots:
         Window w;
         const HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(w.dialog.winId()), FALSE);
         const QList<QPair<unsigned, QString>> items = {
+            {ids::NewCommand, "&New\tCtrl+N"},
             {ids::OpenCommand, "&Open...\tCtrl+O"},
             {ids::SaveCommand, "&Save\tCtrl+S"},
             {ids::SaveAsCommand, "Save &As...\tCtrl+Shift+S"},
+            {ids::SiteDetailsCommand, "Site &Details\u2026"},
             {ids::ExportCommand, "&Export Routing Sheet...\tCtrl+P"},
+            {ids::SerialServerCommand, "Serial Se&rver...\tCtrl+K"},
         };
         const int count = ::GetMenuItemCount(menu);
-        QVERIFY(count >= 7);
-        QCOMPARE(::GetMenuItemID(menu, count - 6), UINT(ids::AboutCommand));
+        const int first = count - int(items.size());
+        QVERIFY(first >= 2);
+        QCOMPARE(::GetMenuItemID(menu, first - 2), UINT(ids::AboutCommand));
         for (int i = 0; i < items.size(); ++i) {
             wchar_t text[64] = {};
             QVERIFY(::GetMenuStringW(menu, items[i].first, text, 64, MF_BYCOMMAND) > 0);
             QCOMPARE(QString::fromWCharArray(text), items[i].second);
-            QCOMPARE(::GetMenuItemID(menu, count - 4 + i), UINT(items[i].first));
+            QCOMPARE(::GetMenuItemID(menu, first + i), UINT(items[i].first));
         }
         QCOMPARE(w.dialog.windowTitle(), "Kest Configuration Tool");
     }

@@ -5,6 +5,7 @@
 #include "RoutingTable.h"
 #include "SentFrames.h"
 #include "Site.h"
+#include "SiteDiff.h"
 #include "WorkedExample.h"
 
 #include <QRegularExpression>
@@ -51,7 +52,11 @@ RowFlags FlagsOf(const ConfigurationModel& model)
     return flags;
 }
 
+using SiteEdit = void (*)(Site&);
+
 } // namespace
+
+Q_DECLARE_METATYPE(SiteEdit)
 
 class SiteTest : public QObject {
     Q_OBJECT
@@ -178,6 +183,67 @@ private slots:
         // A half-set pair (only a file or a later edit makes one) shows both halves.
         site.outputs[4] = {2, 0};
         QCOMPARE(RoutingTableOf(site).outputs[4].routing, std::string("Controller 2, Zone None"));
+    }
+
+    // What changed, by the rows' names, from the start preset to the edit.
+    void differencesAreNamedByTheirRows_data()
+    {
+        QTest::addColumn<SiteEdit>("edit");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("sameFrames");
+        QTest::addColumn<bool>("allLines"); // else only the first ones are checked
+
+        QTest::newRow("nothing") << SiteEdit([](Site&) {}) << QStringList{} << true << true;
+        QTest::newRow("a source's input and an output's pair")
+            << SiteEdit([](Site& s) {
+                   s.sourceInputs[2] = 8;
+                   s.outputs[5] = {2, 0};
+               })
+            << QStringList{"Source 3: input 3 \u2192 8",
+                           "Kest Output 6: controller 1 zone 6 \u2192 controller 2 zone None"}
+            << false << true;
+        QTest::newRow("a source switched off")
+            << SiteEdit([](Site& s) { s.sourceInputs[0] = 0; })
+            << QStringList{"Source 1: input 1 \u2192 None"} << false << true;
+        QTest::newRow("labels and the name only")
+            << SiteEdit([](Site& s) {
+                   s.name = "Halden Lodge";
+                   s.sourceLabels[0] = "TV";
+                   s.outputLabels[7] = "Bar";
+                   s.zoneLabels[{1, 2}] = "K\u00fcche";
+               })
+            << QStringList{"Site name: none \u2192 \"Halden Lodge\"",
+                           "Source 1 label: none \u2192 \"TV\"",
+                           "Kest Output 8 label: none \u2192 \"Bar\"",
+                           "Zone label of controller 1 zone 2: none \u2192 \"K\u00fcche\""}
+            << true << true;
+        QTest::newRow("model and configuration")
+            << SiteEdit([](Site& s) { s = SiteFromModel(Preset(Kest4, 2)); })
+            << QStringList{"Kest Model: Kest-8 \u2192 Kest-4",
+                           "Controller Configuration: 8 Sources, 8 Zones \u2192 7 Sources, 6 Zones "
+                           "(Halden)"}
+            << false << false;
+    }
+
+    void differencesAreNamedByTheirRows()
+    {
+        QFETCH(SiteEdit, edit);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, sameFrames);
+        QFETCH(bool, allLines);
+        const Site before = SiteFromModel(StartModel());
+        Site after = before;
+        edit(after);
+        QStringList got;
+        for (const std::string& line : SiteDifferences(before, after))
+            got << QString::fromStdString(line);
+        ConfigurationModel a = StartModel(), b = StartModel();
+        ApplySite(before, a);
+        ApplySite(after, b);
+        QVERIFY2((SentFrames(a) == SentFrames(b)) == sameFrames, qPrintable(got.join("\n")));
+        QCOMPARE(allLines ? got : got.mid(0, lines.size()), lines);
+        // And back: the same lines with the sides swapped.
+        QCOMPARE(int(SiteDifferences(after, before).size()), got.size());
     }
 };
 

@@ -853,7 +853,8 @@ private slots:
         QTRY_COMPARE(items,
                      QStringList({"&About KestConfigurationTool... F1", "-", "&New Ctrl+N",
                                   "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                  "Site &Details\u2026 ", "&Export Routing Sheet... Ctrl+P"}));
+                                  "Site &Details\u2026 ", "&Export Routing Sheet... Ctrl+P",
+                                  "Serial Se&rver... Ctrl+K"}));
     }
 };
 

@@ -258,7 +258,11 @@ public:
 
 private:
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
-    QString Value() const { return List()->currentText(); }
+    // What the list shows: with nothing picked, its placeholder.
+    QString Value() const
+    {
+        return List()->currentIndex() < 0 ? List()->placeholderText() : List()->currentText();
+    }
 
     mutable std::vector<QAccessible::Id> entries_; // registered as they are asked for
 };

@@ -9,6 +9,7 @@
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
 #include "MinimisedIcon.h"
+#include "NetworkLine.h"
 #include "PortInventory.h"
 #include "ProgressBarAdapter.h"
 #include "RoutingTable.h"
@@ -16,6 +17,7 @@
 #include "SiteFileCommands.h"
 #include "WideText.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +25,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
@@ -231,7 +234,7 @@ void Dlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
 
 // The window's menu: the system menu on Windows, the context menu elsewhere,
 // with the same keys on both. A group after the first starts with a separator.
-const std::array<Dlg::MenuCommand, 7> Dlg::MenuCommands = {{
+const std::array<Dlg::MenuCommand, 8> Dlg::MenuCommands = {{
     {ids::AboutCommand, layout::AboutItemText, {}, QKeySequence::HelpContents, &Dlg::OnAbout, 0},
     {ids::NewCommand, layout::NewItemText, Qt::CTRL | Qt::Key_N, {}, &Dlg::OnFileNew, 1},
     {ids::OpenCommand, layout::OpenItemText, Qt::CTRL | Qt::Key_O, {}, &Dlg::OnFileOpen, 1},
@@ -244,6 +247,12 @@ const std::array<Dlg::MenuCommand, 7> Dlg::MenuCommands = {{
      1},
     {ids::SiteDetailsCommand, layout::SiteDetailsItemText, {}, {}, &Dlg::OnSiteDetails, 1},
     {ids::ExportCommand, layout::ExportItemText, Qt::CTRL | Qt::Key_P, {}, &Dlg::OnExport, 1},
+    {ids::SerialServerCommand,
+     layout::SerialServerItemText,
+     Qt::CTRL | Qt::Key_K,
+     {},
+     &Dlg::OnSerialServer,
+     1},
 }};
 
 const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
@@ -265,9 +274,12 @@ void Dlg::AddMenuCommands()
     int group = -1;
     for (const MenuCommand& entry : MenuCommands) {
         const QString text = ToQString(entry.text);
-        const QKeySequence keys = entry.standardKeys != QKeySequence::UnknownKey
-                                      ? QKeySequence(entry.standardKeys)
-                                      : QKeySequence(entry.keys);
+        // A default QKeyCombination is Key_unknown, not "no keys".
+        QKeySequence keys;
+        if (entry.standardKeys != QKeySequence::UnknownKey)
+            keys = QKeySequence(entry.standardKeys);
+        else if (entry.keys.key() != Qt::Key_unknown)
+            keys = QKeySequence(entry.keys);
         const bool newGroup = entry.group != group;
         group = entry.group;
 #ifdef Q_OS_WIN
@@ -275,8 +287,10 @@ void Dlg::AddMenuCommands()
         if (menu && newGroup)
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         if (menu) {
-            const QString item =
-                keys.isEmpty() ? text : text + '\t' + keys.toString(QKeySequence::NativeText);
+            // About keeps the system menu's item text as it always was: no key.
+            const QString item = keys.isEmpty() || entry.id == ids::AboutCommand
+                                     ? text
+                                     : text + '\t' + keys.toString(QKeySequence::NativeText);
             ::AppendMenuW(menu, MF_STRING, entry.id, reinterpret_cast<LPCWSTR>(item.utf16()));
         }
         // The system menu alone runs About, as it always has there.
@@ -460,6 +474,59 @@ void Dlg::TerminateOn(const StopSignals& stops)
 void Dlg::OnCbnSelchangeComPort()
 {
     SerialPort.SetCommPort(static_cast<std::int16_t>(configuration_.portList.Selection() + 1));
+    if (!SerialPort.NetworkTarget().isEmpty()) {
+        SerialPort.SetNetworkTarget({});
+        ShowSendTarget();
+    }
+}
+
+void Dlg::OnSerialServer()
+{
+    QString url = SerialPort.NetworkTarget();
+    for (;;) {
+        bool ok = false;
+        url = QInputDialog::getText(
+                  this,
+                  ToQString(layout::SerialServerItemText).remove('&').remove(QLatin1String("...")),
+                  QStringLiteral("The serial server's port the Kest is wired to:\n"
+                                 "rfc2217://HOST:PORT where the tool sets the port up,\n"
+                                 "socket://HOST:PORT where it is set up on the server.\n"
+                                 "Picking a COM port sends there again."),
+                  QLineEdit::Normal, url.isEmpty() ? QStringLiteral("rfc2217://") : url, &ok)
+                  .trimmed();
+        if (!ok)
+            return;
+        QString error;
+        if (const std::optional<NetworkAddress> address = ParseNetworkAddress(url, error)) {
+            SerialPort.SetNetworkTarget(address->Url());
+            ShowSendTarget();
+            return;
+        }
+        messages_.ShowMessage(
+            (QStringLiteral("Not a serial server's port: ") + error + '.').toStdWString());
+    }
+}
+
+// A serial server's port shows in the port list without being one of its
+// entries: as the text of a list with nothing picked, its tooltip and its
+// description.
+void Dlg::ShowSendTarget()
+{
+    const QString url = SerialPort.NetworkTarget();
+    {
+        const QSignalBlocker blocker(PortList);
+        PortList->setPlaceholderText(url);
+        PortList->setCurrentIndex(url.isEmpty() ? configuration_.portList.Selection() : -1);
+    }
+    const QString about =
+        url.isEmpty() ? QString()
+                      : QStringLiteral("Sends to the serial server's port %1; pick a COM port to "
+                                       "send there instead.")
+                            .arg(url);
+    PortList->setToolTip(about);
+    PortList->setAccessibleDescription(about);
+    QAccessibleValueChangeEvent changed(PortList, url.isEmpty() ? PortList->currentText() : url);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Dlg::OnCbnSelchangeModel()
@@ -499,7 +566,8 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (Sending() && IsOwnInput(watched, event))
         return true;
-    if (watched == PortList && event->type() == QEvent::ToolTip)
+    if (watched == PortList && event->type() == QEvent::ToolTip &&
+        SerialPort.NetworkTarget().isEmpty())
         PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
     return QDialog::eventFilter(watched, event);
 }

@@ -86,7 +86,7 @@ private:
         Handler handler;
         int group;
     };
-    static const std::array<MenuCommand, 7> MenuCommands;
+    static const std::array<MenuCommand, 8> MenuCommands;
     [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
 
     void AddMenuCommands();
@@ -103,6 +103,10 @@ private:
     void OnExport();
     void OnBnClickedSend();
     void OnCbnSelchangeComPort();
+    // Asks for a serial server's port and sends there until a COM port is
+    // picked again.
+    void OnSerialServer();
+    void ShowSendTarget();
     void OnCbnSelchangeModel();
     void OnCbnSelchangeOutputController();
     void OnCbnSelchangeOutputZone();

@@ -5,7 +5,6 @@
 #include "DeviceModel.h"
 #include "RoutingTable.h"
 #include "Site.h"
-#include "SiteDocument.h"
 #include "WideText.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -41,11 +40,15 @@ QString Rows(const QString& heading, const std::vector<RoutingLine>& lines)
     return html + QStringLiteral("</table>");
 }
 
-QString SheetHtml(const Site& site, const SheetNotes& notes)
+QString SheetHtml(const Site& site, const SheetNotes& notes, const QString& target)
 {
     const QString name = site.name.empty() ? QStringLiteral("(no site name)") : Cell(site.name);
     const RoutingTable table = RoutingTableOf(site);
-    return QStringLiteral("<h2>Kest routing sheet: %1</h2><table cellpadding=\"2\">"
+    const QString kest =
+        target.isEmpty()
+            ? QString()
+            : QStringLiteral("<tr><td>Kest:</td><td>%1</td></tr>").arg(target.toHtmlEscaped());
+    return QStringLiteral("<h2>Kest routing sheet: %1</h2><table cellpadding=\"2\">%8"
                           "<tr><td>Date:</td><td>%2</td></tr>"
                           "<tr><td>Kest Model:</td><td>%3</td></tr>"
                           "<tr><td>Controller Configuration:</td><td>%4</td></tr>"
@@ -58,7 +61,7 @@ QString SheetHtml(const Site& site, const SheetNotes& notes)
                     notes.fingerprint.toHtmlEscaped(),
                     notes.siteFile.isEmpty() ? QStringLiteral("(not saved)")
                                              : notes.siteFile.toHtmlEscaped(),
-                    notes.tool.toHtmlEscaped()) +
+                    notes.tool.toHtmlEscaped(), kest) +
            Rows(QStringLiteral("Sources"), table.sources) +
            Rows(QStringLiteral("Outputs"), table.outputs) +
            QStringLiteral("<p>(fixed): set by the Kest model and the controller configuration; "
@@ -68,6 +71,11 @@ QString SheetHtml(const Site& site, const SheetNotes& notes)
 } // namespace
 
 QString WriteRoutingSheet(const QString& path, const Site& site, const SheetNotes& notes)
+{
+    return WriteRoutingSheets(path, {{&site, notes, QString()}});
+}
+
+QString WriteRoutingSheets(const QString& path, const std::vector<RoutingSheetPage>& pages)
 {
     // Drawn in memory, then written as site files are: the old sheet stays
     // until the whole new one is on disk.
@@ -79,26 +87,30 @@ QString WriteRoutingSheet(const QString& path, const Site& site, const SheetNote
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setTitle(QStringLiteral("Kest routing sheet"));
         writer.setCreator(QStringLiteral("Kest Configuration Tool"));
-
-        QTextDocument sheet;
-        sheet.documentLayout()->setPaintDevice(&writer); // the PDF's metrics, not the screen's
-        sheet.setHtml(SheetHtml(site, notes));
         const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution());
-        // Drawn, not printed: a long label shrinks the text instead of
-        // spilling onto a second page.
-        QFont font = sheet.defaultFont();
-        font.setPointSizeF(10);
-        for (;;) {
-            sheet.setDefaultFont(font);
-            sheet.setTextWidth(page.width());
-            if (sheet.size().height() <= page.height() || font.pointSizeF() <= 5)
-                break;
-            font.setPointSizeF(font.pointSizeF() - 0.5);
-        }
+
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("The PDF could not be started.");
-        sheet.drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
+        for (const RoutingSheetPage& sheetPage : pages) {
+            if (&sheetPage != &pages.front())
+                writer.newPage();
+            QTextDocument sheet;
+            sheet.documentLayout()->setPaintDevice(&writer); // the PDF's metrics, not the screen's
+            sheet.setHtml(SheetHtml(*sheetPage.site, sheetPage.notes, sheetPage.target));
+            // Drawn, not printed: a long label shrinks the text instead of
+            // spilling onto a second page.
+            QFont font = sheet.defaultFont();
+            font.setPointSizeF(10);
+            for (;;) {
+                sheet.setDefaultFont(font);
+                sheet.setTextWidth(page.width());
+                if (sheet.size().height() <= page.height() || font.pointSizeF() <= 5)
+                    break;
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+            }
+            sheet.drawContents(&painter, QRectF(QPointF(0, 0), page.size()));
+        }
         painter.end();
     }
     const QByteArray& bytes = pdf.data();

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 namespace kest {
 
 struct Site;
@@ -21,5 +23,14 @@ struct SheetNotes {
 // tool that wrote it. Replaces `path` only once the whole sheet is written.
 // Returns why it could not, empty on success.
 QString WriteRoutingSheet(const QString& path, const Site& site, const SheetNotes& notes);
+
+// One sheet a page, as above, in one PDF; `target` (the Kest's label and
+// port, or empty) heads the page.
+struct RoutingSheetPage {
+    const Site* site = nullptr;
+    SheetNotes notes;
+    QString target;
+};
+QString WriteRoutingSheets(const QString& path, const std::vector<RoutingSheetPage>& pages);
 
 } // namespace kest

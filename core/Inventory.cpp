@@ -1,0 +1,365 @@
+#include "Inventory.h"
+
+#include "SiteFile.h"
+#include "Utf8Text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+
+namespace kest {
+namespace fs = std::filesystem;
+namespace {
+
+struct Field {
+    std::string text;
+    int column = 0;
+};
+
+struct Record {
+    int line = 0;
+    std::vector<Field> fields;
+    bool bad = false; // its error is noted; the row is not checked further
+};
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// RFC 4180 with what spreadsheets add: a byte order mark, LF or CR LF line
+// ends, a last line with or without one.
+class CsvParser {
+public:
+    CsvParser(std::string_view text, std::vector<InventoryNote>& errors)
+        : text_(text), errors_(errors), separator_(SeparatorOf(text))
+    {
+    }
+
+    std::vector<Record> Records()
+    {
+        std::vector<Record> records;
+        while (pos_ < text_.size()) {
+            Record record;
+            record.line = line_;
+            if (!ReadRecord(record))
+                break;
+            records.push_back(std::move(record));
+        }
+        return records;
+    }
+
+private:
+    // Spreadsheets in locales that write a decimal comma save their "CSV"
+    // with semicolons; the header row, which has no numbers, tells which.
+    static char SeparatorOf(std::string_view text)
+    {
+        const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
+        return header.find(',') == std::string_view::npos &&
+                       header.find(';') != std::string_view::npos
+                   ? ';'
+                   : ',';
+    }
+
+    bool AtLineEnd() const
+    {
+        return pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r';
+    }
+    void SkipLineEnd()
+    {
+        if (pos_ < text_.size() && text_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '\n')
+            ++pos_;
+        ++line_;
+    }
+    void SkipRestOfLine()
+    {
+        while (!AtLineEnd())
+            ++pos_;
+        SkipLineEnd();
+    }
+
+    // False when the rest of the file cannot be split into records.
+    bool ReadRecord(Record& record)
+    {
+        for (int column = 1;; ++column) {
+            Field field{{}, column};
+            if (pos_ < text_.size() && text_[pos_] == '"') {
+                const int startLine = line_;
+                ++pos_;
+                for (;;) {
+                    if (pos_ >= text_.size()) {
+                        errors_.push_back({startLine, column,
+                                           "The quoted field never ends: a closing quote (\") "
+                                           "is missing."});
+                        return false;
+                    }
+                    const char c = text_[pos_++];
+                    if (c == '"') {
+                        if (pos_ < text_.size() && text_[pos_] == '"') {
+                            field.text += '"';
+                            ++pos_;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (c == '\n')
+                        ++line_;
+                    field.text += c;
+                }
+                if (!AtLineEnd() && text_[pos_] != separator_) {
+                    errors_.push_back({line_, column,
+                                       "Text follows the closing quote; a quote inside a "
+                                       "quoted field is written twice (\"\")."});
+                    record.bad = true;
+                    SkipRestOfLine();
+                    return true;
+                }
+            } else {
+                while (!AtLineEnd() && text_[pos_] != separator_) {
+                    if (text_[pos_] == '"' && !record.bad) {
+                        errors_.push_back({line_, column,
+                                           "A quote (\") inside a field that does not start "
+                                           "with one; quote the whole field and write the "
+                                           "quote twice."});
+                        record.bad = true;
+                    }
+                    field.text += text_[pos_++];
+                }
+            }
+            record.fields.push_back(std::move(field));
+            if (AtLineEnd()) {
+                SkipLineEnd();
+                return true;
+            }
+            ++pos_; // the comma
+        }
+    }
+
+    std::string_view text_;
+    std::vector<InventoryNote>& errors_;
+    char separator_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+// COM names and USB serial numbers' prefix are matched as Windows matches
+// them, whatever their case; paths and URLs as written.
+std::string PortKey(const std::string& port)
+{
+    const std::string lower = Lower(port);
+    if (lower.size() > 3 && lower.compare(0, 3, "com") == 0 &&
+        std::all_of(lower.begin() + 3, lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return lower;
+    if (lower.compare(0, 4, "usb:") == 0)
+        return "usb:" + port.substr(4);
+    return port;
+}
+
+InventoryReading Refused(InventoryNote note)
+{
+    InventoryReading reading;
+    reading.errors.push_back(std::move(note));
+    return reading;
+}
+
+void SortByPlace(std::vector<InventoryNote>& errors)
+{
+    std::stable_sort(errors.begin(), errors.end(),
+                     [](const InventoryNote& a, const InventoryNote& b) {
+                         return a.line != b.line ? a.line < b.line : a.column < b.column;
+                     });
+}
+
+fs::path Utf8Path(const std::string& text)
+{
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+} // namespace
+
+InventoryReading ParseInventoryText(std::string_view text, const fs::path& folder)
+{
+    if (text.size() > InventoryMaxBytes)
+        return Refused({0, 0,
+                        "The file is larger than " +
+                            std::to_string(InventoryMaxBytes / (1024 * 1024)) +
+                            " MB, too large for an inventory."});
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    if (const auto bad = FirstInvalidUtf8(text)) {
+        const std::string_view before = text.substr(0, *bad);
+        const int line = 1 + int(std::count(before.begin(), before.end(), '\n'));
+        return Refused({line, 0,
+                        "The file is not UTF-8 text; save it from the spreadsheet as "
+                        "\"CSV UTF-8\"."});
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return Refused({0, 0,
+                        "The file is empty; an inventory starts with a header row "
+                        "naming the columns port, site and label."});
+
+    InventoryReading reading;
+    std::vector<Record> records = CsvParser(text, reading.errors).Records();
+    if (records.empty() || records.front().bad)
+        return reading;
+
+    const Record& header = records.front();
+    const std::size_t syntaxErrors = reading.errors.size();
+    std::map<std::string, int> index; // lower-case name to field index
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string name = Trimmed(header.fields[i].text);
+        reading.columns.push_back(name);
+        if (name.empty()) {
+            reading.errors.push_back({header.line, int(i) + 1, "A column without a name."});
+            continue;
+        }
+        if (!index.emplace(Lower(name), int(i)).second)
+            reading.errors.push_back(
+                {header.line, int(i) + 1, "A second column named \"" + name + "\"."});
+    }
+    for (const char* needed : {"port", "site", "label"}) {
+        if (!index.count(needed))
+            reading.errors.push_back({header.line, 0,
+                                      std::string("The header has no column \"") + needed +
+                                          "\"; an inventory needs port, site and label."});
+    }
+    if (reading.errors.size() > syntaxErrors) {
+        SortByPlace(reading.errors);
+        return reading; // without its columns, no row can be checked
+    }
+
+    const int portColumn = index["port"];
+    const int siteColumn = index["site"];
+    const int labelColumn = index["label"];
+    std::map<std::string, int> portLines;
+    std::vector<InventoryRow> rows;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const Record& record = records[r];
+        if (record.bad)
+            continue;
+        if (std::all_of(record.fields.begin(), record.fields.end(),
+                        [](const Field& f) { return Trimmed(f.text).empty(); }))
+            continue; // a blank line, as spreadsheets leave at the end
+        if (record.fields.size() != header.fields.size()) {
+            const bool few = record.fields.size() < header.fields.size();
+            reading.errors.push_back(
+                {record.line, int(std::min(record.fields.size(), header.fields.size())) + 1,
+                 std::to_string(record.fields.size()) + " fields where the header has " +
+                     std::to_string(header.fields.size()) +
+                     (few ? "; a comma or a column is missing."
+                          : "; a field with a comma in it needs quotes.")});
+            continue;
+        }
+        InventoryRow row;
+        row.line = record.line;
+        row.port = Trimmed(record.fields[std::size_t(portColumn)].text);
+        row.site = Trimmed(record.fields[std::size_t(siteColumn)].text);
+        row.label = Trimmed(record.fields[std::size_t(labelColumn)].text);
+        for (std::size_t i = 0; i < record.fields.size(); ++i) {
+            if (int(i) != portColumn && int(i) != siteColumn && int(i) != labelColumn)
+                row.extra.emplace_back(reading.columns[i], record.fields[i].text);
+        }
+        if (row.port.empty()) {
+            reading.errors.push_back({record.line, portColumn + 1, "No port given."});
+        } else {
+            const auto [earlier, first] = portLines.emplace(PortKey(row.port), record.line);
+            if (!first)
+                reading.errors.push_back({record.line, portColumn + 1,
+                                          "The port " + row.port + " is the port of line " +
+                                              std::to_string(earlier->second) +
+                                              " too; each Kest needs a port of its own."});
+        }
+        if (row.site.empty()) {
+            reading.errors.push_back({record.line, siteColumn + 1, "No site file given."});
+        } else {
+            const fs::path site = Utf8Path(row.site);
+            row.sitePath = site.is_absolute() ? site : folder / site;
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty() && reading.errors.empty())
+        reading.errors.push_back({0, 0,
+                                  "The inventory lists no Kest: it has a header row and "
+                                  "nothing else."});
+    SortByPlace(reading.errors);
+    if (reading.errors.empty())
+        reading.rows = std::move(rows);
+    return reading;
+}
+
+InventoryReading ReadInventoryFile(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) {
+        if (ec == std::errc::no_such_file_or_directory)
+            return Refused({0, 0, "The file does not exist."});
+        return Refused({0, 0, "The file cannot be read: " + ec.message() + "."});
+    }
+    if (fs::is_directory(status))
+        return Refused({0, 0, "This is a folder, not an inventory."});
+    if (!fs::is_regular_file(status))
+        return Refused({0, 0, "This is not a regular file, so it is not an inventory."});
+
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Refused(
+            {0, 0,
+             std::string("The file cannot be read: ") + std::strerror(errno ? errno : EIO) + "."});
+    std::string text(InventoryMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad())
+        return Refused(
+            {0, 0,
+             std::string("Reading the file failed: ") + std::strerror(errno ? errno : EIO) + "."});
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    fs::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    return ParseInventoryText(text, folder);
+}
+
+void CheckInventorySites(InventoryReading& reading)
+{
+    std::optional<int> siteColumn;
+    for (std::size_t i = 0; i < reading.columns.size(); ++i) {
+        if (Lower(reading.columns[i]) == "site")
+            siteColumn = int(i) + 1;
+    }
+    for (const InventoryRow& row : reading.rows) {
+        const SiteFileReading site = ReadSiteFile(row.sitePath);
+        if (site.error)
+            reading.errors.push_back(
+                {row.line, siteColumn.value_or(0), SiteFileNoteText(row.site, *site.error)});
+    }
+    if (!reading.errors.empty())
+        reading.rows.clear();
+}
+
+std::string InventoryNoteText(const std::string& file, const InventoryNote& note)
+{
+    std::string text = file;
+    if (note.line > 0)
+        text += ", line " + std::to_string(note.line);
+    if (note.column > 0)
+        text += ", column " + std::to_string(note.column);
+    return text + ": " + note.text;
+}
+
+} // namespace kest

@@ -1,0 +1,329 @@
+#include "Telnet.h"
+
+#include <algorithm>
+
+namespace kest::telnet {
+namespace {
+
+constexpr quint32 Baud = 19200;
+constexpr std::uint8_t DataBits = 8;
+constexpr std::uint8_t NoParity = 1;
+constexpr std::uint8_t OneStopBit = 1;
+constexpr std::uint8_t NoFlowControl = 1;
+constexpr std::uint8_t PurgeBoth = 3;
+
+QByteArray BaudValue(quint32 baud)
+{
+    QByteArray value(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        value[i] = char((baud >> (8 * (3 - i))) & 0xFF);
+    return value;
+}
+
+quint32 BaudOf(const QByteArray& value)
+{
+    quint32 baud = 0;
+    for (const char c : value)
+        baud = (baud << 8) | quint8(c);
+    return baud;
+}
+
+QByteArray Byte(std::uint8_t b)
+{
+    return QByteArray(1, char(b));
+}
+
+QString SettingName(std::uint8_t command)
+{
+    switch (command) {
+    case SetBaudRate:
+        return QStringLiteral("the baud rate");
+    case SetDataSize:
+        return QStringLiteral("the data bits");
+    case SetParity:
+        return QStringLiteral("the parity");
+    case SetStopSize:
+        return QStringLiteral("the stop bits");
+    case SetControl:
+        return QStringLiteral("the flow control");
+    case PurgeData:
+        return QStringLiteral("the purge of its buffers");
+    default:
+        return QStringLiteral("command %1").arg(command);
+    }
+}
+
+QString ValueText(std::uint8_t command, const QByteArray& value)
+{
+    if (command == SetBaudRate)
+        return value.size() == 4 ? QString::number(BaudOf(value)) : QStringLiteral("nothing");
+    if (value.size() != 1)
+        return QStringLiteral("nothing");
+    const auto v = quint8(value[0]);
+    switch (command) {
+    case SetParity: {
+        static const char* const names[] = {"none", "odd", "even", "mark", "space"};
+        return v >= 1 && v <= 5 ? QString::fromLatin1(names[v - 1]) : QString::number(v);
+    }
+    case SetStopSize:
+        return v == 3 ? QStringLiteral("1.5") : QString::number(v);
+    case SetControl: {
+        static const char* const names[] = {"none", "XON/XOFF", "hardware"};
+        return v >= 1 && v <= 3 ? QString::fromLatin1(names[v - 1]) : QString::number(v);
+    }
+    default:
+        return QString::number(v);
+    }
+}
+
+} // namespace
+
+QByteArray Escaped(const std::vector<std::uint8_t>& bytes)
+{
+    QByteArray out;
+    out.reserve(qsizetype(bytes.size()) + 8);
+    for (const std::uint8_t b : bytes) {
+        out.append(char(b));
+        if (b == Iac)
+            out.append(char(Iac));
+    }
+    return out;
+}
+
+QByteArray Negotiation(std::uint8_t verb, std::uint8_t option)
+{
+    return Byte(Iac) + Byte(verb) + Byte(option);
+}
+
+QByteArray ComPortCommand(std::uint8_t command, const QByteArray& value)
+{
+    QByteArray out = Byte(Iac) + Byte(Sb) + Byte(ComPortOption) + Byte(command);
+    out += Escaped(std::vector<std::uint8_t>(value.cbegin(), value.cend()));
+    return out + Byte(Iac) + Byte(Se);
+}
+
+QByteArray ComPortSession::Start()
+{
+    ourBinary_ = Side::WantYes;
+    theirBinary_ = Side::WantYes;
+    ourComPort_ = Side::WantYes;
+    return Negotiation(Will, BinaryOption) + Negotiation(Do, BinaryOption) +
+           Negotiation(Will, ComPortOption);
+}
+
+QString ComPortSession::Waiting() const
+{
+    if (state_ == State::Negotiating)
+        return QStringLiteral("the server did not answer the Telnet negotiation; for a server "
+                              "that passes raw bytes, use socket://");
+    if (!pending_.empty())
+        return QStringLiteral("the server did not answer the request to set %1")
+            .arg(SettingName(pending_.front().command));
+    if (checking_)
+        return QStringLiteral("the server stopped reading what was sent");
+    return {};
+}
+
+void ComPortSession::Fail(const QString& why)
+{
+    if (state_ == State::Failed)
+        return;
+    state_ = State::Failed;
+    failure_ = why;
+}
+
+bool ComPortSession::Unasked()
+{
+    if (++unasked_ <= MaxUnaskedCommands)
+        return true;
+    Fail(QStringLiteral("the server kept sending Telnet requests (more than %1)")
+             .arg(MaxUnaskedCommands));
+    return false;
+}
+
+QByteArray ComPortSession::Negotiate(std::uint8_t verb, std::uint8_t option)
+{
+    // Each side of an option we want moves towards yes once; an option we do
+    // not want is refused each time it is offered (RFC 1143), which a
+    // looping server pays for with its budget of unasked commands.
+    const bool ours = verb == Do || verb == Dont;
+    Side* side = nullptr;
+    if (option == BinaryOption)
+        side = ours ? &ourBinary_ : &theirBinary_;
+    else if (option == ComPortOption && ours)
+        side = &ourComPort_;
+
+    const bool yes = verb == Do || verb == Will;
+    if (side == nullptr) {
+        if (!Unasked() || !yes)
+            return {};
+        return Negotiation(ours ? Wont : Dont, option);
+    }
+    if (yes) {
+        if (*side == Side::WantYes) {
+            *side = Side::Yes;
+            return Advance();
+        }
+        if (!Unasked() || *side == Side::Yes)
+            return {};
+        *side = Side::Yes;
+        return Negotiation(ours ? Will : Do, option);
+    }
+    if (*side == Side::No) {
+        Unasked();
+        return {};
+    }
+    *side = Side::No;
+    if (option == ComPortOption)
+        Fail(QStringLiteral("the server refused to let its serial port be set up "
+                            "(COM-PORT-OPTION); for a server whose port is set up on the "
+                            "server, use socket://"));
+    else
+        Fail(QStringLiteral("the server refused binary transmission, which the Kest's frames "
+                            "need"));
+    return {};
+}
+
+QByteArray ComPortSession::Advance()
+{
+    if (state_ != State::Negotiating || ourBinary_ != Side::Yes || theirBinary_ != Side::Yes ||
+        ourComPort_ != Side::Yes)
+        return {};
+    state_ = State::Setting;
+    unasked_ = 0;
+    pending_ = {
+        {SetBaudRate, BaudValue(Baud)},    {SetDataSize, Byte(DataBits)},
+        {SetParity, Byte(NoParity)},       {SetStopSize, Byte(OneStopBit)},
+        {SetControl, Byte(NoFlowControl)}, {PurgeData, Byte(PurgeBoth)},
+    };
+    QByteArray out;
+    for (const Request& r : pending_)
+        out += ComPortCommand(r.command, r.value);
+    return out;
+}
+
+QByteArray ComPortSession::Check()
+{
+    checking_ = true;
+    unasked_ = 0;
+    return ComPortCommand(SetBaudRate, BaudValue(0));
+}
+
+QByteArray ComPortSession::Subnegotiation(std::uint8_t option, const QByteArray& payload)
+{
+    if (option != ComPortOption || payload.isEmpty()) {
+        Unasked();
+        return {};
+    }
+    const auto code = quint8(payload[0]);
+    if (code < ServerOffset) {
+        Unasked();
+        return {};
+    }
+    const auto command = std::uint8_t(code - ServerOffset);
+    QByteArray value = payload.mid(1);
+    // sredird built for 64 bits sends its baud rate as an 8-byte long: the
+    // 4 bytes in network order, then 4 zeros.
+    if (command == SetBaudRate && value.size() == 8 && value.endsWith(QByteArray(4, '\0')))
+        value.chop(4);
+    const auto request = std::find_if(pending_.begin(), pending_.end(),
+                                      [&](const Request& r) { return r.command == command; });
+    if (request != pending_.end()) {
+        if (value != request->value) {
+            settingRefused_ = true;
+            Fail(QStringLiteral("the server set %1 to %2 instead of %3")
+                     .arg(SettingName(command), ValueText(command, value),
+                          ValueText(command, request->value)));
+            return {};
+        }
+        pending_.erase(request);
+        if (pending_.empty() && state_ == State::Setting)
+            state_ = State::Ready;
+        return {};
+    }
+    if (checking_ && command == SetBaudRate) {
+        checking_ = false;
+        if (value != BaudValue(Baud)) {
+            settingRefused_ = true;
+            Fail(QStringLiteral("the server's baud rate changed to %1")
+                     .arg(ValueText(command, value)));
+        }
+        return {};
+    }
+    Unasked(); // notifications of line and modem states, among others
+    return {};
+}
+
+QByteArray ComPortSession::Receive(const QByteArray& bytes)
+{
+    QByteArray out;
+    for (const char c : bytes) {
+        if (state_ == State::Failed)
+            return out;
+        const auto b = quint8(c);
+        switch (parse_) {
+        case Parse::Data:
+            if (b == Iac) {
+                parse_ = Parse::Iac;
+                break;
+            }
+            if (keepData_)
+                data_.append(c);
+            if (state_ != State::Ready && said_.size() < MaxSaid)
+                said_.append(c);
+            break;
+        case Parse::Iac:
+            if (b == Iac) {
+                parse_ = Parse::Data;
+                if (keepData_)
+                    data_.append(c);
+            } else if (b >= Will && b <= Dont) {
+                verb_ = b;
+                parse_ = Parse::Verb;
+            } else if (b == Sb) {
+                parse_ = Parse::SbOption;
+            } else if (b > Se && b < Sb) {
+                parse_ = Parse::Data; // NOP, go-ahead and the like
+            } else {
+                Fail(QStringLiteral("the server sent bytes that are not Telnet; for a server "
+                                    "that passes raw bytes, use socket://"));
+            }
+            break;
+        case Parse::Verb:
+            parse_ = Parse::Data;
+            out += Negotiate(verb_, b);
+            break;
+        case Parse::SbOption:
+            sbOption_ = b;
+            sb_.clear();
+            parse_ = Parse::SbData;
+            break;
+        case Parse::SbData:
+            if (b == Iac) {
+                parse_ = Parse::SbIac;
+            } else if (sb_.size() < MaxSubnegotiation) {
+                sb_.append(c);
+            } else {
+                Fail(QStringLiteral("the server sent an endless Telnet subnegotiation"));
+            }
+            break;
+        case Parse::SbIac:
+            if (b == Iac) {
+                parse_ = Parse::SbData;
+                if (sb_.size() < MaxSubnegotiation)
+                    sb_.append(c);
+                else
+                    Fail(QStringLiteral("the server sent an endless Telnet subnegotiation"));
+            } else if (b == Se) {
+                parse_ = Parse::Data;
+                out += Subnegotiation(sbOption_, sb_);
+            } else {
+                Fail(QStringLiteral("the server sent a broken Telnet subnegotiation"));
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace kest::telnet
