@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: all deps build run test bench package windows screenshots clean
+.PHONY: all deps build run test fuzz bench package windows screenshots clean
 
 all: build
 
@@ -19,7 +19,13 @@ run: build
 test: deps
 	cmake --workflow --preset default
 	cmake --workflow --preset sanitize
+	scripts/fuzz.sh 60
 	scripts/check-package.sh
+
+# Longer than make test's minute: FUZZ_SECONDS for each target.
+FUZZ_SECONDS ?= 1200
+fuzz: deps
+	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	$(BUILD)/bench/startup_bench $(BUILD)/ui/KestConfigurationTool \

@@ -37,3 +37,5 @@ if(NOT EXISTS ${notices})
 endif()
 install(FILES ${notices} DESTINATION .)
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+# The site-file reader compiles toml++ in (MIT).
+install(FILES third_party/tomlplusplus/LICENSE DESTINATION . RENAME LICENSE-tomlplusplus.txt)

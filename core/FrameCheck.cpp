@@ -13,6 +13,7 @@ namespace {
 
 // What every frame holds outside its command, parameters, row and checksum.
 const ConfigurationFrame FixedBytes = BuildModeFrame(0);
+const std::uint8_t FrameStart = FixedBytes[0];
 
 bool IsVariable(std::size_t at)
 {
@@ -79,7 +80,7 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
     if (bytes.size() != FrameLength)
         return {std::nullopt, std::to_string(bytes.size()) + " bytes where a frame has " +
                                   std::to_string(FrameLength)};
-    for (std::size_t at = 0; at + 1 < FrameLength; ++at) {
+    for (std::size_t at = 0; at < FrameLength; ++at) {
         if (!IsVariable(at) && bytes[at] != FixedBytes[at])
             return {std::nullopt, ByteName(at) + " is " + Hex(bytes[at]) +
                                       " where every frame has " + Hex(FixedBytes[at])};
@@ -178,6 +179,12 @@ std::vector<FrameMonitor::Event> FrameMonitor::Feed(std::span<const std::uint8_t
 {
     std::vector<Event> events;
     for (const std::uint8_t byte : bytes) {
+        // No other byte of a frame can be its first: whatever came before
+        // is noise or a broken frame, and must not swallow this one.
+        if (byte == FrameStart && !pending_.empty()) {
+            Take(pending_, events);
+            pending_.clear();
+        }
         pending_.push_back(byte);
         if (byte == EndOfFrame || pending_.size() >= MaxPending) {
             Take(pending_, events);

@@ -40,8 +40,10 @@ std::string FrameText(const FrameReading& reading);
 // The bytes as "F0 00 00 77 …".
 std::string HexText(std::span<const std::uint8_t> bytes);
 
-// Splits a byte stream at EndOfFrame, checks every frame and follows the
-// order of a send: mode 1, the 12 source rows, the 8 output rows, mode 0.
+// Splits a byte stream before every frame's first byte and after EndOfFrame,
+// checks every frame and follows the order of a send: mode 1, the 12 source
+// rows, the 8 output rows, mode 0. Noise costs bad frames but never the good
+// frame after it.
 // A bad frame or one out of order breaks the sequence it falls into.
 class FrameMonitor {
 public:

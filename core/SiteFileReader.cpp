@@ -3,7 +3,7 @@
 #include "SiteFile.h"
 #include "Utf8Text.h"
 
-#include <toml++/toml.h>
+#include <toml++/toml.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -119,6 +119,11 @@ SiteFileReading TooLarge(std::uintmax_t size)
                           std::to_string(SiteFileMaxBytes / 1024) + " KB).");
 }
 
+// A site file nests three levels; the parser stops far deeper than that but
+// long before its recursion could overflow a small stack.
+constexpr int MaxNesting = 16;
+static_assert(TOML_MAX_NESTED_VALUES == MaxNesting && TOML_MAX_DOTTED_KEYS_DEPTH == MaxNesting);
+
 // The parser's words for a syntax error, as the user needs them: what it
 // found, not where in the parser it was ("Error while parsing table header: …").
 std::string SyntaxCause(const toml::parse_error& error, std::string_view text)
@@ -128,6 +133,10 @@ std::string SyntaxCause(const toml::parse_error& error, std::string_view text)
         if (const auto colon = description.find(": "); colon != std::string::npos)
             description.erase(0, colon + 2);
     }
+    if (description.starts_with("exceeded maximum")) // the limits of core/CMakeLists.txt
+        return "The keys or values at column " + std::to_string(error.source().begin.column) +
+               " nest too deeply for a site file (at most " + std::to_string(MaxNesting) +
+               " levels).";
     if (description.find("cannot redefine existing") != std::string::npos) {
         const auto open = description.find('\'');
         const auto close = open == std::string::npos ? open : description.find('\'', open + 1);

@@ -30,7 +30,6 @@ poppler-utils
 python3-jsonschema
 ansible-core
 shared-mime-info
-libtomlplusplus-dev
 bash-completion
 man-db
 at-spi2-core
@@ -39,6 +38,9 @@ python3-gi
 gir1.2-atspi-2.0
 ser2net
 sredird
+clang-14
+libclang-rt-14-dev
+llvm-14
 "
 
 # The Windows cross-build (make windows) needs these besides: the compiler,

@@ -59,21 +59,19 @@ private:
         posix::FailWith(error);
     }
 
-    // Everything the system holds for us now, without waiting.
+    // What the system holds for us now, up to a turn's worth, without
+    // waiting.
     QByteArray Take()
     {
-        QByteArray bytes;
-        char buffer[4096];
+        char buffer[MaxRead];
         for (;;) {
             const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-            if (n > 0) {
-                bytes.append(buffer, qsizetype(n));
-                continue;
-            }
+            if (n > 0)
+                return QByteArray(buffer, qsizetype(n));
             if (n < 0 && errno == EINTR)
                 continue;
-            if ((n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) || !bytes.isEmpty())
-                return bytes; // a failure shows at the next read, after these
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return {};
             // End of file on a terminal that ignores the carrier: the device
             // is gone, as an unplugged adapter's reads end.
             posix::FailWith(n < 0 ? errno : EIO);

@@ -19,8 +19,12 @@ class ReadingLine {
 public:
     virtual ~ReadingLine() = default;
     virtual void Open(const QString& device) = 0;
-    // What arrived within `wait`, possibly nothing. The wait turns the event
-    // loop.
+    // The most one Read returns: a flood is taken in turns, so that the
+    // reader sees an interrupt between them and holds little at a time.
+    static constexpr qsizetype MaxRead = 4096;
+
+    // What arrived within `wait`, possibly nothing, at most MaxRead bytes.
+    // The wait turns the event loop.
     virtual QByteArray Read(std::chrono::milliseconds wait) = 0;
 };
 

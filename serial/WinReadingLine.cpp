@@ -34,7 +34,7 @@ public:
 
     QByteArray Read(std::chrono::milliseconds wait) override
     {
-        char buffer[4096];
+        char buffer[MaxRead];
         const win::Event done;
         OVERLAPPED overlapped{};
         overlapped.hEvent = done.get();

@@ -271,6 +271,10 @@ private slots:
         QTest::newRow("newer format") << QByteArray("format = 99\n") << false;
         QTest::newRow("zone beyond the configuration") << QByteArray("zone 7") << false;
         QTest::newRow("missing rows") << start << false;
+        // Deep enough to overflow an 8 MiB stack in a recursive parser.
+        QTest::newRow("keys nested too deeply")
+            << "format = 1\n" + QByteArray("a.").repeated(140000) + "b = 1\n"
+            << false;
     }
     void badSiteFiles()
     {

@@ -717,6 +717,16 @@ private slots:
             << QByteArray("\x01\x02\x03\xF7", 4) + whole << int(ExitStatus::BadFrames)
             << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
             << "frame 1: bad frame: 4 bytes where a frame has 23: 01 02 03 F7";
+        QTest::newRow("noise without an end byte, then whole")
+            << QByteArray("\x01\x02\x03", 3) + whole << int(ExitStatus::BadFrames)
+            << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
+            << "frame 1: bad frame: 3 bytes where a frame has 23: 01 02 03\n";
+        // Mode 0 without its end byte, and with a checksum of 0x00.
+        QTest::newRow("end byte lost")
+            << whole.left(21 * 23) +
+                   QByteArray::fromHex("f000007700007b05020100020100cb0100000000010000")
+            << int(ExitStatus::BadFrames) << "22 frames, 1 bad; 0 whole configurations, 1 incomplete"
+            << "frame 22: bad frame: byte 23 is 0x00 where every frame has 0xF7";
     }
     void monitorChecksWhatArrives()
     {

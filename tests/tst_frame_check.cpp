@@ -126,6 +126,8 @@ private slots:
         QTest::newRow("output row")
             << 13 << 18 << 8 << true << "output row 0x08 is out of range (0x00 … 0x07)";
         QTest::newRow("mode") << 0 << 18 << 2 << true << "mode 0x02 is neither 0 nor 1";
+        QTest::newRow("end byte") << 6 << 22 << 0x41 << false
+                                  << "byte 23 is 0x41 where every frame has 0xF7";
         QTest::newRow("out of order")
             << 4 << 18 << 5 << true << "Source 6: Input 4 where the sequence has Source 4";
     }
@@ -163,6 +165,22 @@ private slots:
         QVERIFY(!monitor.AllGood());
     }
 
+    // Without its end byte a frame has no checksum to check either: the
+    // fixed bytes alone refuse it.
+    void lastFrameWithoutItsEndByte()
+    {
+        std::vector<FrameBytes> frames = SentFrames(Preset(Kest8, 1));
+        frames.back() = {0xF0, 0x00, 0x00, 0x77, 0x00, 0x00, 0x7B, 0x05, 0x02, 0x01, 0x00, 0x02,
+                         0x01, 0x00, 0xCB, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00};
+        FrameMonitor monitor;
+        const auto events = FeedAll(monitor, Stream(frames));
+        QCOMPARE(monitor.Sequences(), 0);
+        QCOMPARE(monitor.BadFrames(), 1);
+        QCOMPARE(monitor.IncompleteSequences(), 1);
+        QCOMPARE(events.at(21).type, Type::BadFrame);
+        QCOMPARE(events.at(21).text, std::string("byte 23 is 0x00 where every frame has 0xF7"));
+    }
+
     // The monitor comes in late, a send stops midway, garbage on the line:
     // each is one incomplete sequence, and a whole one after it still counts.
     void sequencesAroundFaults()
@@ -184,6 +202,56 @@ private slots:
         QCOMPARE(types.count(Type::Incomplete), 2);
         QCOMPARE(events.front().text,
                  std::string("Source 10: Input None (outside a configuration)"));
+    }
+
+    // Whatever the line carried before, a whole configuration after it is
+    // decoded, its frames byte for byte as sent.
+    void noiseNeverSwallowsTheNextConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("noise");
+        QByteArray random(100 * 1024, Qt::Uninitialized);
+        std::uint32_t state = 12345;
+        for (char& byte : random) {
+            state = state * 1103515245u + 12345u;
+            byte = char(state >> 24);
+        }
+        QVERIFY(random.contains('\xF7') && random.contains('\xF0'));
+        random.back() = 0x41;
+        QTest::newRow("100 KiB random") << random;
+        QTest::newRow("noise without an end byte") << QByteArray(100 * 1024 + 7, 'A');
+        const FrameBytes mode = SentFrames(Preset(Kest8, 1)).front();
+        QTest::newRow("a frame cut short")
+            << QByteArray(reinterpret_cast<const char*>(mode.data()), 10);
+        QTest::newRow("a lone frame start") << QByteArray("\xF0", 1);
+    }
+    void noiseNeverSwallowsTheNextConfiguration()
+    {
+        QFETCH(QByteArray, noise);
+        const std::vector<FrameBytes> frames = SentFrames(Preset(Kest4, 3));
+        std::vector<std::uint8_t> bytes(noise.begin(), noise.end());
+        const std::vector<std::uint8_t> all = Stream(frames);
+        bytes.insert(bytes.end(), all.begin(), all.end());
+        FrameMonitor monitor;
+        const auto events = FeedAll(monitor, bytes);
+        QCOMPARE(monitor.Sequences(), 1);
+        QVERIFY(monitor.BadFrames() > 0);
+        const auto whole = std::find_if(events.begin(), events.end(),
+                                        [](const auto& e) { return e.type == Type::Sequence; });
+        QVERIFY(whole != events.end());
+        QCOMPARE(whole->frames, frames);
+        QCOMPARE(FramesFingerprint(whole->frames), FramesFingerprint(frames));
+        // Fed in pieces as a line delivers it, the stream reads the same.
+        FrameMonitor pieces;
+        std::vector<FrameMonitor::Event> again;
+        for (std::size_t at = 0; at < bytes.size(); at += 997) {
+            const auto more = pieces.Feed(std::span<const std::uint8_t>(bytes).subspan(
+                at, std::min<std::size_t>(997, bytes.size() - at)));
+            again.insert(again.end(), more.begin(), more.end());
+        }
+        const auto rest = pieces.Finish();
+        again.insert(again.end(), rest.begin(), rest.end());
+        QCOMPARE(Types(again), Types(events));
+        QCOMPARE(pieces.BadFrames(), monitor.BadFrames());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "MapPortResolver.h"
 #include "PortMessages.h"
 #include "PtyPeer.h"
+#include "ReadingLine.h"
 #include "RecordingDevice.h"
 #include "SendSequence.h"
 #include "SerialLine.h"
@@ -28,6 +29,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <pty.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -1028,6 +1030,48 @@ private slots:
         }
         port.SetPortOpen(false);
         QVERIFY(!peer.HeldOpenByThisProcess());
+    }
+
+    // A line that holds more than a turn gives it in turns, in order, none
+    // larger than a turn: a flood cannot keep the monitor from an interrupt
+    // or grow its memory.
+    void aFloodIsReadInTurns()
+    {
+        int master = -1, slave = -1;
+        char name[128] = {};
+        termios raw{};
+        cfmakeraw(&raw);
+        QCOMPARE(openpty(&master, &slave, name, &raw, nullptr), 0);
+        const auto closeBoth = qScopeGuard([&] {
+            ::close(master);
+            ::close(slave);
+        });
+        const std::unique_ptr<ReadingLine> line = MakeSystemReadingLine();
+        line->Open(QString::fromLocal8Bit(name));
+        // As much as the pseudo-terminal takes before it would block.
+        QVERIFY(::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK) == 0);
+        QByteArray sent;
+        char chunk[1000];
+        for (;;) {
+            for (std::size_t i = 0; i < sizeof chunk; ++i)
+                chunk[i] = char((std::size_t(sent.size()) + i) % 251);
+            const ssize_t n = ::write(master, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            sent.append(chunk, qsizetype(n));
+        }
+        QVERIFY2(sent.size() > 2 * ReadingLine::MaxRead, QByteArray::number(sent.size()));
+        QByteArray got;
+        int turns = 0;
+        while (got.size() < sent.size()) {
+            const QByteArray turn = line->Read(10s);
+            QVERIFY(!turn.isEmpty());
+            QVERIFY2(turn.size() <= ReadingLine::MaxRead, QByteArray::number(turn.size()));
+            got += turn;
+            ++turns;
+        }
+        QCOMPARE(got, sent);
+        QVERIFY(turns > 2);
     }
 
     // A write whose last byte the device never takes has not been done: it

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <filesystem>
 
@@ -355,6 +356,61 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
         const SiteFileReading reading = ParseSiteText(text.toStdString());
+        QCOMPARE(Message(reading), message);
+        QVERIFY(!reading.site);
+    }
+
+    // Texts that crashed the parser, tripped its assertions or reached
+    // undefined behaviour, read on the smallest stack a reader gets: the
+    // main thread's on Windows, 1 MiB.
+    void hostileTextsAreRefusedOnASmallStack_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const QByteArray start = "format = 1\n";
+        const QString tooDeep = "site.kest, line 2: The keys or values at column %1 nest too "
+                                "deeply for a site file (at most 16 levels).";
+        QTest::newRow("dotted keys 20000 deep")
+            << start + QByteArray("a.").repeated(20000) + "b = 1\n"
+            << tooDeep.arg(34);
+        QTest::newRow("table header 20000 deep")
+            << start + "[" + QByteArray("a.").repeated(20000) + "b]\n"
+            << tooDeep.arg(35);
+        QTest::newRow("inline tables 300 deep")
+            << start + "a = " + QByteArray("{b=").repeated(300) + "1" +
+                   QByteArray("}").repeated(300)
+            << tooDeep.arg(53);
+        QTest::newRow("lists 300 deep")
+            << start + "a = " + QByteArray("[").repeated(300) + QByteArray("]").repeated(300)
+            << tooDeep.arg(21);
+        const QString invalid = "site.kest, line %1: The text at column %2 is not valid TOML: %3.";
+        QTest::newRow("key not ASCII")
+            << start + "\xC3\xA9 = 1\n"
+            << invalid.arg(2).arg(1).arg("expected keys, tables, whitespace or comments, saw 'é'");
+        QTest::newRow("table header of a star")
+            << QByteArray("[*]\n")
+            << invalid.arg(1).arg(2).arg(
+                   "expected bare key starting character or string delimiter, saw '*'");
+        QTest::newRow("list closed by a brace")
+            << QByteArray("a = [[}\n")
+            << invalid.arg(1).arg(7).arg("expected value or closing ']', saw '}'");
+        QTest::newRow("date, space, one digit")
+            << QByteArray("r=0989-05-of 4 ")
+            << invalid.arg(1).arg(11).arg("expected 2-digit day, saw 'o'");
+        QTest::newRow("time with a sign")
+            << QByteArray("a = 1979-05-27T-7:32:00Z\n")
+            << invalid.arg(1).arg(16).arg("expected 2-digit hour, saw '-'");
+    }
+    void hostileTextsAreRefusedOnASmallStack()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        SiteFileReading reading;
+        QThread* thread = QThread::create([&] { reading = ParseSiteText(text.toStdString()); });
+        thread->setStackSize(1024 * 1024);
+        thread->start();
+        QVERIFY(thread->wait());
+        delete thread;
         QCOMPARE(Message(reading), message);
         QVERIFY(!reading.site);
     }
