@@ -6,10 +6,8 @@
 // where cpu/wall is the process's CPU time over its wall time.
 //   cli_send_bench KEST_CONFIG [ROUNDS]
 
-#include "ConfigurationModel.h"
+#include "CliBench.h"
 #include "SendTiming.h"
-#include "Site.h"
-#include "SiteFile.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -17,23 +15,7 @@
 
 #include <cstdio>
 
-#include <sys/resource.h>
-
-namespace {
-
 using namespace bench;
-
-double ChildrenCpu()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& t) {
-        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -47,10 +29,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString site = dir.filePath(QStringLiteral("bench.kest"));
-    kest::ConfigurationModel model;
-    model.InitConfigurationModel();
-    if (!dir.isValid() ||
-        !kest::SaveSiteFile(site.toStdString(), kest::SiteFromModel(model)).empty())
+    if (!dir.isValid() || !WriteStartSite(site))
         return 1;
 
     PtyPeer device, floorDevice;

@@ -6,10 +6,8 @@
 // where S is the CPU time of the run and its sends, per target.
 //   fleet_send_bench KEST_CONFIG [ROUNDS]
 
-#include "ConfigurationModel.h"
+#include "CliBench.h"
 #include "SendTiming.h"
-#include "Site.h"
-#include "SiteFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,23 +17,11 @@
 #include <cstdio>
 #include <memory>
 
-#include <sys/resource.h>
-
 namespace {
 
 using namespace bench;
 
 constexpr int Targets = 16;
-
-double ChildrenCpu()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& t) {
-        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 } // namespace
 
@@ -50,11 +36,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
 
     QTemporaryDir dir;
-    kest::ConfigurationModel model;
-    model.InitConfigurationModel();
-    if (!dir.isValid() ||
-        !kest::SaveSiteFile(dir.filePath("bench.kest").toStdString(), kest::SiteFromModel(model))
-             .empty())
+    if (!dir.isValid() || !WriteStartSite(dir.filePath("bench.kest")))
         return 1;
     std::vector<std::unique_ptr<PtyPeer>> devices;
     QByteArray csv = "label,port,site\n";

@@ -8,11 +8,9 @@
 //   network-first-frame: server/direct R (S ms, D ms)
 //   network_send_bench KEST_CONFIG [ROUNDS]
 
-#include "ConfigurationModel.h"
+#include "CliBench.h"
 #include "SendTiming.h"
 #include "SerialServers.h"
-#include "Site.h"
-#include "SiteFile.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -20,21 +18,9 @@
 
 #include <cstdio>
 
-#include <sys/resource.h>
-
 namespace {
 
 using namespace bench;
-
-double ChildrenCpu()
-{
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    const auto seconds = [](const timeval& t) {
-        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 bool Send(const QString& program, const QString& site, const QString& port)
 {
@@ -74,10 +60,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString site = dir.filePath(QStringLiteral("bench.kest"));
-    kest::ConfigurationModel model;
-    model.InitConfigurationModel();
-    if (!dir.isValid() ||
-        !kest::SaveSiteFile(site.toStdString(), kest::SiteFromModel(model)).empty())
+    if (!dir.isValid() || !WriteStartSite(site))
         return 1;
 
     const QString server = Program(QStringLiteral("ser2net"));
