@@ -10,6 +10,7 @@
 #include "SendSequence.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
+#include "QtText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -86,25 +87,33 @@ int RunNew(const CommandLine& line)
          QStringLiteral("FILE")},
         {QStringLiteral("force"), QStringLiteral("With -o, replace a file that exists.")},
     });
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
-    QCommandLineParser& p = command.parser();
-    if (!command.NoArguments())
-        return Usage;
+    // Every bad argument is named at once, so one run corrects them all.
+    const QCommandLineParser& p = command.parser();
+    for (const QString& argument : p.positionalArguments())
+        command.Fault(QStringLiteral("unexpected argument '%1'").arg(Echoed(argument)));
+    const QString modelName = p.value(QStringLiteral("model"));
+    const QString layoutName = p.value(QStringLiteral("configuration"));
+    const int model = IndexOfLabel(DeviceModels, modelName);
+    const int layout = IndexOfLabel(ControllerLayouts, layoutName);
     if (!p.isSet(QStringLiteral("model")) || !p.isSet(QStringLiteral("configuration")))
-        return command.UsageError(QStringLiteral("both --model and --configuration are needed"));
-    const int model = IndexOfLabel(DeviceModels, p.value(QStringLiteral("model")));
-    if (model < 0)
-        return command.UsageError(
-            QStringLiteral("no model \"%1\"; the models are %2")
-                .arg(Echoed(p.value(QStringLiteral("model"))), Labels(DeviceModels)));
-    const int layout = IndexOfLabel(ControllerLayouts, p.value(QStringLiteral("configuration")));
-    if (layout < 0)
-        return command.UsageError(
-            QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
-                .arg(Echoed(p.value(QStringLiteral("configuration"))), Labels(ControllerLayouts)));
+        command.Fault(QStringLiteral("both --model and --configuration are needed"));
+    if (p.isSet(QStringLiteral("model")) && model < 0)
+        command.Fault(QStringLiteral("no model \"%1\"; the models are %2")
+                          .arg(Echoed(modelName), Labels(DeviceModels)));
+    if (p.isSet(QStringLiteral("configuration")) && layout < 0)
+        command.Fault(QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
+                          .arg(Echoed(layoutName), Labels(ControllerLayouts)));
+    const QString file = p.value(QStringLiteral("output"));
     if (p.isSet(QStringLiteral("force")) && !p.isSet(QStringLiteral("output")))
-        return command.UsageError(QStringLiteral("--force goes with -o FILE"));
+        command.Fault(QStringLiteral("--force goes with -o FILE"));
+    // Checked here and not at the rename, so a file made meanwhile is
+    // replaced: the same race as any shell's noclobber.
+    if (!p.isSet(QStringLiteral("force")) && !file.isEmpty() && QFileInfo(file).exists())
+        command.Fault(QStringLiteral("%1 exists; --force replaces it").arg(Echoed(file)));
+    if (command.HasFaults())
+        return command.UsageErrors();
 
     ConfigurationModel configuration;
     configuration.InitConfigurationModel();
@@ -115,13 +124,6 @@ int RunNew(const CommandLine& line)
     if (!p.isSet(QStringLiteral("output"))) {
         OutBytes(QByteArray::fromStdString(SiteText(site)));
         return Done;
-    }
-    const QString file = p.value(QStringLiteral("output"));
-    // Checked here and not at the rename, so a file made meanwhile is
-    // replaced: the same race as any shell's noclobber.
-    if (!p.isSet(QStringLiteral("force")) && QFileInfo(file).exists()) {
-        Err(QStringLiteral("Could not save %1: the file exists; --force replaces it.").arg(file));
-        return Failed;
     }
     const std::string cause = SaveSiteFile(FileSystemPath(file), site);
     if (!cause.empty()) {

@@ -1,6 +1,7 @@
 // kest-config: the tool's send, site files and a frame monitor for scripts,
 // without a window.
 
+#include "CommandParser.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ExitCodes.h"
@@ -60,8 +61,20 @@ int Run(const Command& command, const QStringList& arguments)
 
 int UnknownCommand(const QString& name)
 {
-    Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
-            .arg(QCoreApplication::applicationName(), Echoed(name)));
+    QStringList names{QStringLiteral("help")};
+    for (const Command& command : Commands) {
+        if (!names.contains(QLatin1String(command.name)))
+            names << QLatin1String(command.name);
+    }
+    const QString meant = name.startsWith('-') ? QString() : LikelyMeant(name, names);
+    const QString program = QCoreApplication::applicationName();
+    if (meant.isEmpty())
+        Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
+                .arg(program, Echoed(name)));
+    else
+        Err(QStringLiteral("%1: unknown command '%2'; did you mean '%3'? %1 --help lists the "
+                           "commands.")
+                .arg(program, Echoed(name), meant));
     return Usage;
 }
 
