@@ -324,7 +324,7 @@ private slots:
     }
 
     // Faults of the network itself, made where no packet can leave the
-    // machine: tests/without-network.sh runs the program in a network
+    // machine: tests/support/without-network.sh runs the program in a network
     // namespace with nothing but a downed loopback, and lookups from a hosts
     // file alone. Only a documentation address and a reserved name are used.
     void unreachable_data()
@@ -344,7 +344,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, cause);
         const CliResult r =
-            RunCli({QStringLiteral(KEST_SOURCE_DIR "/tests/without-network.sh"), CliProgram(),
+            RunCli({QStringLiteral(KEST_SOURCE_DIR "/tests/support/without-network.sh"), CliProgram(),
                     "send", Site, "--port", url},
                    QStringLiteral("/bin/sh"));
         QVERIFY2(r.finished && r.exitCode == 4, Said(r));
