@@ -97,12 +97,13 @@ int RunNew(const CommandLine& line)
     const QString layoutName = p.value(QStringLiteral("configuration"));
     const int model = IndexOfLabel(DeviceModels, modelName);
     const int layout = IndexOfLabel(ControllerLayouts, layoutName);
-    if (!p.isSet(QStringLiteral("model")) || !p.isSet(QStringLiteral("configuration")))
+    // Empty also where the parser found no value after the option.
+    if (modelName.isEmpty() || layoutName.isEmpty())
         command.Fault(QStringLiteral("both --model and --configuration are needed"));
-    if (p.isSet(QStringLiteral("model")) && model < 0)
+    if (!modelName.isEmpty() && model < 0)
         command.Fault(QStringLiteral("no model \"%1\"; the models are %2")
                           .arg(Echoed(modelName), Labels(DeviceModels)));
-    if (p.isSet(QStringLiteral("configuration")) && layout < 0)
+    if (!layoutName.isEmpty() && layout < 0)
         command.Fault(QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
                           .arg(Echoed(layoutName), Labels(ControllerLayouts)));
     const QString file = p.value(QStringLiteral("output"));

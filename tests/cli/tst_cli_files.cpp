@@ -122,10 +122,14 @@ private slots:
             QCOMPARE(help.out, RunCli({command, "--help"}).out);
             QVERIFY2(!help.out.contains("help-all") && !help.out.contains("-qt"), help.out);
             const CliResult all = RunCli({command, "--help-all"});
-            QVERIFY2(all.exitCode == 2 && all.err.contains("Unknown option 'help-all'"), Said(all));
+            QVERIFY2(all.exitCode == 2 &&
+                         all.err.startsWith("kest-config " + QByteArray(command) +
+                                            ": unknown option '--help-all'\n"),
+                     Said(all));
         }
         const CliResult unknown = RunCli({"help", "sned"});
-        QVERIFY2(unknown.exitCode == 2 && unknown.err.contains("unknown command 'sned'"),
+        QVERIFY2(unknown.exitCode == 2 &&
+                     unknown.err.contains("unknown command 'sned'; did you mean 'send'?"),
                  Said(unknown));
         const CliResult version = RunCli({"--version"});
         QVERIFY2(version.exitCode == 0 && version.out.startsWith("kest-config 1."), Said(version));
@@ -137,9 +141,41 @@ private slots:
         QTest::addColumn<QByteArray>("says");
         QTest::newRow("nothing") << QStringList{} << QByteArray("Usage: kest-config COMMAND");
         QTest::newRow("unknown command")
-            << QStringList{"sned"} << QByteArray("unknown command 'sned'");
-        QTest::newRow("unknown option") << QStringList{"send", "x.kest", "--prot", "COM1"}
-                                        << QByteArray("Unknown option 'prot'");
+            << QStringList{"sned"}
+            << QByteArray("kest-config: unknown command 'sned'; did you mean 'send'? kest-config "
+                          "--help lists the commands.\n");
+        QTest::newRow("command far from any")
+            << QStringList{"colour"}
+            << QByteArray("kest-config: unknown command 'colour'; kest-config --help lists the "
+                          "commands.\n");
+        QTest::newRow("command in capitals")
+            << QStringList{"MONITOR"} << QByteArray("did you mean 'monitor'?");
+        // Options as typed, each one named, with the one likely meant.
+        QTest::newRow("unknown option")
+            << QStringList{"send", "x.kest", "--prot", "COM1"}
+            << QByteArray("kest-config send: unknown option '--prot'; did you mean '--port'?\n"
+                          "Usage: kest-config send FILE --port PORT");
+        QTest::newRow("an option's start")
+            << QStringList{"send", "x.kest", "--port", "COM1", "--dry"}
+            << QByteArray("unknown option '--dry'; did you mean '--dry-run'?");
+        QTest::newRow("single dash, letters swapped")
+            << QStringList{"monitor", "--virtual", "-tiemout", "3"}
+            << QByteArray("unknown option '-tiemout'; did you mean '--timeout'?");
+        QTest::newRow("no option near it")
+            << QStringList{"check", "x.kest", "--colour"}
+            << QByteArray("kest-config check: unknown option '--colour'\nUsage: ");
+        QTest::newRow("every unknown option")
+            << QStringList{"check", "x.kest", "--colour", "--jsn", "-x"}
+            << QByteArray("kest-config check: unknown option '--colour'\n"
+                          "kest-config check: unknown option '--jsn'; did you mean '--json'?\n"
+                          "kest-config check: unknown option '-x'\n"
+                          "Usage: kest-config check");
+        QTest::newRow("option without its value")
+            << QStringList{"send", "x.kest", "--port"}
+            << QByteArray("kest-config send: --port needs a value: --port PORT\n");
+        QTest::newRow("a value for an option that takes none")
+            << QStringList{"ports", "--json=yes"}
+            << QByteArray("kest-config ports: --json takes no value, not 'yes'\n");
         QTest::newRow("no port") << QStringList{"send", "x.kest"} << QByteArray("no --port given");
         QTest::newRow("port beyond the list") << QStringList{"send", "x.kest", "--port", "COM13"}
                                               << QByteArray("COM13 is not one of the tool's ports");
@@ -433,9 +469,9 @@ private slots:
         const QStringList args{"new", "--model", "Kest-4", "--configuration", "Stand-Alone",
                                "--name", "Halden Road", "-o", path};
         const CliResult refused = RunCli(args);
-        QVERIFY2(refused.exitCode == 1 &&
-                     refused.err.contains("Could not save " + path.toUtf8() +
-                                          ": the file exists; --force replaces it."),
+        QVERIFY2(refused.exitCode == ExitStatus::Usage && refused.out.isEmpty() &&
+                     refused.err.startsWith("kest-config new: " + path.toUtf8() +
+                                            " exists; --force replaces it\nUsage: "),
                  Said(refused));
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -449,6 +485,38 @@ private slots:
                      check.out.startsWith(path.toUtf8() + ": Kest-4, Stand-Alone\nSite: Halden "
                                                           "Road\n"),
                  Said(check));
+    }
+
+    // One run names every bad argument, parser's and command's alike, and
+    // writes nothing.
+    void newNamesEveryBadArgument()
+    {
+        const QString kept = dir_.filePath(QStringLiteral("named-once.kest"));
+        WriteFile(kept, "the user's own file\n");
+        const CliResult r = RunCli({"new", "--modle", "Kest-8", "--model", "Kest-9",
+                                    "--configuration", "8 Zones", "extra", "-o", kept});
+        QVERIFY2(r.finished && r.exitCode == ExitStatus::Usage && r.out.isEmpty(), Said(r));
+        const QList<QByteArray> lines = r.err.trimmed().split('\n');
+        const QList<QByteArray> expected{
+            "kest-config new: unknown option '--modle'; did you mean '--model'?",
+            "kest-config new: unexpected argument 'Kest-8'",
+            "kest-config new: unexpected argument 'extra'",
+            "kest-config new: no model \"Kest-9\"; the models are \"Kest-4\", \"Kest-8\"",
+            "kest-config new: no controller configuration \"8 Zones\"; the configurations are "
+            "\"12 Sources, 8 Zones\", \"8 Sources, 8 Zones\", \"7 Sources, 6 Zones (Halden)\", "
+            "\"6 Sources, 6 Zones\", \"Stand-Alone\"",
+            "kest-config new: " + kept.toUtf8() + " exists; --force replaces it",
+        };
+        QCOMPARE(lines.mid(0, lines.size() - 1), expected);
+        QVERIFY2(lines.last().startsWith("Usage: kest-config new "), r.err);
+        QCOMPARE(FileBytes(kept), QByteArray("the user's own file\n"));
+
+        const CliResult noValue = RunCli({"new", "--force", "--model"});
+        QVERIFY2(noValue.exitCode == ExitStatus::Usage, Said(noValue));
+        QCOMPARE(noValue.err.trimmed().split('\n').mid(0, 3),
+                 (QList<QByteArray>{"kest-config new: --model needs a value: --model M",
+                                    "kest-config new: both --model and --configuration are needed",
+                                    "kest-config new: --force goes with -o FILE"}));
     }
 
     // --json: one JSON answer on stdout whatever happened, its result one of
@@ -468,7 +536,7 @@ private slots:
         QTest::newRow("send without a port")
             << QStringList{"send", "FILE", "--json"} << 2 << "usage" << "no --port given";
         QTest::newRow("unknown option") << QStringList{"check", "FILE", "--colour", "--json"} << 2
-                                        << "usage" << "Unknown option 'colour'.";
+                                        << "usage" << "unknown option '--colour'";
         QTest::newRow("no file") << QStringList{"check", "--json"} << 2 << "usage"
                                  << "no site file given";
     }
