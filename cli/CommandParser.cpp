@@ -149,10 +149,9 @@ QStringList CommandParser::ParserFaults() const
         const QCommandLineOption* option = parser_.Option(name);
         if (!option) {
             const QString meant = LikelyMeant(name, parser_.LongNames());
-            faults << (meant.isEmpty()
-                           ? QStringLiteral("unknown option '%1'").arg(Echoed(typed))
-                           : QStringLiteral("unknown option '%1'; did you mean '--%2'?")
-                                 .arg(Echoed(typed), meant));
+            faults << (meant.isEmpty() ? QStringLiteral("unknown option '%1'").arg(Echoed(typed))
+                                       : QStringLiteral("unknown option '%1'; did you mean '--%2'?")
+                                             .arg(Echoed(typed), meant));
             continue;
         }
         const bool takesValue = !option->valueName().isEmpty();

@@ -45,11 +45,13 @@ struct ResultMeaning {
     const char* meaning;
 };
 
-inline constexpr std::array<ResultMeaning, 12> ResultTable = {{
+inline constexpr std::array<ResultMeaning, 14> ResultTable = {{
     {"sent", Done, "send: every frame was written"},
     {"dry-run", Done, "send --dry-run: the port is free; nothing was written"},
     {"valid", Done, "check: the site file is valid"},
     {"good", Done, "monitor: every frame seen was good"},
+    {"same", Done, "diff: both site files send the same frames"},
+    {"different", Failed, "diff: the site files send different frames"},
     {"usage", Usage, "the command line was not understood"},
     {"bad-site-file", BadSiteFile, "the site file is unreadable or invalid"},
     {"port-not-usable", PortNotUsable, "the port could not be used; nothing was written"},

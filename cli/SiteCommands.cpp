@@ -6,11 +6,11 @@
 #include "DeviceModel.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
+#include "QtText.h"
 #include "RoutingTable.h"
 #include "SendSequence.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
-#include "QtText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -104,8 +104,9 @@ int RunNew(const CommandLine& line)
         command.Fault(QStringLiteral("no model \"%1\"; the models are %2")
                           .arg(Echoed(modelName), Labels(DeviceModels)));
     if (!layoutName.isEmpty() && layout < 0)
-        command.Fault(QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
-                          .arg(Echoed(layoutName), Labels(ControllerLayouts)));
+        command.Fault(
+            QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
+                .arg(Echoed(layoutName), Labels(ControllerLayouts)));
     const QString file = p.value(QStringLiteral("output"));
     if (p.isSet(QStringLiteral("force")) && !p.isSet(QStringLiteral("output")))
         command.Fault(QStringLiteral("--force goes with -o FILE"));

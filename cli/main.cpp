@@ -28,13 +28,13 @@ const Command Commands[] = {
     {"ports", "ports [--json]", RunPorts},
     {"new", "new --model M --configuration C [--name NAME] [-o FILE [--force]]", RunNew},
     {"check", "check FILE... [--json]", RunCheck},
-    {"diff", "diff A B", RunDiff},
+    {"diff", "diff A B [--json]", RunDiff},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
     {"send", "send FILE --port PORT [--dry-run] [--timeout S] [--json]", RunSend},
     // Only listed: send hands an inventory on with this synopsis itself.
     {"send", FleetSendSynopsis, RunSend},
-    {"monitor",
-     "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]", RunMonitor},
+    {"monitor", "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]",
+     RunMonitor},
     {"sheet", "sheet (FILE | --inventory CSV) -o PDF", RunSheet},
 };
 

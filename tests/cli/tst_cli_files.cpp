@@ -122,9 +122,8 @@ private slots:
             QCOMPARE(help.out, RunCli({command, "--help"}).out);
             QVERIFY2(!help.out.contains("help-all") && !help.out.contains("-qt"), help.out);
             const CliResult all = RunCli({command, "--help-all"});
-            QVERIFY2(all.exitCode == 2 &&
-                         all.err.startsWith("kest-config " + QByteArray(command) +
-                                            ": unknown option '--help-all'\n"),
+            QVERIFY2(all.exitCode == 2 && all.err.startsWith("kest-config " + QByteArray(command) +
+                                                             ": unknown option '--help-all'\n"),
                      Said(all));
         }
         const CliResult unknown = RunCli({"help", "sned"});
@@ -422,6 +421,33 @@ private slots:
         QVERIFY2(r.finished && r.exitCode == status && r.out.startsWith(says), Said(r));
         if (status == cli::BadSiteFile)
             QCOMPARE(r.err, ReaderSays(b));
+
+        // --json: the same status, the lines for people as its differences.
+        const CliResult json = RunCli({"diff", a, b, "--json"});
+        QVERIFY2(json.finished && json.exitCode == status && json.err == r.err, Said(json));
+        const QJsonObject answer = JsonOf(json);
+        const QString result = status == 0 ? "same" : status == 1 ? "different" : "bad-site-file";
+        QCOMPARE(answer["result"].toString(), result);
+        QCOMPARE(answer["a"]["file"].toString(), a);
+        QCOMPARE(answer["b"]["file"].toString(), b);
+        const QString fingerprint =
+            QString::fromStdString(FramesFingerprint(SentFrames(Preset(Kest8, 1))));
+        QCOMPARE(answer["a"]["fingerprint"].toString(), fingerprint);
+        if (status == cli::BadSiteFile) {
+            QVERIFY(answer["b"]["fingerprint"].isNull() && answer["differences"].isNull());
+            QCOMPARE(answer["message"].toString().toUtf8() + '\n', ReaderSays(b));
+            return;
+        }
+        QStringList differences;
+        for (const QJsonValue& line : answer["differences"].toArray())
+            differences << line.toString();
+        QStringList printed = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+        printed.removeLast(); // the frames' line
+        QCOMPARE(differences, printed);
+        QVERIFY2(r.out.contains(answer["b"]["fingerprint"].toString().toUtf8() + "\n"), Said(r));
+        QVERIFY2(answer["message"].toString().contains(status == 0 ? "send the same frames"
+                                                                   : "send different frames"),
+                 Said(json));
     }
 
     // check reads every file it is given; a bad one does not stop the others.
@@ -535,8 +561,9 @@ private slots:
                                          << 3 << "bad-site-file" << ", line 1: ";
         QTest::newRow("send without a port")
             << QStringList{"send", "FILE", "--json"} << 2 << "usage" << "no --port given";
-        QTest::newRow("unknown option") << QStringList{"check", "FILE", "--colour", "--json"} << 2
-                                        << "usage" << "unknown option '--colour'";
+        QTest::newRow("unknown option")
+            << QStringList{"check", "FILE", "--colour", "--json"} << 2 << "usage"
+            << "unknown option '--colour'";
         QTest::newRow("no file") << QStringList{"check", "--json"} << 2 << "usage"
                                  << "no site file given";
     }
@@ -584,10 +611,20 @@ private slots:
         for (const auto& m : resultRow.globalMatch(QString::fromUtf8(results)))
             words.insert(m.captured(1), m.captured(2).toInt());
         const QMap<QString, int> expected{
-            {"sent", 0},           {"dry-run", 0},        {"valid", 0},
-            {"good", 0},           {"usage", 2},          {"bad-site-file", 3},
-            {"port-not-usable", 4}, {"stopped-midway", 5}, {"stopped", 5},
-            {"bad-frames", 6},     {"too-few-sequences", 7}, {"failed", 1},
+            {"sent", 0},
+            {"dry-run", 0},
+            {"valid", 0},
+            {"good", 0},
+            {"same", 0},
+            {"different", 1},
+            {"usage", 2},
+            {"bad-site-file", 3},
+            {"port-not-usable", 4},
+            {"stopped-midway", 5},
+            {"stopped", 5},
+            {"bad-frames", 6},
+            {"too-few-sequences", 7},
+            {"failed", 1},
         };
         QCOMPARE(words, expected);
         // The program's own list says the same.
