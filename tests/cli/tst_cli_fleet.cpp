@@ -29,7 +29,6 @@
 #include <memory>
 
 #include <csignal>
-#include <pty.h>
 #include <unistd.h>
 
 using namespace kest;
