@@ -4,6 +4,7 @@
 #include "CommandParser.h"
 #include "Commands.h"
 #include "Console.h"
+#include "Counted.h"
 #include "ExitCodes.h"
 #include "Fleet.h"
 #include "QtText.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv)
                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KEST_VERSION));
+    InstallEnglishPlurals();
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {

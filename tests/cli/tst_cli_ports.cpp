@@ -695,8 +695,12 @@ private slots:
         QByteArray badChecksum = whole;
         badChecksum[5 * 23 + 21] = char(badChecksum[5 * 23 + 21] ^ 0x01);
         QTest::newRow("whole") << whole << 0
-                               << "22 frames, 0 bad; 1 whole configurations, 0 incomplete"
+                               << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
                                << "frame 2: Source 1: Input 5\n";
+        QTest::newRow("one frame")
+            << whole.left(23) << int(ExitStatus::BadFrames)
+            << "1 frame, 0 bad; 0 whole configurations, 1 incomplete"
+            << "incomplete configuration: a configuration broken off after 1 of 22 frames";
         QTest::newRow("checksum") << badChecksum << int(ExitStatus::BadFrames)
                                   << "22 frames, 1 bad; 0 whole configurations, 1 incomplete"
                                   << "frame 6: bad frame: checksum ";
@@ -706,11 +710,11 @@ private slots:
             << "incomplete configuration: a configuration broken off after 10 of 22 frames";
         QTest::newRow("noise, then whole")
             << QByteArray("\x01\x02\x03\xF7", 4) + whole << int(ExitStatus::BadFrames)
-            << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
+            << "23 frames, 1 bad; 1 whole configuration, 0 incomplete"
             << "frame 1: bad frame: 4 bytes where a frame has 23: 01 02 03 F7";
         QTest::newRow("noise without an end byte, then whole")
             << QByteArray("\x01\x02\x03", 3) + whole << int(ExitStatus::BadFrames)
-            << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
+            << "23 frames, 1 bad; 1 whole configuration, 0 incomplete"
             << "frame 1: bad frame: 3 bytes where a frame has 23: 01 02 03\n";
         // Mode 0 without its end byte, and with a checksum of 0x00.
         QTest::newRow("end byte lost")
@@ -743,10 +747,20 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("json");
         QTest::addColumn<int>("status");
-        QTest::newRow("nothing arrives") << 0 << 1 << false << 7;
-        QTest::newRow("one of two") << 1 << 2 << false << 7;
-        QTest::newRow("one of two, JSON") << 1 << 2 << true << 7;
-        QTest::newRow("two of two, JSON") << 2 << 2 << true << 0;
+        QTest::addColumn<QString>("counts");  // on stdout, without --json
+        QTest::addColumn<QString>("shortOf"); // on stderr
+        // English singular and plural, also for one and none.
+        QTest::newRow("nothing arrives")
+            << 0 << 1 << false << 7 << "0 frames, 0 bad; 0 whole configurations, 0 incomplete"
+            << "0 of the 1 configuration asked for arrived.";
+        QTest::newRow("one of two")
+            << 1 << 2 << false << 7 << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
+            << "1 of the 2 configurations asked for arrived.";
+        QTest::newRow("two of three")
+            << 2 << 3 << false << 7 << "44 frames, 0 bad; 2 whole configurations, 0 incomplete"
+            << "2 of the 3 configurations asked for arrived.";
+        QTest::newRow("one of two, JSON") << 1 << 2 << true << 7 << QString() << QString();
+        QTest::newRow("two of two, JSON") << 2 << 2 << true << 0 << QString() << QString();
     }
     void monitorEndsShortOfItsSequences()
     {
@@ -754,6 +768,8 @@ private slots:
         QFETCH(int, asked);
         QFETCH(bool, json);
         QFETCH(int, status);
+        QFETCH(QString, counts);
+        QFETCH(QString, shortOf);
         QStringList args{"monitor", "--virtual", "--sequences", QString::number(asked),
                          "--timeout", "1"};
         if (json)
@@ -769,17 +785,8 @@ private slots:
         const CliResult r = monitor.Finish();
         QVERIFY2(r.exitCode == status, Said(r));
         if (!json) {
-            QVERIFY2(r.out.endsWith(QStringLiteral("%1 frames, 0 bad; %2 whole configurations, 0 "
-                                                   "incomplete\n")
-                                        .arg(22 * sent)
-                                        .arg(sent)
-                                        .toUtf8()),
-                     Said(r));
-            QVERIFY2(r.err.contains(QStringLiteral("%1 of the %2 configurations asked for arrived.")
-                                        .arg(sent)
-                                        .arg(asked)
-                                        .toUtf8()),
-                     Said(r));
+            QVERIFY2(r.out.endsWith(counts.toUtf8() + '\n'), Said(r));
+            QVERIFY2(r.err.contains(shortOf.toUtf8()), Said(r));
             return;
         }
         // One object a line, the summary last.
