@@ -1,6 +1,7 @@
 #include "PortChoice.h"
 
 #include "ConfigurationModel.h"
+#include "PortInventory.h"
 
 #include "QtText.h"
 
@@ -61,6 +62,15 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
         return std::nullopt;
     }
     return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, {}};
+}
+
+QString AdapterReportText(const QString& device, const AdapterFacts& adapter)
+{
+    if (IsNetworkPort(device))
+        return QStringLiteral("serial server %1")
+            .arg(device.mid(device.indexOf(QLatin1String("://")) + 3));
+    const QString text = AdapterText(adapter);
+    return text.isEmpty() ? QStringLiteral("none reported") : text;
 }
 
 } // namespace kest::cli

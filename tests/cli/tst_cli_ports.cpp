@@ -235,7 +235,8 @@ private slots:
         QVERIFY(peer.WaitFor(frames_.size(), 2s));
         QCOMPARE(peer.Received(), frames_);
         QVERIFY(!peer.HeldOpenByThisProcess());
-        QVERIFY2(r.out.contains("Port: " + peer.Path().toUtf8() + "\n"), r.out);
+        QVERIFY2(r.out.contains("Port: " + peer.Path().toUtf8() + "\nAdapter: none reported\n"),
+                 r.out);
         QVERIFY2(r.out.contains("File: " + site_.toUtf8() + ", fingerprint " +
                                 QByteArray::fromStdString(fingerprint_) + "\n"),
                  r.out);
