@@ -958,7 +958,7 @@ private slots:
                 QVERIFY2(row.match(QString::fromUtf8(seen.out)).hasMatch(), line.row.c_str());
             }
         }
-        QVERIFY2(seen.out.endsWith("22 frames, 0 bad; 1 whole configurations, 0 incomplete\n"),
+        QVERIFY2(seen.out.endsWith("22 frames, 0 bad; 1 whole configuration, 0 incomplete\n"),
                  seen.out);
     }
 };
