@@ -2,7 +2,6 @@
 
 #include "CommandParser.h"
 #include "Console.h"
-#include "Counted.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
 #include "LockFile.h"
@@ -198,8 +197,12 @@ public:
         // Each count in a clause of its own, so that each takes its plural.
         const QString counts =
             QCoreApplication::translate("kest-config", "%1; %2")
-                .arg(Counted("%n frame(s), %1 bad", monitor.Frames()).arg(monitor.BadFrames()),
-                     Counted("%n whole configuration(s), %1 incomplete", monitor.Sequences())
+                .arg(QCoreApplication::translate("kest-config", "%n frame(s), %1 bad", nullptr,
+                                                 monitor.Frames())
+                         .arg(monitor.BadFrames()),
+                     QCoreApplication::translate("kest-config",
+                                                 "%n whole configuration(s), %1 incomplete",
+                                                 nullptr, monitor.Sequences())
                          .arg(monitor.IncompleteSequences()));
         QString result = QStringLiteral("good");
         QString message = counts;
@@ -207,7 +210,9 @@ public:
             result = QStringLiteral("bad-frames");
         } else if (monitor.Sequences() < asked) {
             result = QStringLiteral("too-few-sequences");
-            message = Counted("%1 of the %n configuration(s) asked for arrived", asked)
+            message = QCoreApplication::translate(
+                          "kest-config", "%1 of the %n configuration(s) asked for arrived",
+                          nullptr, asked)
                           .arg(monitor.Sequences());
         }
         if (json_) {

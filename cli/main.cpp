@@ -4,10 +4,10 @@
 #include "CommandParser.h"
 #include "Commands.h"
 #include "Console.h"
-#include "Counted.h"
 #include "ExitCodes.h"
 #include "Fleet.h"
 #include "QtText.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KEST_VERSION));
-    InstallEnglishPlurals();
+    LoadTranslations(*app);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
