@@ -210,9 +210,9 @@ public:
             result = QStringLiteral("bad-frames");
         } else if (monitor.Sequences() < asked) {
             result = QStringLiteral("too-few-sequences");
-            message = QCoreApplication::translate(
-                          "kest-config", "%1 of the %n configuration(s) asked for arrived",
-                          nullptr, asked)
+            message = QCoreApplication::translate("kest-config",
+                                                  "%1 of the %n configuration(s) asked for arrived",
+                                                  nullptr, asked)
                           .arg(monitor.Sequences());
         }
         if (json_) {

@@ -748,20 +748,29 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("json");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("counts");  // on stdout, without --json
-        QTest::addColumn<QString>("shortOf"); // on stderr
+        QTest::addColumn<QString>("counts");   // on stdout, without --json
+        QTest::addColumn<QString>("shortOf");  // on stderr
+        QTest::addColumn<QString>("language"); // LANG, alone of the locale's settings
         // English singular and plural, also for one and none.
         QTest::newRow("nothing arrives")
             << 0 << 1 << false << 7 << "0 frames, 0 bad; 0 whole configurations, 0 incomplete"
-            << "0 of the 1 configuration asked for arrived.";
+            << "0 of the 1 configuration asked for arrived." << QString();
         QTest::newRow("one of two")
             << 1 << 2 << false << 7 << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
-            << "1 of the 2 configurations asked for arrived.";
+            << "1 of the 2 configurations asked for arrived." << QString();
+        // English's forms also where the catalogue has not translated the
+        // texts yet, or there is none.
+        for (const char* language : {"C", "de_DE.UTF-8", "pt_BR.UTF-8"})
+            QTest::addRow("one of two, LANG=%s", language)
+                << 1 << 2 << false << 7 << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
+                << "1 of the 2 configurations asked for arrived." << QString::fromLatin1(language);
         QTest::newRow("two of three")
             << 2 << 3 << false << 7 << "44 frames, 0 bad; 2 whole configurations, 0 incomplete"
-            << "2 of the 3 configurations asked for arrived.";
-        QTest::newRow("one of two, JSON") << 1 << 2 << true << 7 << QString() << QString();
-        QTest::newRow("two of two, JSON") << 2 << 2 << true << 0 << QString() << QString();
+            << "2 of the 3 configurations asked for arrived." << QString();
+        QTest::newRow("one of two, JSON")
+            << 1 << 2 << true << 7 << QString() << QString() << QString();
+        QTest::newRow("two of two, JSON")
+            << 2 << 2 << true << 0 << QString() << QString() << QString();
     }
     void monitorEndsShortOfItsSequences()
     {
@@ -771,11 +780,18 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, counts);
         QFETCH(QString, shortOf);
+        QFETCH(QString, language);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!language.isEmpty()) {
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                env.remove(QString::fromLatin1(name));
+            env.insert(QStringLiteral("LANG"), language);
+        }
         QStringList args{"monitor", "--virtual", "--sequences", QString::number(asked),
                          "--timeout", "1"};
         if (json)
             args << "--json";
-        Running monitor(args);
+        Running monitor(args, env);
         const QByteArray first = monitor.FirstLine();
         const QString device =
             json ? QJsonDocument::fromJson(first).object()["device"].toString()
