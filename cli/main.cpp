@@ -62,12 +62,17 @@ int Run(const Command& command, const QStringList& arguments)
 
 int UnknownCommand(const QString& name)
 {
-    QStringList names{QStringLiteral("help")};
-    for (const Command& command : Commands) {
-        if (!names.contains(QLatin1String(command.name)))
-            names << QLatin1String(command.name);
+    QStringList names;
+    if (name.startsWith('-')) {
+        names = QStringList{QStringLiteral("--help"), QStringLiteral("--version")};
+    } else {
+        names << QStringLiteral("help");
+        for (const Command& command : Commands) {
+            if (!names.contains(QLatin1String(command.name)))
+                names << QLatin1String(command.name);
+        }
     }
-    const QString meant = name.startsWith('-') ? QString() : LikelyMeant(name, names);
+    const QString meant = LikelyMeant(name, names);
     const QString program = QCoreApplication::applicationName();
     if (meant.isEmpty())
         Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")

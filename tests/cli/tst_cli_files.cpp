@@ -149,6 +149,9 @@ private slots:
                           "commands.\n");
         QTest::newRow("command in capitals")
             << QStringList{"MONITOR"} << QByteArray("did you mean 'monitor'?");
+        QTest::newRow("program's option mistyped")
+            << QStringList{"--hlep"}
+            << QByteArray("unknown command '--hlep'; did you mean '--help'?");
         // Options as typed, each one named, with the one likely meant.
         QTest::newRow("unknown option")
             << QStringList{"send", "x.kest", "--prot", "COM1"}
