@@ -220,8 +220,10 @@ bool CommandParser::NoArguments() const
 {
     if (parser_.positionalArguments().isEmpty())
         return true;
-    UsageError(QStringLiteral("unexpected argument '%1'")
-                   .arg(Echoed(parser_.positionalArguments().first())));
+    QStringList faults;
+    for (const QString& argument : parser_.positionalArguments())
+        faults << QStringLiteral("unexpected argument '%1'").arg(Echoed(argument));
+    UsageError(faults);
     return false;
 }
 

@@ -65,8 +65,8 @@ public:
     // (a usage error, or a site file that does not open, said on stderr and
     // under --json on stdout) when there is none to go on with.
     std::optional<Site> OneSiteFile(QString& file, int& status) const;
-    // For a command that takes no arguments: false, after a usage error,
-    // where there are some.
+    // For a command that takes no arguments: false, after a usage error
+    // that names each, where there are some.
     bool NoArguments() const;
 
 private:

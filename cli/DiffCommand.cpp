@@ -31,12 +31,13 @@ int RunDiff(const CommandLine& line)
                                            QStringLiteral("The site file to compare with it."));
     command.AddJsonOption(QStringLiteral("Print the result, each file's fingerprint and the "
                                          "differences as JSON."));
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QStringList files = command.parser().positionalArguments();
     if (files.size() != 2)
-        return command.UsageError(
-            QStringLiteral("two site files are needed, not %1").arg(files.size()));
+        command.Fault(QStringLiteral("two site files are needed, not %1").arg(files.size()));
+    if (command.HasFaults())
+        return command.UsageErrors();
     // Both are read, so that two bad files are both named.
     QStringList errors(2);
     const std::optional<Site> a = ReadSite(files[0], &errors[0]);

@@ -146,11 +146,13 @@ int RunCheck(const CommandLine& line)
                                            QStringLiteral("FILE..."));
     command.AddJsonOption(QStringLiteral(
         "Print the result and the rows as JSON; for several files, one object a line."));
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QStringList files = command.parser().positionalArguments();
     if (files.isEmpty())
-        return command.UsageError(QStringLiteral("no site file given"));
+        command.Fault(QStringLiteral("no site file given"));
+    if (command.HasFaults())
+        return command.UsageErrors();
     const bool oneLine = files.size() > 1;
 
     int status = Done;
@@ -216,12 +218,17 @@ int RunFrames(const CommandLine& line)
                                 QStringLiteral("hex: one frame a line (the default); binary: the "
                                                "bytes as a send writes them."),
                                 QStringLiteral("hex|binary"), QStringLiteral("hex")});
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QString format = command.parser().value(QStringLiteral("format"));
-    if (format != QLatin1String("hex") && format != QLatin1String("binary"))
-        return command.UsageError(
-            QStringLiteral("--format is hex or binary, not '%1'").arg(Echoed(format)));
+    // Empty where the parser found no value after it, which it has named.
+    if (!format.isEmpty() && format != QLatin1String("hex") && format != QLatin1String("binary"))
+        command.Fault(QStringLiteral("--format is hex or binary, not '%1'").arg(Echoed(format)));
+    if (const qsizetype files = command.parser().positionalArguments().size(); files != 1)
+        command.Fault(files == 0 ? QStringLiteral("no site file given")
+                                 : QStringLiteral("one site file at a time"));
+    if (command.HasFaults())
+        return command.UsageErrors();
     QString file;
     int status = Done;
     const std::optional<Site> site = command.OneSiteFile(file, status);

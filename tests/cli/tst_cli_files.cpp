@@ -175,6 +175,24 @@ private slots:
         QTest::newRow("option without its value")
             << QStringList{"send", "x.kest", "--port"}
             << QByteArray("kest-config send: --port needs a value: --port PORT\n");
+        QTest::newRow("every unexpected argument")
+            << QStringList{"ports", "COM1", "--colour", "COM2"}
+            << QByteArray("kest-config ports: unknown option '--colour'\n"
+                          "kest-config ports: unexpected argument 'COM1'\n"
+                          "kest-config ports: unexpected argument 'COM2'\nUsage: ");
+        QTest::newRow("frames: every fault")
+            << QStringList{"frames", "a.kest", "b.kest", "--format", "octal", "--jsno"}
+            << QByteArray("kest-config frames: unknown option '--jsno'\n"
+                          "kest-config frames: --format is hex or binary, not 'octal'\n"
+                          "kest-config frames: one site file at a time\nUsage: ");
+        QTest::newRow("frames: a format without its value")
+            << QStringList{"frames", "--format"}
+            << QByteArray("kest-config frames: --format needs a value: --format hex|binary\n"
+                          "kest-config frames: no site file given\nUsage: ");
+        QTest::newRow("diff: the files and the options")
+            << QStringList{"diff", "a.kest", "--jsn"}
+            << QByteArray("kest-config diff: unknown option '--jsn'; did you mean '--json'?\n"
+                          "kest-config diff: two site files are needed, not 1\nUsage: ");
         QTest::newRow("a value for an option that takes none")
             << QStringList{"ports", "--json=yes"}
             << QByteArray("kest-config ports: --json takes no value, not 'yes'\n");
