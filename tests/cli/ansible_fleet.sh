@@ -1,11 +1,13 @@
 #!/bin/sh
 # The example playbook in docs/, run by ansible-playbook against this
-# machine as two hosts: one sends into a virtual Kest (kest-config monitor
-# --virtual), which must decode the whole configuration, the other's port is
-# not there. First in check mode (a dry run each, nothing changed), then for
+# machine as three hosts: one sends into a virtual Kest (kest-config monitor
+# --virtual), which must decode the whole configuration, the second's port
+# is not there, the third cannot be reached (ssh to a closed port on the
+# loopback). First in check mode (a dry run each, nothing changed), then for
 # real (reports in the folder the user names, under the current folder, and
-# the host to send again in retry.txt), then again for that host alone with
-# the limit the playbook advises.
+# the hosts to send again in retry.txt), then with the limit the playbook
+# advises: once with the second's Kest there and the third still out of
+# reach, once with both there.
 set -u
 program=$(realpath "$1")
 source_dir=$(realpath "$2")
@@ -39,13 +41,22 @@ start_monitor() {
     done
     [ -n "$device" ] || fail "the virtual Kest gave no device"
 }
-# The two hosts: lounge on $1, bar on $2.
+# The three hosts: lounge on port $1, bar on $2, attic on $3 if given,
+# else out of reach.
 hosts() {
     python=$(command -v python3)
+    attic="ansible_host=127.0.0.1 ansible_port=1 ansible_user=kest"
+    [ $# -eq 3 ] && attic="ansible_connection=local kest_port=$3"
     cat >"$work/hosts.ini" <<HOSTS
 [kest_sites]
-lounge ansible_connection=local ansible_python_interpreter=$python kest_site=$work/site.kest kest_port=$1 kest_label="Lounge, east" kest_config=$program
-bar ansible_connection=local ansible_python_interpreter=$python kest_site=$work/site.kest kest_port=$2 kest_config=$program
+lounge ansible_connection=local kest_port=$1 kest_label="Lounge, east"
+bar ansible_connection=local kest_port=$2
+attic $attic
+
+[kest_sites:vars]
+ansible_python_interpreter=$python
+kest_site=$work/site.kest
+kest_config=$program
 HOSTS
 }
 # Runs the playbook from $work/run as a user would; its output in
@@ -55,6 +66,7 @@ play() {
     shift
     (cd "$work/run" && HOME=$work TMPDIR=$work/tmp ANSIBLE_LOCAL_TEMP=$work/ansible-tmp \
         ANSIBLE_REMOTE_TEMP=$work/ansible-tmp ANSIBLE_NOCOLOR=1 \
+        ANSIBLE_HOST_KEY_CHECKING=False ANSIBLE_TIMEOUT=10 \
         ansible-playbook -i "$work/hosts.ini" "$source_dir/docs/fleet-playbook.yml" "$@" \
         >"$work/$name.txt" 2>&1)
     played=$?
@@ -70,9 +82,10 @@ hosts "$device" "$missing"
 # Check mode: a dry run on each host, which fails where a send would fail,
 # and nothing sent, fetched or left behind.
 play check --check
-[ "$played" -eq 2 ] || { cat "$work/check.txt"; fail "check mode ended with $played, not 2"; }
+[ "$played" -ne 0 ] || { cat "$work/check.txt"; fail "check mode ended with 0"; }
 recap check lounge | grep -q "failed=0" || { cat "$work/check.txt"; fail "lounge failed in check mode"; }
 recap check bar | grep -q "failed=1" || { cat "$work/check.txt"; fail "bar did not fail in check mode"; }
+recap check attic | grep -q "unreachable=1" || { cat "$work/check.txt"; fail "attic was reached"; }
 grep -q "kest-config ended with status 4" "$work/check.txt" ||
     { cat "$work/check.txt"; fail "check mode did not say why bar fails"; }
 [ -z "$(ls -A "$work/run")" ] || fail "check mode left $(ls -A "$work/run") in the current folder"
@@ -81,12 +94,13 @@ grep -q "kest-config ended with status 4" "$work/check.txt" ||
 
 # For real, the reports into a folder the user names, under the current one.
 play real -e kest_reports=reports
-[ "$played" -eq 2 ] || { cat "$work/real.txt"; fail "the run ended with $played, not 2"; }
+[ "$played" -ne 0 ] || { cat "$work/real.txt"; fail "the run ended with 0"; }
 wait "$monitor_pid" || { cat "$work/monitor.txt"; fail "the virtual Kest saw a bad send"; }
 monitor_pid=
 grep -q "configuration received, fingerprint $fingerprint" "$work/monitor.txt" ||
     { cat "$work/monitor.txt"; fail "the virtual Kest did not receive $fingerprint"; }
-[ "$(cat "$work/run/reports/retry.txt")" = bar ] || { cat "$work/real.txt"; fail "retry.txt is not bar"; }
+[ "$(sort "$work/run/reports/retry.txt" | tr '\n' ' ')" = "attic bar " ] ||
+    { cat "$work/real.txt" "$work/run/reports/retry.txt"; fail "retry.txt is not attic and bar"; }
 grep -q -- "--limit @$work/run/reports/retry.txt" "$work/real.txt" ||
     { cat "$work/real.txt"; fail "no advice to send again"; }
 [ -z "$(ls -A "$work/tmp")" ] || fail "the run left $(ls -A "$work/tmp") in the temporary folder"
@@ -109,17 +123,31 @@ PY
 validate "$work/run/reports/lounge.json" sent "Lounge, east" || fail "lounge's report"
 validate "$work/run/reports/bar.json" no-device bar || fail "bar's report"
 
-# bar's Kest is there now: the advised limit sends to bar alone, its report
-# into the default folder under the current one, and retry.txt goes.
+# bar's Kest is there now: the advised limit sends to bar and tries attic,
+# not lounge; the reports go into the default folder under the current
+# one, and retry.txt there names attic alone.
 start_monitor again
 hosts "$missing" "$device"
 play retry --limit @reports/retry.txt
-[ "$played" -eq 0 ] || { cat "$work/retry.txt"; fail "the retry ended with $played"; }
+[ "$played" -ne 0 ] || { cat "$work/retry.txt"; fail "the retry ended with 0, attic out of reach"; }
 [ -z "$(recap retry lounge)" ] || { cat "$work/retry.txt"; fail "the retry ran lounge too"; }
+recap retry bar | grep -q "failed=0" || { cat "$work/retry.txt"; fail "bar failed in the retry"; }
 wait "$monitor_pid" || { cat "$work/again.txt"; fail "the virtual Kest saw a bad send"; }
 monitor_pid=
 grep -q "configuration received, fingerprint $fingerprint" "$work/again.txt" ||
     { cat "$work/again.txt"; fail "bar's Kest did not receive $fingerprint"; }
 validate "$work/run/kest-reports/bar.json" sent bar || fail "bar's report of the retry"
+[ "$(cat "$work/run/kest-reports/retry.txt")" = attic ] ||
+    { cat "$work/retry.txt"; fail "retry.txt is not attic"; }
+
+# attic is reached now: the last retry sends to it alone and retry.txt goes.
+start_monitor attic
+hosts "$missing" "$missing" "$device"
+play last --limit @kest-reports/retry.txt
+[ "$played" -eq 0 ] || { cat "$work/last.txt"; fail "the last retry ended with $played"; }
+[ -z "$(recap last lounge)$(recap last bar)" ] || { cat "$work/last.txt"; fail "the last retry ran others"; }
+wait "$monitor_pid" || { cat "$work/attic.txt"; fail "the virtual Kest saw a bad send"; }
+monitor_pid=
+validate "$work/run/kest-reports/attic.json" sent attic || fail "attic's report"
 [ ! -e "$work/run/kest-reports/retry.txt" ] || fail "retry.txt after every Kest was sent"
 echo "PASS: checked, sent, and sent again to the host that failed"
