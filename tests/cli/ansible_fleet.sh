@@ -104,8 +104,9 @@ grep -q "configuration received, fingerprint $fingerprint" "$work/monitor.txt" |
 grep -q -- "--limit @$work/run/reports/retry.txt" "$work/real.txt" ||
     { cat "$work/real.txt"; fail "no advice to send again"; }
 [ -z "$(ls -A "$work/tmp")" ] || fail "the run left $(ls -A "$work/tmp") in the temporary folder"
-[ ! -e "$source_dir/docs/reports" ] && [ ! -e "$source_dir/docs/kest-reports" ] ||
+if [ -e "$source_dir/docs/reports" ] || [ -e "$source_dir/docs/kest-reports" ]; then
     fail "reports beside the playbook"
+fi
 
 validate() { # REPORT RESULT LABEL
     python3 - "$source_dir/docs/fleet-report.schema.json" "$@" "$fingerprint" <<'PY'

@@ -84,6 +84,7 @@ print(" ".join(p["device"] for p in json.loads(sys.argv[1])))' "$listed")
 serials=$(python3 -c 'import json, sys
 print(" ".join("usb:" + p["serialNumber"] for p in json.loads(sys.argv[1]) if p["serialNumber"]))' \
     "$listed")
+# shellcheck disable=SC2086 # a word each
 everything=$(printf '%s\n' COM{1..12} rfc2217:// socket:// $devices $serials | sort | tr '\n' ' ')
 PATH=$work/built:$PATH expect "kest-config send hall.kest --port " "${everything% }"
 
