@@ -1,14 +1,11 @@
 #include "NetworkLine.h"
 
+#include "LineWait.h"
 #include "QtText.h"
 #include "ReadingLine.h"
 #include "Telnet.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QRegularExpression>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <condition_variable>
 #include <cstring>
@@ -205,21 +202,9 @@ PortFault FaultOf(int e)
     return PortFault::Resource;
 }
 
-// Turns the event loop, without user input, until `ready` says so or the
-// deadline passes; the socket wakes it when it can be read or written.
-template <typename Ready>
-void WaitUntil(Socket s, QSocketNotifier::Type type, const QDeadlineTimer& deadline, Ready ready)
+WaitWake On(Socket s, QSocketNotifier::Type type)
 {
-    QEventLoop loop;
-    QSocketNotifier notifier(qintptr(s), type);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!ready() && !deadline.hasExpired()) {
-        timer.start(std::chrono::milliseconds(deadline.remainingTime()));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    return WaitWake::On(qintptr(s), type);
 }
 
 // The system's resolver blocks for as long as its own timeouts say; on a
@@ -263,20 +248,11 @@ std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadli
         r->finished = true;
         r->done.notify_all();
     }).detach();
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-    tick.start(5);
-    for (;;) {
-        {
-            const std::lock_guard lock(r->mutex);
-            if (r->finished)
-                return r;
-        }
-        if (deadline.hasExpired())
-            return r;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(5)), [&] {
+        const std::lock_guard lock(r->mutex);
+        return r->finished;
+    });
+    return r;
 }
 
 class NetworkLine : public SerialLine, public ReadingLine {
@@ -326,7 +302,7 @@ public:
         if (left > 0)
             throw Failure(StalledWrite(left, out.size(), timeout));
         if (telnet) {
-            WaitUntil(socket_, QSocketNotifier::Read, deadline, [&] {
+            WaitUntil(deadline, On(socket_, QSocketNotifier::Read), [&] {
                 Take();
                 return session_.Checked() || closed_;
             });
@@ -343,16 +319,8 @@ public:
         const auto acknowledged = [&] {
             return ::ioctl(socket_, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0;
         };
-        if (!acknowledged()) {
-            QEventLoop loop;
-            QTimer tick;
-            QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-            tick.start(1);
-            while (!acknowledged() && !deadline.hasExpired())
-                loop.exec(QEventLoop::ExcludeUserInputEvents);
-            if (unacknowledged > 0)
-                throw Failure(StalledWrite(unacknowledged, out.size(), timeout));
-        }
+        if (!WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(1)), acknowledged))
+            throw Failure(StalledWrite(unacknowledged, out.size(), timeout));
 #endif
     }
 
@@ -372,7 +340,7 @@ public:
                                                                    : std::exchange(raw_, {});
             return !data.isEmpty() || closed_;
         };
-        WaitUntil(socket_, QSocketNotifier::Read, QDeadlineTimer(wait), arrived);
+        WaitUntil(QDeadlineTimer(wait), On(socket_, QSocketNotifier::Read), arrived);
         if (data.isEmpty())
             FailIfClosed();
         return data;
@@ -467,7 +435,7 @@ private:
 #endif
                         return done;
                     };
-                    WaitUntil(s, QSocketNotifier::Write, deadline, connected);
+                    WaitUntil(deadline, On(s, QSocketNotifier::Write), connected);
                     if (!done) {
                         timedOut = true;
                     } else {
@@ -529,8 +497,7 @@ private:
             }
             return true;
         };
-        if (!take())
-            WaitUntil(socket_, QSocketNotifier::Write, deadline, take);
+        WaitUntil(deadline, On(socket_, QSocketNotifier::Write), take);
         if (error != 0)
             Fail(FaultOf(error), ErrorCause(error));
         return out.size() - done;
@@ -583,7 +550,7 @@ private:
             Take();
             return session_.state() == telnet::ComPortSession::State::Ready || closed_;
         };
-        WaitUntil(socket_, QSocketNotifier::Read, deadline, ready);
+        WaitUntil(deadline, On(socket_, QSocketNotifier::Read), ready);
         if (session_.state() != telnet::ComPortSession::State::Ready) {
             FailIfClosed();
             Fail(PortFault::Timeout, session_.Waiting());
