@@ -34,6 +34,7 @@ bench: build
 	$(BUILD)/bench/cli_send_bench $(BUILD)/cli/kest-config
 	$(BUILD)/bench/fleet_send_bench $(BUILD)/cli/kest-config
 	$(BUILD)/bench/network_send_bench $(BUILD)/cli/kest-config
+	$(BUILD)/bench/monitor_flood_bench $(BUILD)/cli/kest-config
 
 package: build
 	cd $(BUILD) && cpack -G DEB
