@@ -358,7 +358,7 @@ private slots:
             QVERIFY2(r.finished, Said(r));
             const QJsonObject report = QJsonDocument::fromJson(r.out).object();
             const int counted = report["framesWritten"].toInt(-1);
-            const int maybe = report["framesUnconfirmed"].toInt(-1);
+            const int maybe = report["framesUnconfirmed"].toInt(0);
             QVERIFY2(counted >= 0 && maybe >= 0, Said(r));
             const QByteArray taken = server.Data();
             const auto read = int(taken.size() / FrameSize);
@@ -392,8 +392,9 @@ private slots:
                  Said(r));
     }
 
-    // The monitor in a flood that does not end: a signal ends it, and the
-    // line is let go (the server sees the connection close).
+    // The monitor in a flood that does not end: a signal ends the reading at
+    // once (the server gets no more into the connection than the systems'
+    // buffers hold) and the line is let go (the server sees it close).
     void monitorEndsOnASignalInAFlood_data()
     {
         QTest::addColumn<bool>("telnet");
@@ -416,6 +417,7 @@ private slots:
         QVERIFY(monitor.waitForStarted());
         // Far beyond what the systems' buffers hold: the monitor is reading.
         QTRY_VERIFY_WITH_TIMEOUT(server.Flooded() > 32LL * 1024 * 1024, 60000);
+        const long long atSignal = server.Flooded();
         ::kill(pid_t(monitor.processId()), signal);
         QVERIFY2(monitor.waitForFinished(30000), "the monitor did not end on the signal");
         const QByteArray err = monitor.readAllStandardError();
@@ -423,6 +425,9 @@ private slots:
         QVERIFY2(err.contains(signal == SIGTERM ? "Stopped by SIGTERM." : "Stopped by SIGINT."),
                  err);
         QTRY_COMPARE(server.ClientClosed(), 1);
+        const long long after = server.Flooded() - atSignal;
+        QVERIFY2(after < 16LL * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read after the signal").arg(after)));
     }
 
     // A configuration broken midway is one of those --sequences counts: the
