@@ -1,7 +1,8 @@
 // kest-config's send to a serial server: the fake server of the tests for
 // the exact wire and for each way a server fails, and ser2net and sredird
-// in front of a pseudo-terminal for what reaches the device.
-// CTest runs its functions in three parts (tests/CMakeLists.txt): a new one
+// in front of a pseudo-terminal for what reaches the device; the monitor
+// behind such servers, in a flood too.
+// CTest runs its functions in five parts (tests/cli/CMakeLists.txt): a new one
 // goes into one of them.
 
 #include "CliRun.h"
