@@ -51,9 +51,10 @@ bool Watch(const QString& program, B behaviour, bool telnet, long long bytes, Ru
     QProcess monitor;
     monitor.setStandardOutputFile(QProcess::nullDevice());
     monitor.setStandardErrorFile(QProcess::nullDevice());
-    monitor.start(program, {"monitor", "--port", QStringLiteral("%1://127.0.0.1:%2")
-                                                     .arg(telnet ? "rfc2217" : "socket")
-                                                     .arg(server.Port())});
+    monitor.start(program, {"monitor", "--port",
+                            QStringLiteral("%1://127.0.0.1:%2")
+                                .arg(telnet ? "rfc2217" : "socket")
+                                .arg(server.Port())});
     if (!monitor.waitForStarted())
         return false;
     QElapsedTimer clock;
@@ -97,8 +98,8 @@ int main(int argc, char** argv)
         bool telnet;
     };
     std::vector<std::pair<const char*, Run>> stops;
-    for (const Kind& kind : {Kind{"rfc2217", B::Agree, B::Flood, true},
-                             Kind{"socket", B::Raw, B::RawFlood, false}}) {
+    for (const Kind& kind :
+         {Kind{"rfc2217", B::Agree, B::Flood, true}, Kind{"socket", B::Raw, B::RawFlood, false}}) {
         Run quiet, flooded;
         if (!Watch(program, kind.quiet, kind.telnet, 0, quiet) ||
             !Watch(program, kind.flood, kind.telnet, flood, flooded))

@@ -132,8 +132,8 @@ int DryRun(CMscomm1& serial, SendReport& report, const QString& free)
 
 // The claimed send, as the window's send button makes it; a signal ends it
 // after the frame being written.
-int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop,
-         bool rawTcp, SendReport& report)
+int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop, bool rawTcp,
+         SendReport& report)
 {
     StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
     SleepPause pause;
@@ -247,8 +247,7 @@ int RunSend(const CommandLine& line)
     serial.SetConnectTimeout(connectTimeout);
     QElapsedTimer clock;
     clock.start();
-    const bool rawTcp =
-        choice->network && choice->network->kind == NetworkAddress::Kind::Socket;
+    const bool rawTcp = choice->network && choice->network->kind == NetworkAddress::Kind::Socket;
     const QString free =
         !choice->network ? QStringLiteral("dry run: the port is free, nothing was written")
         : choice->network->kind == NetworkAddress::Kind::Rfc2217

@@ -328,18 +328,14 @@ public:
             Abort();
         if (ended_)
             ThrowEnded(arrived);
-        LineFailure failure = telnet ? LineFailure(PortFault::Timeout,
-                                                   session_.Waiting(Slow(timeout), timeout))
-                                     : StalledWrite(left + Unacknowledged().value_or(0),
-                                                    out.size(), timeout);
+        LineFailure failure =
+            telnet ? LineFailure(PortFault::Timeout, session_.Waiting(Slow(timeout), timeout))
+                   : StalledWrite(left + Unacknowledged().value_or(0), out.size(), timeout);
         failure.mayHaveArrived = arrived;
         throw Failure(failure);
     }
 
-    void Close() override
-    {
-        Drop();
-    }
+    void Close() override { Drop(); }
 
     QByteArray Read(std::chrono::milliseconds wait) override
     {
@@ -395,17 +391,19 @@ private:
     bool Confirm(const QDeadlineTimer& deadline)
     {
         if (address_.kind == NetworkAddress::Kind::Rfc2217) {
-            return WaitUntil(deadline, On(socket_, QSocketNotifier::Read), [&] {
-                       Take();
-                       return session_.Checked() || (ended_ && !WaitingAfterClose());
-                   }) &&
+            return WaitUntil(deadline, On(socket_, QSocketNotifier::Read),
+                             [&] {
+                                 Take();
+                                 return session_.Checked() || (ended_ && !WaitingAfterClose());
+                             }) &&
                    session_.Checked();
         }
 #ifdef Q_OS_LINUX
-        return WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(1)), [&] {
-                   Take();
-                   return FrameAcknowledged() || (ended_ && !WaitingAfterClose());
-               }) &&
+        return WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(1)),
+                         [&] {
+                             Take();
+                             return FrameAcknowledged() || (ended_ && !WaitingAfterClose());
+                         }) &&
                FrameAcknowledged();
 #else
         return true;
@@ -420,8 +418,8 @@ private:
             return false;
         int error = 0;
         socklen_t size = sizeof error;
-        if (::getsockopt(socket_, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error),
-                         &size) == 0 &&
+        if (::getsockopt(socket_, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) ==
+                0 &&
             error != 0)
             resetAfterClose_ = true;
         return !resetAfterClose_;
@@ -473,8 +471,7 @@ private:
     // in the middle of one, or still sending in the second half of the wait.
     bool Slow(std::chrono::milliseconds waited) const
     {
-        return session_.InCommand() ||
-               (heard_.isValid() && heard_.elapsed() < waited.count() / 2);
+        return session_.InCommand() || (heard_.isValid() && heard_.elapsed() < waited.count() / 2);
     }
 
     // What the server said before it closed, as far as it is text.
@@ -702,10 +699,10 @@ private:
     bool resetAfterClose_ = false;
     bool writing_ = false;
     int acknowledgedWrites_ = 0;
-    qsizetype behind_ = 0;            // bytes sent behind the frame being written
+    qsizetype behind_ = 0;             // bytes sent behind the frame being written
     std::optional<LineFailure> ended_; // why the connection cannot go on
-    qint64 heardBytes_ = 0;           // of the server's Telnet commands
-    QElapsedTimer heard_;             // since the last of them
+    qint64 heardBytes_ = 0;            // of the server's Telnet commands
+    QElapsedTimer heard_;              // since the last of them
     telnet::ComPortSession session_;
 };
 

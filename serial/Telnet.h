@@ -100,8 +100,7 @@ public:
     [[nodiscard]] bool SettingRefused() const { return settingRefused_; }
     // What the session still waits for after `waited`, as the end of a
     // sentence; `slow`: the server was still answering.
-    [[nodiscard]] QString Waiting(bool slow = false,
-                                  std::chrono::milliseconds waited = {}) const;
+    [[nodiscard]] QString Waiting(bool slow = false, std::chrono::milliseconds waited = {}) const;
 
     // The bytes of Telnet commands received so far, and whether one has
     // begun and not ended: a server on its way with an answer shows in them.

@@ -233,27 +233,35 @@ private slots:
         QTest::addColumn<int>("unconfirmed");
         QTest::addColumn<QString>("note");
         const QString again = ": send the whole configuration again to leave it in a known state.";
-        QTest::newRow("the 1st") << 1 << true << false << 0 << 1
-                                 << "The Kest received 0 or 1 of the 22 frames (no frame confirmed; "
-                                    "the 1st may have arrived)" + again;
+        QTest::newRow("the 1st")
+            << 1 << true << false << 0 << 1
+            << "The Kest received 0 or 1 of the 22 frames (no frame confirmed; "
+               "the 1st may have arrived)" +
+                   again;
         QTest::newRow("the 2nd") << 2 << true << false << 1 << 1
                                  << "The Kest received 1 or 2 of the 22 frames (1 frame confirmed; "
-                                    "the 2nd may have arrived)" + again;
-        QTest::newRow("the 3rd") << 3 << true << false << 2 << 1
-                                 << "The Kest received 2 or 3 of the 22 frames (2 frames confirmed; "
-                                    "the 3rd may have arrived)" + again;
+                                    "the 2nd may have arrived)" +
+                                        again;
+        QTest::newRow("the 3rd")
+            << 3 << true << false << 2 << 1
+            << "The Kest received 2 or 3 of the 22 frames (2 frames confirmed; "
+               "the 3rd may have arrived)" +
+                   again;
         QTest::newRow("the 12th") << 12 << true << false << 11 << 1
                                   << "The Kest received 11 or 12 of the 22 frames (11 frames "
-                                     "confirmed; the 12th may have arrived)" + again;
+                                     "confirmed; the 12th may have arrived)" +
+                                         again;
         QTest::newRow("the 22nd") << 22 << true << false << 21 << 1
                                   << "The Kest received 21 or 22 of the 22 frames (21 frames "
-                                     "confirmed; the 22nd may have arrived)" + again;
+                                     "confirmed; the 22nd may have arrived)" +
+                                         again;
         QTest::newRow("the one before, in doubt")
             << 5 << false << true << 3 << 1
             << "The Kest received 3 or 4 of the 22 frames (3 frames confirmed; the 4th may have "
-               "arrived)" + again;
-        QTest::newRow("none in doubt") << 5 << false << false << 4 << 0
-                                       << "The Kest received 4 of the 22 frames" + again;
+               "arrived)" +
+                   again;
+        QTest::newRow("none in doubt")
+            << 5 << false << false << 4 << 0 << "The Kest received 4 of the 22 frames" + again;
     }
 
     void anUnconfirmedFrameIsNamed()

@@ -165,16 +165,13 @@ private slots:
         const QByteArray signature = Hex("ff fa 2c 64");
         const QByteArray end = Hex("ff f0");
         QTest::newRow("a signature as long as taken")
-            << Hex(Agrees) + signature + QByteArray(MaxSubnegotiation - 1, 's') + end +
-                   Hex(Answers)
+            << Hex(Agrees) + signature + QByteArray(MaxSubnegotiation - 1, 's') + end + Hex(Answers)
             << int(S::Ready) << QString();
         QTest::newRow("a signature of 1000 bytes, 0xFF among them")
-            << signature + Repeated("41 ff ff", 500).left(1000) + end + Hex(Agrees) +
-                   Hex(Answers)
+            << signature + Repeated("41 ff ff", 500).left(1000) + end + Hex(Agrees) + Hex(Answers)
             << int(S::Ready) << QString();
         QTest::newRow("one longer than taken")
-            << Hex(Agrees) + signature + QByteArray(MaxSubnegotiation, 's') + end
-            << int(S::Failed)
+            << Hex(Agrees) + signature + QByteArray(MaxSubnegotiation, 's') + end << int(S::Failed)
             << QStringLiteral("the server sent a Telnet subnegotiation of %1 bytes, longer "
                               "than the %2 taken")
                    .arg(MaxSubnegotiation + 1)

@@ -8,8 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -245,8 +245,7 @@ void FakeSerialServer::Talk(int fd, bool first)
                 data_.append(buffer, n);
         }
         if (!telnet) {
-            if (behaviour_ == Behaviour::RawResetAfterFrames &&
-                Data().size() >= frames_ * 23) {
+            if (behaviour_ == Behaviour::RawResetAfterFrames && Data().size() >= frames_ * 23) {
                 Reset(fd);
                 return;
             }
@@ -319,8 +318,7 @@ void FakeSerialServer::Talk(int fd, bool first)
                     if (command == 4 && behaviour_ == Behaviour::TwoStopBits)
                         value = Bytes({2});
                     const bool query = command == 1 && value == QByteArray(4, '\0');
-                    if (query && behaviour_ == Behaviour::ResetUnconfirmed &&
-                        checks == frames_) {
+                    if (query && behaviour_ == Behaviour::ResetUnconfirmed && checks == frames_) {
                         Reset(fd);
                         return;
                     }

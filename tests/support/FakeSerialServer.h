@@ -14,21 +14,21 @@
 class FakeSerialServer {
 public:
     enum class Behaviour {
-        Agree,        // agrees to everything and answers every request
-        Raw,          // no Telnet: the bytes are the device's
-        RefuseBinary, // refuses binary transmission
-        OtherParity,  // answers the parity with "even"
-        NoDataBits,   // never answers the request for 8 data bits
-        Silent,       // reads and never answers
-        CloseAfter5,  // closes the first connection once 5 frames are in
-        StopReading,  // stops reading once its port is set up
-        SplitEscapes, // sends each answer a byte at a time
-        Storm,        // sends Telnet requests without end
-        Garbage,      // sends bytes that are no Telnet
-        InUse,        // says so and closes, as ser2net does to a second client
-        TwoStopBits,  // answers the stop bits with 2
-        Slow,         // sends its answers a byte every 100 ms
-        LongSignature, // sends a signature of 1000 bytes before it agrees
+        Agree,                 // agrees to everything and answers every request
+        Raw,                   // no Telnet: the bytes are the device's
+        RefuseBinary,          // refuses binary transmission
+        OtherParity,           // answers the parity with "even"
+        NoDataBits,            // never answers the request for 8 data bits
+        Silent,                // reads and never answers
+        CloseAfter5,           // closes the first connection once 5 frames are in
+        StopReading,           // stops reading once its port is set up
+        SplitEscapes,          // sends each answer a byte at a time
+        Storm,                 // sends Telnet requests without end
+        Garbage,               // sends bytes that are no Telnet
+        InUse,                 // says so and closes, as ser2net does to a second client
+        TwoStopBits,           // answers the stop bits with 2
+        Slow,                  // sends its answers a byte every 100 ms
+        LongSignature,         // sends a signature of 1000 bytes before it agrees
         EndlessSubnegotiation, // begins a subnegotiation and never ends it
         ResetAfterFrames,      // resets once it has confirmed Frames() frames
         ResetUnconfirmed,      // resets on the frame after Frames(), without confirming it
