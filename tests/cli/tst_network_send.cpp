@@ -416,8 +416,9 @@ private slots:
         monitor.setStandardOutputFile(QProcess::nullDevice()); // a line per bad frame
         monitor.start(CliProgram(), {"monitor", "--port", url});
         QVERIFY(monitor.waitForStarted());
-        // Far beyond what the systems' buffers hold: the monitor is reading.
-        QTRY_VERIFY_WITH_TIMEOUT(server.Flooded() > 32LL * 1024 * 1024, 60000);
+        // Beyond what the systems' buffers hold (some 10 MB on the loopback):
+        // the monitor is reading.
+        QTRY_VERIFY_WITH_TIMEOUT(server.Flooded() > 16LL * 1024 * 1024, CliGuardMs);
         const long long atSignal = server.Flooded();
         ::kill(pid_t(monitor.processId()), signal);
         QVERIFY2(monitor.waitForFinished(30000), "the monitor did not end on the signal");
