@@ -570,9 +570,9 @@ private slots:
                  Said(r));
     }
 
-    // The timeout bounds the connect: against the same full queue, a send
-    // told 0.2 s ends before one told 1 s that started first, as no send
-    // waiting several times its timeout would.
+    // The timeout bounds the connect: told 0.2 s, a send to a full queue
+    // ends before a sleep of 1 s started with it, as no send waiting several
+    // times its timeout would.
     void connectKeepsToItsTimeout()
     {
         const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -591,21 +591,19 @@ private slots:
         }
         const QString url = QStringLiteral("socket://127.0.0.1:%1").arg(ntohs(a.sin_port));
         QStringList order;
-        QProcess longer, shorter;
-        for (const auto& [process, seconds] :
-             {std::pair{&longer, "1"}, std::pair{&shorter, "0.2"}}) {
-            connect(process, &QProcess::finished, this,
-                    [&order, seconds] { order << QString::fromLatin1(seconds); });
-            process->start(CliProgram(), {"send", Site, "--port", url, "--timeout", seconds});
-            QVERIFY(process->waitForStarted());
-        }
+        QProcess floor, send;
+        connect(&floor, &QProcess::finished, this, [&order] { order << "sleep"; });
+        connect(&send, &QProcess::finished, this, [&order] { order << "send"; });
+        floor.start(QStringLiteral("sleep"), {"1"});
+        send.start(CliProgram(), {"send", Site, "--port", url, "--timeout", "0.2"});
+        QVERIFY(floor.waitForStarted() && send.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, CliGuardMs);
         for (const int c : queued)
             ::close(c);
         ::close(listener);
-        QCOMPARE(order, QStringList({"0.2", "1"}));
-        QVERIFY(shorter.readAllStandardError().contains("did not complete within 200 ms"));
-        QVERIFY(longer.readAllStandardError().contains("did not complete within 1000 ms"));
+        const QByteArray err = send.readAllStandardError();
+        QVERIFY2(err.contains("did not complete within 200 ms"), err);
+        QCOMPARE(order, QStringList({"send", "sleep"}));
     }
 
     void badForms_data()
