@@ -396,7 +396,9 @@ private:
                                  Take();
                                  return session_.Checked() || (ended_ && !WaitingAfterClose());
                              }) &&
-                   session_.Checked();
+                   // An answer that changed the line confirms nothing.
+                   session_.Checked() &&
+                   session_.state() != telnet::ComPortSession::State::Failed;
         }
 #ifdef Q_OS_LINUX
         return WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(1)),
@@ -614,7 +616,7 @@ private:
         };
         WaitUntil(deadline, On(socket_, QSocketNotifier::Write), take);
         if (error != 0)
-            End(LineFailure(FaultOf(error), ErrorCause(error) + Saying()));
+            End(LineFailure(FaultOf(error), ErrorCause(error)));
         return out.size() - done;
     }
 
