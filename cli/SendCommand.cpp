@@ -31,6 +31,7 @@ struct SendReport {
     QString file;
     QString fingerprint;
     int written = 0;
+    int unconfirmed = 0; // a frame after them that may have arrived
     qint64 bytes = 0;
     double seconds = 0;
     QString result;  // a word of ResultTable
@@ -56,6 +57,7 @@ void Print(const SendReport& r, bool json)
                       {"file", r.file},
                       {"fingerprint", r.fingerprint},
                       {"framesWritten", r.written},
+                      {"framesUnconfirmed", r.unconfirmed},
                       {"frames", SendSequence::FrameCount},
                       {"bytes", r.bytes},
                       {"seconds", r.seconds},
@@ -70,7 +72,15 @@ void Print(const SendReport& r, bool json)
     Out(QStringLiteral("Port: %1").arg(PortWithDevice(r.port, r.device)));
     Out(QStringLiteral("Adapter: %1").arg(AdapterReportText(r.device, r.adapter)));
     Out(QStringLiteral("File: %1, fingerprint %2").arg(r.file, r.fingerprint));
-    Out(QStringLiteral("Frames written: %1 of %2").arg(r.written).arg(SendSequence::FrameCount));
+    if (r.unconfirmed > 0)
+        Out(QStringLiteral("Frames written: %1 of %2, and frame %3 may have arrived")
+                .arg(r.written)
+                .arg(SendSequence::FrameCount)
+                .arg(r.written + 1));
+    else
+        Out(QStringLiteral("Frames written: %1 of %2")
+                .arg(r.written)
+                .arg(SendSequence::FrameCount));
     Out(QStringLiteral("Bytes: %1").arg(r.bytes));
     Out(QStringLiteral("Time: %1 s").arg(r.seconds, 0, 'f', 2));
     Out(QStringLiteral("Result: %1").arg(r.message));
@@ -120,7 +130,7 @@ int DryRun(CMscomm1& serial, SendReport& report, const QString& free)
 
 // The claimed send, as the window's send button makes it; a signal ends it
 // after the frame being written.
-int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop,
+int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop, bool rawTcp,
          SendReport& report)
 {
     StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
@@ -131,6 +141,7 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
     const SendOutcome outcome = RunClaimedSend(serial, sequence);
     progress.Hide();
     report.written = outcome.framesWritten;
+    report.unconfirmed = outcome.framesUnconfirmed;
     report.bytes = outcome.bytesWritten;
     report.error = outcome.error;
     report.fault = outcome.fault;
@@ -158,8 +169,11 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
         report.message = QStringLiteral("not sent");
     } else if (outcome.failure == Failure::None && report.written == SendSequence::FrameCount) {
         report.result = QStringLiteral("sent");
-        report.message = QStringLiteral("sent");
-    } else if (report.written > 0) {
+        report.message = rawTcp ? QStringLiteral("written to the server; a raw TCP server "
+                                                 "confirms nothing")
+                                : QStringLiteral("sent");
+    } else if (report.written > 0 || report.unconfirmed > 0) {
+        // A frame may have reached the Kest: it is not as it was.
         report.result = QStringLiteral("stopped-midway");
         report.message = QStringLiteral("stopped midway");
     } else {
@@ -231,13 +245,14 @@ int RunSend(const CommandLine& line)
     serial.SetConnectTimeout(connectTimeout);
     QElapsedTimer clock;
     clock.start();
+    const bool rawTcp = choice->network && choice->network->kind == NetworkAddress::Kind::Socket;
     const QString free =
         !choice->network ? QStringLiteral("dry run: the port is free, nothing was written")
         : choice->network->kind == NetworkAddress::Kind::Rfc2217
             ? QStringLiteral("dry run: the server set its port up, nothing was written")
             : QStringLiteral("dry run: the server took the connection, nothing was written");
     status = p.isSet(QStringLiteral("dry-run")) ? DryRun(serial, report, free)
-                                                : Send(serial, model, stop, report);
+                                                : Send(serial, model, stop, rawTcp, report);
     report.seconds = double(clock.nsecsElapsed()) / 1e9;
     Print(report, command.Json());
     return status;
