@@ -38,6 +38,16 @@ constexpr std::string_view NameOf(PortFault fault)
     return {};
 }
 
+// The fault a name stands for; PortFault::None for any other text.
+constexpr PortFault FaultNamed(std::string_view name)
+{
+    for (const PortFaultName& row : PortFaultNames) {
+        if (name == row.name)
+            return row.fault;
+    }
+    return PortFault::None;
+}
+
 // A fleet target's result, worst first: the run's exit status is that of
 // its worst target.
 struct TargetResult {

@@ -1,0 +1,95 @@
+#include "SendReport.h"
+
+#include "CommandParser.h"
+#include "Outcomes.h"
+#include "SendSequence.h"
+
+#include <QJsonDocument>
+
+namespace kest::cli {
+namespace {
+
+// The keys both sides use.
+constexpr auto FramesWrittenKey = "framesWritten";
+constexpr auto BytesKey = "bytes";
+constexpr auto ErrorKey = "error";
+constexpr auto FaultKey = "fault";
+constexpr auto ResultKey = "result";
+
+QJsonValue NullIfEmpty(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+} // namespace
+
+QJsonObject SendJson(const SendReport& r)
+{
+    const QJsonObject adapter{
+        {"description", r.adapter.description},    {"manufacturer", r.adapter.manufacturer},
+        {"serialNumber", r.adapter.serialNumber},  {"vendorId", UsbId(r.adapter.vendorId)},
+        {"productId", UsbId(r.adapter.productId)},
+    };
+    return {
+        {"port", r.port},
+        {"device", r.device},
+        {"adapter", adapter},
+        {"file", r.file},
+        {"fingerprint", r.fingerprint},
+        {FramesWrittenKey, r.written},
+        {"frames", SendSequence::FrameCount},
+        {BytesKey, r.bytes},
+        {"seconds", r.seconds},
+        {ErrorKey, NullIfEmpty(r.error)},
+        {"signal", NullIfEmpty(r.signal)},
+        {FaultKey, r.fault == PortFault::None ? QJsonValue()
+                                              : QJsonValue(QString::fromLatin1(NameOf(r.fault)))},
+    };
+}
+
+SendAnswer ReadSendJson(const QByteArray& json)
+{
+    const QJsonObject report = QJsonDocument::fromJson(json).object();
+    SendAnswer answer;
+    answer.framesKnown = report.contains(QLatin1String(FramesWrittenKey));
+    answer.framesWritten = report.value(QLatin1String(FramesWrittenKey)).toInt();
+    answer.bytes = qint64(report.value(QLatin1String(BytesKey)).toDouble());
+    answer.result = report.value(QLatin1String(ResultKey)).toString();
+    answer.sentence = report.value(QLatin1String(ErrorKey)).toString();
+    answer.fault = FaultNamed(report.value(QLatin1String(FaultKey)).toString().toStdString());
+    return answer;
+}
+
+QJsonValue AdapterJson(const AdapterFacts& adapter)
+{
+    if (adapter.description.isEmpty() && adapter.manufacturer.isEmpty() &&
+        adapter.serialNumber.isEmpty() && !adapter.vendorId && !adapter.productId)
+        return {};
+    return QJsonObject{
+        {"vendorId", UsbId(adapter.vendorId)},
+        {"productId", UsbId(adapter.productId)},
+        {"serialNumber", NullIfEmpty(adapter.serialNumber)},
+        {"manufacturer", NullIfEmpty(adapter.manufacturer)},
+        {"description", NullIfEmpty(adapter.description)},
+    };
+}
+
+QString ProgressLine(int frame, int frames)
+{
+    return QStringLiteral("frame %1 of %2").arg(frame).arg(frames);
+}
+
+bool IsProgressLine(const QByteArray& line)
+{
+    return line.startsWith("frame ");
+}
+
+int FramesInProgress(const QByteArray& stderrText)
+{
+    int frames = 0;
+    for (const QByteArray& line : stderrText.split('\n'))
+        frames += IsProgressLine(line) ? 1 : 0;
+    return frames;
+}
+
+} // namespace kest::cli
