@@ -21,4 +21,7 @@ struct PortChoice {
 // Empty, with `error` set, when the text names no port the tool can have.
 std::optional<PortChoice> ChoosePort(const QString& text, QString& error);
 
+// --port's help, for every command that takes one.
+QString PortOptionHelp();
+
 } // namespace kest::cli

@@ -147,10 +147,7 @@ int RunSend(const CommandLine& line)
                        "server's connection is held for the whole send."));
     command.AddFileArgument();
     command.parser().addOptions({
-        {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
-                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
-         QStringLiteral("PORT")},
+        {QStringLiteral("port"), PortOptionHelp(), QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
          QStringLiteral("Find the port and check that it is free, or connect to the serial "
                         "server and set its port up; write nothing.")},
