@@ -35,13 +35,12 @@ Conclusion Conclude(const SendEnd& end)
 {
     const SendAnswer answer = ReadSendJson(end.json);
     Conclusion c;
-    c.framesWritten = answer.framesWritten;
+    // A send that ended without its report, killed or asked to stop and made
+    // to, wrote as many frames as its progress lines say.
+    c.framesWritten = answer.framesKnown ? answer.framesWritten : end.progress;
     c.bytes = answer.bytes;
     c.message = answer.sentence.isEmpty() ? LastMessage(end.stderrText) : answer.sentence;
     if (end.timedOut) {
-        // A send asked to stop reports how far it got; one made to, not.
-        if (!answer.framesKnown)
-            c.framesWritten = end.progress;
         c.result = QStringLiteral("timed-out");
         c.message = QStringLiteral("The send did not end within the time limit and was "
                                    "stopped after %1 of the %2 frames.")

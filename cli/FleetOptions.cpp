@@ -4,6 +4,15 @@
 
 namespace kest::cli {
 
+QString JobsError(const QString& given)
+{
+    return QStringLiteral("--jobs is a number from 1 to %1, or to %2 where every port is a "
+                          "serial server's, not '%3'")
+        .arg(MaxJobs)
+        .arg(MaxNetworkJobs)
+        .arg(given);
+}
+
 void AddFleetOptions(CommandParser& command)
 {
     command.parser().setApplicationDescription(
@@ -15,7 +24,11 @@ void AddFleetOptions(CommandParser& command)
          QStringLiteral("A CSV file with a header row and the columns port, site and label."),
          QStringLiteral("CSV")},
         {QStringLiteral("jobs"),
-         QStringLiteral("Sends at once, 1 to %1 (default %2).").arg(MaxJobs).arg(DefaultJobs),
+         QStringLiteral("Sends at once, 1 to %1, or to %2 where every port is a serial "
+                        "server's (default %3).")
+             .arg(MaxJobs)
+             .arg(MaxNetworkJobs)
+             .arg(DefaultJobs),
          QStringLiteral("N")},
         {QStringLiteral("report"), QStringLiteral("Write the JSON report here."),
          QStringLiteral("FILE")},
@@ -44,10 +57,8 @@ std::optional<FleetOptions> ReadFleetOptions(CommandParser& command, int& status
     bool ok = true;
     if (p.isSet(QStringLiteral("jobs"))) {
         options.jobs = p.value(QStringLiteral("jobs")).toInt(&ok);
-        if (!ok || options.jobs < 1 || options.jobs > MaxJobs) {
-            status = command.UsageError(QStringLiteral("--jobs is a number from 1 to %1, not '%2'")
-                                            .arg(MaxJobs)
-                                            .arg(p.value(QStringLiteral("jobs"))));
+        if (!ok || options.jobs < 1 || options.jobs > MaxNetworkJobs) {
+            status = command.UsageError(JobsError(p.value(QStringLiteral("jobs"))));
             return std::nullopt;
         }
     }

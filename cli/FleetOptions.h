@@ -10,6 +10,8 @@ namespace kest::cli {
 
 inline constexpr int DefaultJobs = 16;
 inline constexpr int MaxJobs = 64;
+// Sends to serial servers wait on the network alone, so more may run at once.
+inline constexpr int MaxNetworkJobs = 256;
 // A send takes a few seconds; a target still busy after this is stopped, so
 // that a hang never keeps the run from ending.
 inline constexpr int DefaultTimeoutSeconds = 120;
@@ -25,6 +27,8 @@ struct FleetOptions {
     std::optional<QString> retryOf; // --retry-failed
 };
 
+// The usage error of a --jobs that is out of bounds.
+QString JobsError(const QString& given);
 // The fleet's options on `command`, for its help.
 void AddFleetOptions(CommandParser& command);
 // After the parse: the options, or an exit status with the usage error said.

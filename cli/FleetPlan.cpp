@@ -5,6 +5,7 @@
 #include "FleetReport.h"
 #include "InventoryFile.h"
 #include "NetworkLine.h"
+#include "Outcomes.h"
 #include "QtText.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
@@ -47,7 +48,7 @@ void ResolveUsb(Target& t, const QString& serial, const QList<ListedPort>& liste
                          .arg(serial, matches.join(QStringLiteral(", ")))};
     } else {
         t.notSent = {
-            QStringLiteral("no-device"),
+            QString::fromLatin1(NameOf(PortFault::NotFound)),
             QStringLiteral("No USB adapter with the serial number %1 is plugged in.").arg(serial)};
     }
 }
@@ -104,10 +105,10 @@ QString FileSha256(const QString& path)
 
 // The frames once, here, before any send starts: the builders' buffers are
 // shared, and every send runs in a process of its own anyway.
-bool DescribeSite(Target& t)
+bool DescribeSite(Target& t, QString& error)
 {
     t.sitePath = PathQ(t.row.sitePath);
-    const std::optional<Site> site = ReadSite(t.sitePath);
+    const std::optional<Site> site = ReadSite(t.sitePath, &error);
     if (!site)
         return false;
     const std::vector<FrameBytes> frames = SentFrames(ModelOf(*site));
@@ -165,45 +166,46 @@ std::optional<std::vector<Target>> Select(const InventoryReading& inventory,
     return targets;
 }
 
-// The inventory's column of ports, 1-based, for the notes.
-int PortColumn(const InventoryReading& inventory)
+// An inventory's column, 1-based, for the notes; 0 where it has none.
+int ColumnOf(const InventoryReading& inventory, const char* name)
 {
     for (std::size_t i = 0; i < inventory.columns.size(); ++i) {
         if (QString::fromStdString(inventory.columns[i])
-                .compare(QLatin1String("port"), Qt::CaseInsensitive) == 0)
+                .compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return int(i) + 1;
     }
     return 0;
 }
 
 // Every port and file is known before the first send, and two names of one
-// device refuse the inventory as one name twice does.
-std::vector<InventoryNote> Refusals(std::vector<Target>& targets, int portColumn, bool& badSite)
+// device refuse the inventory as one name twice does. The site files are
+// described only where the inventory holds no fault, so that none is read
+// again to no use.
+void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
+              std::vector<InventoryNote>& notes)
 {
+    const bool describe = notes.empty();
     const QList<ListedPort> listed = SystemPortLister()();
     std::map<QString, int> devices;
-    std::vector<InventoryNote> refusals;
     for (Target& t : targets) {
         if (const QString error = Resolve(t, listed); !error.isEmpty()) {
-            refusals.push_back({t.row.line, portColumn, error.toStdString()});
+            notes.push_back({t.row.line, portColumn, error.toStdString()});
             continue;
         }
-        if (!DescribeSite(t)) {
-            badSite = true;
-            return refusals;
-        }
+        QString siteError;
+        if (describe && !DescribeSite(t, siteError))
+            notes.push_back({t.row.line, siteColumn, siteError.toStdString()});
         if (t.resolved.isEmpty())
             continue;
         const auto [earlier, first] = devices.emplace(t.resolved, t.row.line);
         if (!first)
-            refusals.push_back({t.row.line, portColumn,
-                                (ToQString(t.row.port) + QStringLiteral(" is ") + t.resolved +
-                                 QStringLiteral(", the port of line %1 too; each Kest needs a "
-                                                "port of its own.")
-                                     .arg(earlier->second))
-                                    .toStdString()});
+            notes.push_back({t.row.line, portColumn,
+                             (ToQString(t.row.port) + QStringLiteral(" is ") + t.resolved +
+                              QStringLiteral(", the port of line %1 too; each Kest needs a "
+                                             "port of its own.")
+                                  .arg(earlier->second))
+                                 .toStdString()});
     }
-    return refusals;
 }
 
 } // namespace
@@ -211,25 +213,25 @@ std::vector<InventoryNote> Refusals(std::vector<Target>& targets, int portColumn
 std::optional<std::vector<Target>> PlanFleet(const FleetOptions& options,
                                              const CommandParser& command, int& status)
 {
-    const std::optional<InventoryReading> inventory = ReadInventory(options.inventory);
-    if (!inventory) {
-        status = BadSiteFile;
-        return std::nullopt;
+    InventoryReading inventory = ReadInventoryOnce(options.inventory);
+    std::vector<InventoryNote> notes = std::move(inventory.errors);
+    std::optional<std::vector<Target>> targets;
+    if (notes.empty()) {
+        targets = Select(inventory, options, command, status);
+        if (!targets)
+            return std::nullopt;
+    } else {
+        // Refused anyway: every row's port is checked, to name every fault.
+        targets.emplace();
+        for (const InventoryRow& row : inventory.rows) {
+            Target t;
+            t.row = row;
+            targets->push_back(std::move(t));
+        }
     }
-    std::optional<std::vector<Target>> targets = Select(*inventory, options, command, status);
-    if (!targets)
-        return std::nullopt;
-    bool badSite = false;
-    const std::vector<InventoryNote> refusals = Refusals(*targets, PortColumn(*inventory), badSite);
-    if (badSite) {
-        status = BadSiteFile;
-        return std::nullopt;
-    }
-    if (!refusals.empty()) {
-        for (const InventoryNote& note : refusals)
-            Err(ToQString(InventoryNoteText(options.inventory.toStdString(), note)));
-        Err(QStringLiteral("%1: nothing was done; correct the inventory, then run again.")
-                .arg(options.inventory));
+    Refusals(*targets, ColumnOf(inventory, "port"), ColumnOf(inventory, "site"), notes);
+    if (!notes.empty()) {
+        SayInventoryFaults(options.inventory, std::move(notes));
         status = BadSiteFile;
         return std::nullopt;
     }

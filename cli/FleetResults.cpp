@@ -1,28 +1,32 @@
 #include "FleetResults.h"
 
-namespace kest::cli {
+#include <algorithm>
 
-const TargetResult& ResultOf(const QString& word)
+namespace kest::cli {
+namespace {
+
+std::size_t Rank(ExitCode code)
 {
-    const TargetResult* result = ResultNamed(word.toStdString());
-    return result ? *result : *ResultNamed("failed");
+    return std::size_t(std::find(FleetStatusOrder.begin(), FleetStatusOrder.end(), code) -
+                       FleetStatusOrder.begin());
 }
+
+} // namespace
 
 bool Succeeded(const QString& word)
 {
-    const TargetResult* result = ResultNamed(word.toStdString());
-    return result && result->status == Done;
+    return CodeOf(word.toStdString()) == Done;
 }
 
 int AggregateStatus(const std::vector<Target>& targets)
 {
-    const TargetResult* worst = nullptr;
+    ExitCode worst = Done;
     for (const Target& t : targets) {
-        const TargetResult& r = ResultOf(t.result);
-        if (!worst || &r < worst)
-            worst = &r;
+        const ExitCode code = CodeOf(t.result.toStdString());
+        if (Rank(code) < Rank(worst))
+            worst = code;
     }
-    return worst ? int(worst->status) : int(Done);
+    return int(worst);
 }
 
 } // namespace kest::cli

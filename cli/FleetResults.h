@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ExitCodes.h"
 #include "FleetTarget.h"
-#include "Outcomes.h"
 
 #include <QString>
 
@@ -9,11 +9,10 @@
 
 namespace kest::cli {
 
-// A target's row of the result table; "failed" for a word not in it.
-const TargetResult& ResultOf(const QString& word);
-// Whether a result counts as done: --retry-failed leaves such targets alone.
+// Whether a target's result counts as done: --retry-failed sends again to
+// every other, a word it does not know included.
 bool Succeeded(const QString& word);
-// The run's exit status: its worst target's, in the table's order.
+// The run's exit status: its worst target's, in FleetStatusOrder.
 int AggregateStatus(const std::vector<Target>& targets);
 
 } // namespace kest::cli

@@ -12,9 +12,12 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +49,15 @@ FleetRun::FleetRun(std::vector<Target>& targets, const FleetOptions& options,
 
 void FleetRun::Exec()
 {
+#ifndef _WIN32
+    // A send holds a few pipes to this run; hundreds of them outgrow the
+    // soft limit of open files that many systems start with.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 8192);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+#endif
     std::unique_ptr<QSocketNotifier> wake;
     QTimer poll; // where the system has no descriptor to wake on
     if (stop_.WakeFd() >= 0) {
@@ -84,14 +96,22 @@ void FleetRun::StopAll()
     stopping_ = true;
     for (; next_ < targets_.size(); ++next_) {
         Target& t = targets_[next_];
-        t.result = QStringLiteral("stopped");
+        t.result = QStringLiteral("not-started");
         t.message = QStringLiteral("Not sent: %1 stopped the run before this Kest's turn.")
                         .arg(QLatin1String(stop_.Name()));
         EndedOne(t);
     }
     for (Target& t : targets_) {
-        if (t.running)
-            t.process->terminate();
+        if (!t.running)
+            continue;
+#ifndef _WIN32
+        // The user's own signal, so that each send names it.
+        if (stop_.Number() > 0) {
+            ::kill(pid_t(t.process->processId()), stop_.Number());
+            continue;
+        }
+#endif
+        t.process->terminate();
     }
     if (ended_ == targets_.size())
         loop_.quit();
@@ -122,8 +142,8 @@ void FleetRun::StartMore()
     while (!stopping_ && running_ < options_.jobs && next_ < targets_.size()) {
         Target& t = targets_[next_++];
         if (!t.notSent.first.isEmpty()) {
-            // Nothing to give a send.
-            t.started = t.ended = QDateTime::currentDateTimeUtc();
+            // Nothing to give a send: none started.
+            t.ended = QDateTime::currentDateTimeUtc();
             t.result = t.notSent.first;
             t.message = t.notSent.second;
             EndedOne(t);

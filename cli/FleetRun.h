@@ -23,6 +23,8 @@ public:
     FleetRun(std::vector<Target>& targets, const FleetOptions& options, const StopSignals& stop);
     // Returns once every target has its result.
     void Exec();
+    // On a terminal, each failed target's cause.
+    void SayCauses() const { progress_.Causes(); }
 
 private:
     void StartMore();

@@ -35,14 +35,27 @@ int RunFleetSend(const CommandLine& line)
     const std::optional<FleetOptions> options = ReadFleetOptions(command, status);
     if (!options)
         return status;
+    // Found before anything is sent, not after.
+    if (options->report) {
+        if (const std::string cause = CheckSavable(FileSystemPath(*options->report));
+            !cause.empty())
+            return command.UsageError(QStringLiteral("--report %1 cannot be written: %2")
+                                          .arg(*options->report, ToQString(cause)));
+    }
     std::optional<std::vector<Target>> targets = PlanFleet(*options, command, status);
     if (!targets)
         return status;
+    if (options->jobs > MaxJobs &&
+        std::any_of(targets->begin(), targets->end(),
+                    [](const Target& t) { return t.kind != PortName::Kind::Network; }))
+        return command.UsageError(JobsError(QString::number(options->jobs)));
 
     const QDateTime started = QDateTime::currentDateTimeUtc();
     // From here a signal stops the run, and the report is still written.
     const StopSignals stop;
-    FleetRun(*targets, *options, stop).Exec();
+    FleetRun run(*targets, *options, stop);
+    run.Exec();
+    run.SayCauses();
 
     status = AggregateStatus(*targets);
     const QByteArray report = FleetReportText(*options, *targets, started, status);

@@ -63,6 +63,39 @@ bool RedrawFits(std::size_t lines)
 #endif
 }
 
+namespace {
+
+int TerminalWidth()
+{
+#ifndef _WIN32
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#endif
+    return 80;
+}
+
+// Cut where it would wrap, so that each cause stays one line.
+QString CutTo(const QString& line, int width)
+{
+    if (line.size() <= width || width < 2)
+        return line;
+    return line.left(width - 1) + QStringLiteral("…");
+}
+
+} // namespace
+
+void FleetProgress::Causes() const
+{
+    if (!terminal_)
+        return;
+    const int width = TerminalWidth();
+    for (const Target& t : targets_) {
+        if (!Succeeded(t.result) && !t.message.isEmpty())
+            Err(CutTo(QStringLiteral("%1: %2").arg(TargetName(t), t.message), width));
+    }
+}
+
 void FleetProgress::Started(const Target& t)
 {
     if (terminal_) {

@@ -24,6 +24,9 @@ public:
     void Started(const Target& t);
     void Stepped();
     void Ended(const Target& t);
+    // After the run, on a terminal: each failed target's cause, which the
+    // redrawn lines had no room for, a line each cut to the terminal's width.
+    void Causes() const;
 
 private:
     int IndexOf(const Target& t) const { return int(&t - targets_.data()); }

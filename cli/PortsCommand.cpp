@@ -5,6 +5,7 @@
 #include "ExitCodes.h"
 #include "NetworkLine.h"
 #include "PortInventory.h"
+#include "SendReport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,11 +19,7 @@ QJsonObject Json(const PortFacts& port)
     return {
         {"port", ComPortName(port.number)},
         {"device", port.device},
-        {"description", port.adapter.description},
-        {"manufacturer", port.adapter.manufacturer},
-        {"serialNumber", port.adapter.serialNumber},
-        {"vendorId", UsbId(port.adapter.vendorId)},
-        {"productId", UsbId(port.adapter.productId)},
+        {"adapter", AdapterJson(port.adapter)},
         {"inUse", bool(port.hold)},
         {"heldBy", port.hold && port.hold->pid > 0 ? QJsonValue(port.hold->pid) : QJsonValue()},
     };

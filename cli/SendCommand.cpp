@@ -27,7 +27,7 @@ namespace {
 void Print(const SendReport& r, bool json)
 {
     if (json) {
-        PrintJson(r.result, r.message, SendJson(r));
+        PrintJson(r.result, SendMessage(r), SendJson(r));
         return;
     }
     const QString adapter = AdapterText(r.adapter);

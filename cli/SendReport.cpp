@@ -25,15 +25,10 @@ QJsonValue NullIfEmpty(const QString& text)
 
 QJsonObject SendJson(const SendReport& r)
 {
-    const QJsonObject adapter{
-        {"description", r.adapter.description},    {"manufacturer", r.adapter.manufacturer},
-        {"serialNumber", r.adapter.serialNumber},  {"vendorId", UsbId(r.adapter.vendorId)},
-        {"productId", UsbId(r.adapter.productId)},
-    };
     return {
         {"port", r.port},
         {"device", r.device},
-        {"adapter", adapter},
+        {"adapter", AdapterJson(r.adapter)},
         {"file", r.file},
         {"fingerprint", r.fingerprint},
         {FramesWrittenKey, r.written},
@@ -45,6 +40,11 @@ QJsonObject SendJson(const SendReport& r)
         {FaultKey, r.fault == PortFault::None ? QJsonValue()
                                               : QJsonValue(QString::fromLatin1(NameOf(r.fault)))},
     };
+}
+
+QString SendMessage(const SendReport& report)
+{
+    return report.error.isEmpty() ? report.message : report.error;
 }
 
 SendAnswer ReadSendJson(const QByteArray& json)

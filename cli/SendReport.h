@@ -24,14 +24,17 @@ struct SendReport {
     qint64 bytes = 0;
     double seconds = 0;
     QString result;  // a word of ResultTable
-    QString message; // what the result means, in words
-    QString error;
-    QString signal; // the signal that stopped the send, if one did
+    QString message; // what the result means, in words: the text report's "Result"
+    QString error;   // the cause, for people
+    QString signal;  // the signal that stopped the send, if one did
     PortFault fault = PortFault::None;
 };
 
 // send --json without its "result" and "message", which PrintJson adds.
 QJsonObject SendJson(const SendReport& report);
+// Its "message", the sentence for people: the cause where there is one,
+// else what the result means.
+QString SendMessage(const SendReport& report);
 
 // What the fleet needs of a send's JSON.
 struct SendAnswer {

@@ -32,8 +32,8 @@ const Command Commands[] = {
     {"send", "send FILE --port PORT [--dry-run] [--timeout S] [--json]", RunSend},
     // Only listed: send hands an inventory on with this synopsis itself.
     {"send", FleetSendSynopsis, RunSend},
-    {"monitor",
-     "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]", RunMonitor},
+    {"monitor", "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]",
+     RunMonitor},
     {"sheet", "sheet (FILE | --inventory CSV) -o PDF", RunSheet},
 };
 
@@ -118,7 +118,8 @@ int main(int argc, char** argv)
     const QString first = arguments.takeFirst();
     if (first == QLatin1String("help") && !arguments.isEmpty()) {
         const Command* command = Find(arguments.first());
-        return command ? Run(*command, {QStringLiteral("--help")}) : UnknownCommand(arguments.first());
+        return command ? Run(*command, {QStringLiteral("--help")})
+                       : UnknownCommand(arguments.first());
     }
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {

@@ -292,9 +292,9 @@ bool RowShaped(const Record& record, const Record& header, std::vector<Inventory
     return false;
 }
 
-} // namespace
-
-InventoryReading ParseInventoryText(std::string_view text, const fs::path& folder)
+// The rows are kept when there are errors, for their site files to be
+// checked in the same pass.
+InventoryReading Parse(std::string_view text, const fs::path& folder)
 {
     if (std::optional<InventoryNote> fault = TextFault(text))
         return Refused(std::move(*fault));
@@ -322,42 +322,75 @@ InventoryReading ParseInventoryText(std::string_view text, const fs::path& folde
                                   "The inventory lists no Kest: it has a header row and "
                                   "nothing else."});
     SortByPlace(reading.errors);
-    if (reading.errors.empty())
-        reading.rows = std::move(rows);
+    reading.rows = std::move(rows);
     return reading;
 }
 
-InventoryReading ReadInventoryFile(const fs::path& path)
+// The file's text, or what keeps it from being read.
+std::optional<InventoryNote> ReadText(const fs::path& path, std::string& text)
 {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec) {
         if (ec == std::errc::no_such_file_or_directory)
-            return Refused({0, 0, "The file does not exist."});
-        return Refused({0, 0, "The file cannot be read: " + ec.message() + "."});
+            return InventoryNote{0, 0, "The file does not exist."};
+        return InventoryNote{0, 0, "The file cannot be read: " + ec.message() + "."};
     }
     if (fs::is_directory(status))
-        return Refused({0, 0, "This is a folder, not an inventory."});
+        return InventoryNote{0, 0, "This is a folder, not an inventory."};
     if (!fs::is_regular_file(status))
-        return Refused({0, 0, "This is not a regular file, so it is not an inventory."});
+        return InventoryNote{0, 0, "This is not a regular file, so it is not an inventory."};
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Refused(
-            {0, 0,
-             std::string("The file cannot be read: ") + std::strerror(errno ? errno : EIO) + "."});
-    std::string text(InventoryMaxBytes + 1, '\0');
+        return InventoryNote{0, 0,
+                             std::string("The file cannot be read: ") +
+                                 std::strerror(errno ? errno : EIO) + "."};
+    text.assign(InventoryMaxBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad())
-        return Refused(
-            {0, 0,
-             std::string("Reading the file failed: ") + std::strerror(errno ? errno : EIO) + "."});
+        return InventoryNote{0, 0,
+                             std::string("Reading the file failed: ") +
+                                 std::strerror(errno ? errno : EIO) + "."};
     text.resize(static_cast<std::size_t>(in.gcount()));
+    return std::nullopt;
+}
+
+fs::path FolderOf(const fs::path& path)
+{
     fs::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
-    return ParseInventoryText(text, folder);
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+} // namespace
+
+InventoryReading ParseInventoryText(std::string_view text, const fs::path& folder)
+{
+    InventoryReading reading = Parse(text, folder);
+    if (!reading.errors.empty())
+        reading.rows.clear();
+    return reading;
+}
+
+InventoryReading ReadInventoryFile(const fs::path& path)
+{
+    std::string text;
+    if (std::optional<InventoryNote> fault = ReadText(path, text))
+        return Refused(std::move(*fault));
+    return ParseInventoryText(text, FolderOf(path));
+}
+
+InventoryReading ReadInventoryWithSites(const fs::path& path)
+{
+    std::string text;
+    if (std::optional<InventoryNote> fault = ReadText(path, text))
+        return Refused(std::move(*fault));
+    InventoryReading reading = Parse(text, FolderOf(path));
+    std::vector<InventoryRow> rows = reading.rows;
+    CheckInventorySites(reading);
+    reading.rows = std::move(rows);
+    return reading;
 }
 
 void CheckInventorySites(InventoryReading& reading)
@@ -368,11 +401,14 @@ void CheckInventorySites(InventoryReading& reading)
             siteColumn = int(i) + 1;
     }
     for (const InventoryRow& row : reading.rows) {
+        if (row.sitePath.empty())
+            continue; // no site given, noted already
         const SiteFileReading site = ReadSiteFile(row.sitePath);
         if (site.error)
             reading.errors.push_back(
                 {row.line, siteColumn.value_or(0), SiteFileNoteText(row.site, *site.error)});
     }
+    SortByPlace(reading.errors);
     if (!reading.errors.empty())
         reading.rows.clear();
 }
