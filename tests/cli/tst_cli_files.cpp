@@ -516,13 +516,16 @@ private slots:
         for (const auto& m : resultRow.globalMatch(QString::fromUtf8(results)))
             words.insert(m.captured(1), m.captured(2).toInt());
         const QMap<QString, int> expected{
-            {"sent", 0},           {"dry-run", 0},        {"valid", 0},
-            {"good", 0},           {"usage", 2},          {"bad-site-file", 3},
-            {"port-not-usable", 4}, {"stopped-midway", 5}, {"stopped", 5},
+            {"sent", 0},           {"dry-run", 0},        {"checked", 0},
+            {"valid", 0},          {"good", 0},           {"usage", 2},
+            {"bad-site-file", 3},  {"port-not-usable", 4}, {"port-in-use", 4},
+            {"no-device", 4},      {"no-permission", 4},  {"stopped-midway", 5},
+            {"timed-out", 5},      {"stopped", 5},        {"not-started", 5},
             {"bad-frames", 6},     {"too-few-sequences", 7}, {"failed", 1},
         };
         QCOMPARE(words, expected);
-        // The program's own list says the same.
+        // The program's own list says the same, word for word.
+        QCOMPARE(qsizetype(cli::ResultTable.size()), words.size());
         for (const cli::ResultMeaning& row : cli::ResultTable)
             QCOMPARE(words.value(QString::fromLatin1(row.result.data(), qsizetype(row.result.size())),
                                  -1),

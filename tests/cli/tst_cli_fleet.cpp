@@ -17,6 +17,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -29,6 +30,8 @@
 #include <memory>
 
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace kest;
@@ -98,6 +101,21 @@ QByteArray SchemaSays(const QString& report)
     if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return "invalid: " + python.readAllStandardOutput() + python.readAllStandardError();
     return {};
+}
+
+// A port of 127.0.0.1 that nothing listens on: bound, then let go.
+int ClosedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        qFatal("no port to close");
+    ::close(fd);
+    return ntohs(address.sin_port);
 }
 
 QJsonObject ReadJson(const QString& path)
@@ -231,6 +249,12 @@ private slots:
                 QVERIFY(t["message"].isNull());
                 QCOMPARE(t["port"]["resolved"].toString(), ports[i]);
             }
+            // Each was sent to, so each has a start and, later, an end.
+            const QDateTime started = QDateTime::fromString(t["started"].toString(), Qt::ISODateWithMs);
+            const QDateTime ended = QDateTime::fromString(t["ended"].toString(), Qt::ISODateWithMs);
+            QVERIFY2(started.isValid() && ended > started, qPrintable(t["ended"].toString()));
+            QVERIFY(ended <= QDateTime::fromString(json["ended"].toString(), Qt::ISODateWithMs));
+            QVERIFY(t["adapter"].isNull()); // the system reports none for a pseudo-terminal
         }
         QVERIFY(targets[5]["port"]["resolved"].isNull());
         QVERIFY2(targets[5]["message"].toString().startsWith("Could not open " + gone +
@@ -424,6 +448,9 @@ private slots:
         QTest::newRow("held") << "held" << int(cli::PortNotUsable) << "port-in-use";
         QTest::newRow("not a serial port")
             << "/dev/null" << int(cli::PortNotUsable) << "not-a-serial-port";
+        // A serial server that refuses or never answers is no device there.
+        QTest::newRow("refusing server") << "refused" << int(cli::PortNotUsable) << "no-device";
+        QTest::newRow("silent server") << "silent" << int(cli::PortNotUsable) << "no-device";
     }
     void sendReportNamesThePortsFault()
     {
@@ -432,21 +459,45 @@ private slots:
         QFETCH(QString, fault);
         PtyPeer peer;
         std::unique_ptr<FlockHolder> holder;
+        std::unique_ptr<FakeSerialServer> silent;
+        QStringList timeout;
         if (port == QLatin1String("held"))
             holder = std::make_unique<FlockHolder>(peer.Path());
-        if (port == QLatin1String("held") || port == QLatin1String("free"))
+        if (port == QLatin1String("held") || port == QLatin1String("free")) {
             port = peer.Path();
-        else if (port == QLatin1String("absent"))
+        } else if (port == QLatin1String("absent")) {
             port = dir_.filePath(QStringLiteral("ttyUSB-absent"));
+        } else if (port == QLatin1String("refused")) {
+            port = QStringLiteral("socket://127.0.0.1:%1").arg(ClosedPort());
+        } else if (port == QLatin1String("silent")) {
+            silent = std::make_unique<FakeSerialServer>(FakeSerialServer::Behaviour::Silent);
+            port = QStringLiteral("rfc2217://127.0.0.1:%1").arg(silent->Port());
+            timeout = QStringList{"--timeout", "0.3"};
+        }
         // A free port's whole send is no different; its dry run is quicker.
         const QList<QStringList> runs = fault.isEmpty() ? QList<QStringList>{{"--dry-run"}}
                                                         : QList<QStringList>{{}, {"--dry-run"}};
         for (const QStringList& extra : runs) {
             const CliResult r = RunCli(
-                QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} + extra);
+                QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} + extra +
+                timeout);
             QVERIFY2(r.exitCode == status, Said(r));
-            const QJsonValue got = QJsonDocument::fromJson(r.out).object()["fault"];
-            QVERIFY2(fault.isEmpty() ? got.isNull() : got.toString() == fault, Said(r));
+            const QJsonObject answer = QJsonDocument::fromJson(r.out).object();
+            QVERIFY2(fault.isEmpty() ? answer["fault"].isNull()
+                                     : answer["fault"].toString() == fault,
+                     Said(r));
+            // The sentence for people is the message, as stderr gave it.
+            if (!fault.isEmpty())
+                QVERIFY2(answer["message"].toString().toUtf8() == r.err.trimmed() &&
+                             answer["error"] == answer["message"],
+                         Said(r));
+        }
+        // The fleet's result is the fault's word.
+        if (fault == QLatin1String("no-device") || fault == QLatin1String("port-in-use")) {
+            const QString inventory = Inventory(QStringLiteral("fault.csv"), {port});
+            const CliResult r = RunCli({"send", "--inventory", inventory, "--json", "--dry-run"});
+            QVERIFY2(r.exitCode == cli::PortNotUsable, Said(r));
+            QCOMPARE(QJsonDocument::fromJson(r.out)["targets"][0]["result"].toString(), fault);
         }
     }
 
@@ -529,6 +580,9 @@ private slots:
         QCOMPARE(targets.size(), 3);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(targets[i]["result"].toString(), "stopped");
+            // The user's signal, passed on, is the one each send names.
+            QVERIFY2(targets[i]["message"].toString().startsWith("Stopped by SIGINT"),
+                     qPrintable(targets[i]["message"].toString()));
             const int written = targets[i]["framesWritten"].toInt();
             QVERIFY(written < 22);
             QVERIFY(peers[std::size_t(i)]->WaitFor(written * FrameSize, 2s));
@@ -538,7 +592,9 @@ private slots:
                      qPrintable(ports[i]));
         }
         QVERIFY(targets[0]["framesWritten"].toInt() >= 2);
-        QCOMPARE(targets[2]["result"].toString(), "stopped");
+        // The one never started has a word of its own: no visit needed.
+        QCOMPARE(targets[2]["result"].toString(), "not-started");
+        QVERIFY(targets[2]["started"].isNull());
         QCOMPARE(targets[2]["framesWritten"].toInt(), 0);
         QCOMPARE(targets[2]["message"].toString(),
                  "Not sent: SIGINT stopped the run before this Kest's turn.");
