@@ -186,7 +186,7 @@ void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
 {
     const bool describe = notes.empty();
     const QList<ListedPort> listed = SystemPortLister()();
-    std::map<QString, int> devices;
+    std::map<QString, std::pair<int, std::string>> devices; // line and port key of each
     for (Target& t : targets) {
         if (const QString error = Resolve(t, listed); !error.isEmpty()) {
             notes.push_back({t.row.line, portColumn, error.toStdString()});
@@ -197,13 +197,15 @@ void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
             notes.push_back({t.row.line, siteColumn, siteError.toStdString()});
         if (t.resolved.isEmpty())
             continue;
-        const auto [earlier, first] = devices.emplace(t.resolved, t.row.line);
-        if (!first)
+        const auto [earlier, first] =
+            devices.emplace(t.resolved, std::pair(t.row.line, PortKey(t.row.port)));
+        // One name twice is the inventory's fault, noted already.
+        if (!first && earlier->second.second != PortKey(t.row.port))
             notes.push_back({t.row.line, portColumn,
                              (ToQString(t.row.port) + QStringLiteral(" is ") + t.resolved +
                               QStringLiteral(", the port of line %1 too; each Kest needs a "
                                              "port of its own.")
-                                  .arg(earlier->second))
+                                  .arg(earlier->second.first))
                                  .toStdString()});
     }
 }

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
@@ -143,7 +145,7 @@ struct Running {
 
 } // namespace
 
-// CTest runs these functions in five groups (CMakeLists.txt names them): a
+// CTest runs these functions in six groups (CMakeLists.txt names them): a
 // new one goes into a group there, or it never runs.
 class CliFleetTest : public QObject {
     Q_OBJECT
@@ -522,6 +524,166 @@ private slots:
         QVERIFY(a.WaitFor(int(frames_[0].size()), 5s) && b.WaitFor(int(frames_[1].size()), 5s));
         QCOMPARE(a.Received(), frames_[0]);
         QCOMPARE(b.Received(), frames_[1]);
+    }
+
+    // On a terminal the redrawn lines have room for the result word alone:
+    // each failed Kest's cause follows them, cut to the terminal's width.
+    void aFailedKestsCauseShowsOnTheTerminal()
+    {
+        PtyPeer good;
+        const QString absent = dir_.filePath(QStringLiteral("ttyUSB-never-there"));
+        const QString inventory =
+            Inventory(QStringLiteral("causes.csv"), {good.Path(), absent});
+        const QString cause = QStringLiteral("Kest 2 (%1): Could not open %1: ").arg(absent);
+        for (const unsigned short columns : {60, 400}) {
+            const TerminalResult run =
+                RunOnTerminal({"send", "--inventory", inventory},
+                              QProcessEnvironment::systemEnvironment(), columns);
+            QVERIFY(run.finished);
+            QCOMPARE(run.exitCode, int(cli::PortNotUsable));
+            const QString shown = QString::fromUtf8(run.shown);
+            const QStringList lines = shown.split(QStringLiteral("\r\n"));
+            const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+                return l.startsWith(QLatin1String("Kest 2 ("));
+            });
+            QVERIFY2(line != lines.end(), run.shown);
+            if (columns == 60) {
+                QCOMPARE(line->size(), 60);
+                QVERIFY2(line->endsWith(QStringLiteral("…")) && cause.startsWith(line->chopped(1)),
+                         qPrintable(*line));
+            } else {
+                QVERIFY2(line->startsWith(cause) && line->endsWith('.') && line->size() < 400,
+                         qPrintable(*line));
+            }
+            // After the live lines, once; none for the Kest that was sent.
+            QVERIFY(shown.lastIndexOf(QStringLiteral("\x1b[2K")) < shown.indexOf(*line));
+            QVERIFY(!shown.contains(QStringLiteral("\r\nKest 1 (") + good.Path() + "): "));
+        }
+    }
+
+    // A report that cannot be written is found before anything is sent: a
+    // usage error, and the Kests untouched.
+    void anUnwritableReportIsRefusedBeforeSending()
+    {
+        PtyPeer peer;
+        const QString inventory = Inventory(QStringLiteral("report.csv"), {peer.Path()});
+        const QString folder = dir_.filePath(QStringLiteral("sites"));
+        for (const QString& report :
+             {QStringLiteral("/proc/sys/nope/r.json"), dir_.filePath("no-such-folder/r.json"),
+              folder}) {
+            const CliResult r =
+                RunCli({"send", "--inventory", inventory, "--report", report, "--json"});
+            QVERIFY2(r.exitCode == cli::Usage &&
+                         r.err.startsWith("kest-config send: --report " + report.toUtf8() +
+                                          " cannot be written: "),
+                     Said(r));
+            QCOMPARE(QJsonDocument::fromJson(r.out)["result"].toString(), "usage");
+            QVERIFY(!QFile::exists(report) || QFileInfo(report).isDir());
+        }
+        QVERIFY(!peer.WaitFor(1, 300ms));
+        // Nothing is left beside a report that can be written, before or after.
+        const QString good = dir_.filePath(QStringLiteral("written.json"));
+        const CliResult r = RunCli({"send", "--inventory", inventory, "--report", good});
+        QVERIFY2(r.exitCode == 0 && QFile::exists(good), Said(r));
+        const QStringList left =
+            QDir(dir_.path()).entryList({QStringLiteral(".written.json*")}, QDir::Hidden | QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
+
+    // One run names every fault of the inventory, its site files and its
+    // ports, each with its line and column, in the file's order.
+    void onePassNamesEveryFault()
+    {
+        PtyPeer peer;
+        WriteFile(dir_.filePath(QStringLiteral("sites/broken.kest")), "format = = 1\n");
+        const QString inventory = dir_.filePath(QStringLiteral("faults.csv"));
+        WriteFile(inventory, "label,port,site\n"
+                             "Good," + peer.Path().toUtf8() + "," + SiteFile(0).toUtf8() + "\n"
+                             "Broken site,COM7,sites/broken.kest\n"
+                             "No port,,sites/kest-3.kest\n"
+                             "Bad URL,socket://:4001,sites/kest-4.kest\n"
+                             "Twice," + peer.Path().toUtf8() + ",sites/kest-5.kest\n"
+                             "Missing site,COM8,sites/none.kest\n"
+                             "Short,COM9\n");
+        const CliResult r = RunCli({"send", "--inventory", inventory});
+        QVERIFY2(r.exitCode == cli::BadSiteFile && r.out.isEmpty(), Said(r));
+        QStringList places;
+        const QRegularExpression place(QStringLiteral("^.*faults\\.csv, line (\\d+), column (\\d+): "));
+        for (const QByteArray& line : r.err.trimmed().split('\n')) {
+            const QRegularExpressionMatch m = place.match(QString::fromUtf8(line));
+            if (m.hasMatch())
+                places << m.captured(1) + ':' + m.captured(2);
+        }
+        QVERIFY2(places == (QStringList{"3:3", "4:2", "5:2", "6:2", "7:3", "8:3"}), Said(r));
+        QVERIFY2(r.err.trimmed().endsWith("nothing was done; correct the inventory, then run "
+                                          "again."),
+                 Said(r));
+        QVERIFY(!peer.WaitFor(1, 200ms));
+    }
+
+    // --retry-failed sends again to every target that did not succeed,
+    // whatever the kind of failure, and to none that did.
+    void everyFailureIsRetried()
+    {
+        const QStringList results{"sent",          "checked",     "failed",
+                                  "bad-site-file", "timed-out",   "not-started",
+                                  "stopped",       "stopped-midway", "port-in-use",
+                                  "no-device",     "no-permission", "port-not-usable"};
+        std::vector<std::unique_ptr<PtyPeer>> peers;
+        QStringList ports;
+        QJsonArray targets;
+        for (const QString& result : results) {
+            peers.push_back(std::make_unique<PtyPeer>());
+            ports << peers.back()->Path();
+            targets.append(QJsonObject{{"port", QJsonObject{{"given", ports.last()}}},
+                                       {"result", result}});
+        }
+        const QString inventory = Inventory(QStringLiteral("retry.csv"), ports);
+        const QString report = dir_.filePath(QStringLiteral("every-failure.json"));
+        WriteFile(report, QJsonDocument(QJsonObject{{"format", "kest-fleet-report"},
+                                                    {"version", 1},
+                                                    {"targets", targets}})
+                              .toJson());
+        const CliResult r = RunCli(
+            {"send", "--inventory", inventory, "--retry-failed", report, "--dry-run", "--json"});
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QStringList retried;
+        for (const QJsonValue& t : QJsonDocument::fromJson(r.out)["targets"].toArray())
+            retried << t["port"]["given"].toString();
+        QCOMPARE(retried, ports.mid(2));
+    }
+
+    // More sends at once where every target is a serial server's port; a
+    // local port keeps the bound of 64, and nothing is sent when refused.
+    void moreJobsForSerialServers()
+    {
+        std::vector<std::unique_ptr<FakeSerialServer>> servers;
+        QStringList urls;
+        for (int i = 0; i < 3; ++i) {
+            servers.push_back(std::make_unique<FakeSerialServer>(FakeSerialServer::Behaviour::Raw));
+            urls << QStringLiteral("socket://127.0.0.1:%1").arg(servers.back()->Port());
+        }
+        const QString network = Inventory(QStringLiteral("servers.csv"), urls);
+        const CliResult r = RunCli({"send", "--inventory", network, "--jobs", "256", "--json"});
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QCOMPARE(QJsonDocument::fromJson(r.out)["jobs"].toInt(), 256);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(servers[std::size_t(i)]->Data(), frames_[i]);
+
+        PtyPeer local;
+        const QString mixed = Inventory(QStringLiteral("mixed.csv"), urls + QStringList{local.Path()});
+        for (const QString& jobs : {QStringLiteral("65"), QStringLiteral("257")}) {
+            const QString inventory = jobs == QLatin1String("65") ? mixed : network;
+            const CliResult refused = RunCli({"send", "--inventory", inventory, "--jobs", jobs});
+            QVERIFY2(refused.exitCode == cli::Usage &&
+                         refused.err.contains("--jobs is a number from 1 to 64, or to 256 where "
+                                              "every port is a serial server's, not '" +
+                                              jobs.toUtf8() + "'"),
+                     Said(refused));
+        }
+        QVERIFY(!local.WaitFor(1, 200ms));
+        for (const auto& server : servers)
+            QCOMPARE(server->Connections(), 1);
     }
 
     // A USB serial number no adapter has is not sent to; a send that does
