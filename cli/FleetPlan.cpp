@@ -187,14 +187,26 @@ void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
     const bool describe = notes.empty();
     const QList<ListedPort> listed = SystemPortLister()();
     std::map<QString, std::pair<int, std::string>> devices; // line and port key of each
+    std::map<std::filesystem::path, const Target*> described;
     for (Target& t : targets) {
         if (const QString error = Resolve(t, listed); !error.isEmpty()) {
             notes.push_back({t.row.line, portColumn, error.toStdString()});
             continue;
         }
-        QString siteError;
-        if (describe && !DescribeSite(t, siteError))
-            notes.push_back({t.row.line, siteColumn, siteError.toStdString()});
+        if (describe) {
+            // A site file that many Kests share is read once.
+            QString siteError;
+            if (const auto known = described.find(t.row.sitePath); known != described.end()) {
+                t.sitePath = known->second->sitePath;
+                t.siteSha256 = known->second->siteSha256;
+                t.fingerprint = known->second->fingerprint;
+                t.framesSha256 = known->second->framesSha256;
+            } else if (DescribeSite(t, siteError)) {
+                described.emplace(t.row.sitePath, &t);
+            } else {
+                notes.push_back({t.row.line, siteColumn, siteError.toStdString()});
+            }
+        }
         if (t.resolved.isEmpty())
             continue;
         const auto [earlier, first] =

@@ -18,9 +18,9 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -252,7 +252,8 @@ private slots:
                 QCOMPARE(t["port"]["resolved"].toString(), ports[i]);
             }
             // Each was sent to, so each has a start and, later, an end.
-            const QDateTime started = QDateTime::fromString(t["started"].toString(), Qt::ISODateWithMs);
+            const QDateTime started =
+                QDateTime::fromString(t["started"].toString(), Qt::ISODateWithMs);
             const QDateTime ended = QDateTime::fromString(t["ended"].toString(), Qt::ISODateWithMs);
             QVERIFY2(started.isValid() && ended > started, qPrintable(t["ended"].toString()));
             QVERIFY(ended <= QDateTime::fromString(json["ended"].toString(), Qt::ISODateWithMs));
@@ -480,9 +481,9 @@ private slots:
         const QList<QStringList> runs = fault.isEmpty() ? QList<QStringList>{{"--dry-run"}}
                                                         : QList<QStringList>{{}, {"--dry-run"}};
         for (const QStringList& extra : runs) {
-            const CliResult r = RunCli(
-                QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} + extra +
-                timeout);
+            const CliResult r =
+                RunCli(QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} +
+                       extra + timeout);
             QVERIFY2(r.exitCode == status, Said(r));
             const QJsonObject answer = QJsonDocument::fromJson(r.out).object();
             QVERIFY2(fault.isEmpty() ? answer["fault"].isNull()
@@ -532,8 +533,7 @@ private slots:
     {
         PtyPeer good;
         const QString absent = dir_.filePath(QStringLiteral("ttyUSB-never-there"));
-        const QString inventory =
-            Inventory(QStringLiteral("causes.csv"), {good.Path(), absent});
+        const QString inventory = Inventory(QStringLiteral("causes.csv"), {good.Path(), absent});
         const QString cause = QStringLiteral("Kest 2 (%1): Could not open %1: ").arg(absent);
         for (const unsigned short columns : {60, 400}) {
             const TerminalResult run =
@@ -568,9 +568,8 @@ private slots:
         PtyPeer peer;
         const QString inventory = Inventory(QStringLiteral("report.csv"), {peer.Path()});
         const QString folder = dir_.filePath(QStringLiteral("sites"));
-        for (const QString& report :
-             {QStringLiteral("/proc/sys/nope/r.json"), dir_.filePath("no-such-folder/r.json"),
-              folder}) {
+        for (const QString& report : {QStringLiteral("/proc/sys/nope/r.json"),
+                                      dir_.filePath("no-such-folder/r.json"), folder}) {
             const CliResult r =
                 RunCli({"send", "--inventory", inventory, "--report", report, "--json"});
             QVERIFY2(r.exitCode == cli::Usage &&
@@ -586,7 +585,8 @@ private slots:
         const CliResult r = RunCli({"send", "--inventory", inventory, "--report", good});
         QVERIFY2(r.exitCode == 0 && QFile::exists(good), Said(r));
         const QStringList left =
-            QDir(dir_.path()).entryList({QStringLiteral(".written.json*")}, QDir::Hidden | QDir::Files);
+            QDir(dir_.path())
+                .entryList({QStringLiteral(".written.json*")}, QDir::Hidden | QDir::Files);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
     }
 
@@ -598,17 +598,22 @@ private slots:
         WriteFile(dir_.filePath(QStringLiteral("sites/broken.kest")), "format = = 1\n");
         const QString inventory = dir_.filePath(QStringLiteral("faults.csv"));
         WriteFile(inventory, "label,port,site\n"
-                             "Good," + peer.Path().toUtf8() + "," + SiteFile(0).toUtf8() + "\n"
-                             "Broken site,COM7,sites/broken.kest\n"
-                             "No port,,sites/kest-3.kest\n"
-                             "Bad URL,socket://:4001,sites/kest-4.kest\n"
-                             "Twice," + peer.Path().toUtf8() + ",sites/kest-5.kest\n"
-                             "Missing site,COM8,sites/none.kest\n"
-                             "Short,COM9\n");
+                             "Good," +
+                                 peer.Path().toUtf8() + "," + SiteFile(0).toUtf8() +
+                                 "\n"
+                                 "Broken site,COM7,sites/broken.kest\n"
+                                 "No port,,sites/kest-3.kest\n"
+                                 "Bad URL,socket://:4001,sites/kest-4.kest\n"
+                                 "Twice," +
+                                 peer.Path().toUtf8() +
+                                 ",sites/kest-5.kest\n"
+                                 "Missing site,COM8,sites/none.kest\n"
+                                 "Short,COM9\n");
         const CliResult r = RunCli({"send", "--inventory", inventory});
         QVERIFY2(r.exitCode == cli::BadSiteFile && r.out.isEmpty(), Said(r));
         QStringList places;
-        const QRegularExpression place(QStringLiteral("^.*faults\\.csv, line (\\d+), column (\\d+): "));
+        const QRegularExpression place(
+            QStringLiteral("^.*faults\\.csv, line (\\d+), column (\\d+): "));
         for (const QByteArray& line : r.err.trimmed().split('\n')) {
             const QRegularExpressionMatch m = place.match(QString::fromUtf8(line));
             if (m.hasMatch())
@@ -625,18 +630,17 @@ private slots:
     // whatever the kind of failure, and to none that did.
     void everyFailureIsRetried()
     {
-        const QStringList results{"sent",          "checked",     "failed",
-                                  "bad-site-file", "timed-out",   "not-started",
-                                  "stopped",       "stopped-midway", "port-in-use",
-                                  "no-device",     "no-permission", "port-not-usable"};
+        const QStringList results{"sent",        "checked",     "failed",        "bad-site-file",
+                                  "timed-out",   "not-started", "stopped",       "stopped-midway",
+                                  "port-in-use", "no-device",   "no-permission", "port-not-usable"};
         std::vector<std::unique_ptr<PtyPeer>> peers;
         QStringList ports;
         QJsonArray targets;
         for (const QString& result : results) {
             peers.push_back(std::make_unique<PtyPeer>());
             ports << peers.back()->Path();
-            targets.append(QJsonObject{{"port", QJsonObject{{"given", ports.last()}}},
-                                       {"result", result}});
+            targets.append(
+                QJsonObject{{"port", QJsonObject{{"given", ports.last()}}}, {"result", result}});
         }
         const QString inventory = Inventory(QStringLiteral("retry.csv"), ports);
         const QString report = dir_.filePath(QStringLiteral("every-failure.json"));
@@ -671,7 +675,8 @@ private slots:
             QCOMPARE(servers[std::size_t(i)]->Data(), frames_[i]);
 
         PtyPeer local;
-        const QString mixed = Inventory(QStringLiteral("mixed.csv"), urls + QStringList{local.Path()});
+        const QString mixed =
+            Inventory(QStringLiteral("mixed.csv"), urls + QStringList{local.Path()});
         for (const QString& jobs : {QStringLiteral("65"), QStringLiteral("257")}) {
             const QString inventory = jobs == QLatin1String("65") ? mixed : network;
             const CliResult refused = RunCli({"send", "--inventory", inventory, "--jobs", jobs});

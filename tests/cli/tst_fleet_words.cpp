@@ -99,43 +99,49 @@ private slots:
 
         const QString inUse = QStringLiteral("Could not open /dev/ttyUSB0: in use by another "
                                              "program (process 8590, python3).");
-        QTest::newRow("sent") << 0 << false << false << false
-                              << SendPrints(Report("sent", 22)) << Progress(22) << "sent" << ""
-                              << 22;
+        QTest::newRow("sent") << 0 << false << false << false << SendPrints(Report("sent", 22))
+                              << Progress(22) << "sent"
+                              << "" << 22;
         QTest::newRow("a dry run") << 0 << false << false << true
-                                   << SendPrints(Report("dry-run", 0)) << QByteArray()
-                                   << "checked" << "Would send them." << 0;
+                                   << SendPrints(Report("dry-run", 0)) << QByteArray() << "checked"
+                                   << "Would send them." << 0;
         QTest::newRow("bad site file") << 3 << false << false << false << QByteArray()
-                                       << QByteArray("site.kest, line 2: bad\n")
-                                       << "bad-site-file" << "site.kest, line 2: bad" << 0;
-        QTest::newRow("in use")
-            << 4 << false << false << false
-            << SendPrints(Report("port-not-usable", 0, PortFault::AlreadyOpen, inUse))
-            << inUse.toUtf8() << "port-in-use" << inUse << 0;
+                                       << QByteArray("site.kest, line 2: bad\n") << "bad-site-file"
+                                       << "site.kest, line 2: bad" << 0;
+        QTest::newRow("in use") << 4 << false << false << false
+                                << SendPrints(
+                                       Report("port-not-usable", 0, PortFault::AlreadyOpen, inUse))
+                                << inUse.toUtf8() << "port-in-use" << inUse << 0;
         QTest::newRow("no device")
             << 4 << false << false << false
-            << SendPrints(Report("port-not-usable", 0, PortFault::NotFound, "gone"))
-            << QByteArray() << "no-device" << "gone" << 0;
+            << SendPrints(Report("port-not-usable", 0, PortFault::NotFound, "gone")) << QByteArray()
+            << "no-device"
+            << "gone" << 0;
         QTest::newRow("no permission")
             << 4 << false << false << false
             << SendPrints(Report("port-not-usable", 0, PortFault::Permission, "denied"))
-            << QByteArray() << "no-permission" << "denied" << 0;
+            << QByteArray() << "no-permission"
+            << "denied" << 0;
         QTest::newRow("another fault")
             << 4 << false << false << false
             << SendPrints(Report("port-not-usable", 0, PortFault::Unsupported, "refused"))
-            << QByteArray() << "port-not-usable" << "refused" << 0;
+            << QByteArray() << "port-not-usable"
+            << "refused" << 0;
         QTest::newRow("no report: the last message")
             << 4 << false << false << false << QByteArray()
             << QByteArray("frame 1 of 22\nCould not open x: gone.\nframe 2 of 22\n")
-            << "port-not-usable" << "Could not open x: gone." << 2;
-        QTest::newRow("midway")
-            << 5 << false << false << false
-            << SendPrints(Report("stopped-midway", 5, PortFault::Resource, "unplugged"))
-            << Progress(5) << "stopped-midway" << "unplugged" << 5;
+            << "port-not-usable"
+            << "Could not open x: gone." << 2;
+        QTest::newRow("midway") << 5 << false << false << false
+                                << SendPrints(Report("stopped-midway", 5, PortFault::Resource,
+                                                     "unplugged"))
+                                << Progress(5) << "stopped-midway"
+                                << "unplugged" << 5;
         QTest::newRow("stopped by a signal")
             << 5 << false << false << false
             << SendPrints(Report("stopped", 7, PortFault::None, "Stopped by SIGINT."))
-            << Progress(7) << "stopped" << "Stopped by SIGINT." << 7;
+            << Progress(7) << "stopped"
+            << "Stopped by SIGINT." << 7;
         QTest::newRow("timed out, asked")
             << 5 << false << true << false
             << SendPrints(Report("stopped", 9, PortFault::None, "Stopped by SIGTERM."))
@@ -150,16 +156,19 @@ private slots:
             << 4;
         // Killed, it printed no report: its progress says what the Kest holds.
         QTest::newRow("killed") << 0 << true << false << false << QByteArray() << Progress(13)
-                                << "failed" << "The send ended abnormally." << 13;
+                                << "failed"
+                                << "The send ended abnormally." << 13;
         QTest::newRow("crashed after a report of success")
             << 0 << true << false << false << SendPrints(Report("sent", 22)) << Progress(22)
-            << "failed" << "The send ended abnormally." << 22;
-        QTest::newRow("anything else") << 1 << false << false << false
-                                       << SendPrints(Report("failed", 0, PortFault::None, "odd"))
-                                       << QByteArray() << "failed" << "odd" << 0;
-        QTest::newRow("a status send never gives") << 6 << false << false << false
-                                                   << QByteArray() << QByteArray() << "failed"
-                                                   << "" << 0;
+            << "failed"
+            << "The send ended abnormally." << 22;
+        QTest::newRow("anything else")
+            << 1 << false << false << false
+            << SendPrints(Report("failed", 0, PortFault::None, "odd")) << QByteArray() << "failed"
+            << "odd" << 0;
+        QTest::newRow("a status send never gives")
+            << 6 << false << false << false << QByteArray() << QByteArray() << "failed"
+            << "" << 0;
     }
     void aSendsEndIsItsTargetsResult()
     {
@@ -298,9 +307,8 @@ private slots:
             if (row.given & OfTargets)
                 program.insert(Word(row.result));
         }
-        const QJsonObject schema = QJsonDocument::fromJson(
-                                       SourceFile("docs/fleet-report.schema.json"))
-                                       .object();
+        const QJsonObject schema =
+            QJsonDocument::fromJson(SourceFile("docs/fleet-report.schema.json")).object();
         QSet<QString> schemaWords;
         for (const QJsonValue& word :
              schema["$defs"]["target"]["properties"]["result"]["enum"].toArray())
@@ -318,8 +326,7 @@ private slots:
         QCOMPARE(manualWords, program);
 
         const QRegularExpression order(QStringLiteral("worst result in the order ([0-9, ]+)\\."));
-        const QRegularExpressionMatch m =
-            order.match(QString::fromUtf8(commands).simplified());
+        const QRegularExpressionMatch m = order.match(QString::fromUtf8(commands).simplified());
         QVERIFY(m.hasMatch());
         QStringList expected;
         for (const ExitCode code : FleetStatusOrder) {
