@@ -184,7 +184,8 @@ private slots:
         QTest::newRow("diff one file")
             << QStringList{"diff", "a.kest"} << QByteArray("two site files are needed, not 1");
         QTest::newRow("jobs") << QStringList{"send", "--inventory", "fleet.csv", "--jobs", "0"}
-                              << QByteArray("--jobs is a number from 1 to 64, not '0'");
+                              << QByteArray("--jobs is a number from 1 to 64, or to 256 where "
+                                            "every port is a serial server's, not '0'");
         QTest::newRow("inventory and a file")
             << QStringList{"send", "--inventory", "fleet.csv", "a.kest"}
             << QByteArray("unexpected argument 'a.kest'");
