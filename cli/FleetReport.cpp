@@ -1,9 +1,9 @@
 #include "FleetReport.h"
 
+#include "AdapterJson.h"
 #include "Fleet.h"
 #include "FleetResults.h"
 #include "QtText.h"
-#include "SendReport.h"
 #include "SendSequence.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "ExitCodes.h"
 #include "NetworkLine.h"
 #include "PortInventory.h"
-#include "SendReport.h"
+#include "AdapterJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

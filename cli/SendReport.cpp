@@ -1,5 +1,6 @@
 #include "SendReport.h"
 
+#include "AdapterJson.h"
 #include "CommandParser.h"
 #include "Outcomes.h"
 #include "SendSequence.h"
@@ -58,20 +59,6 @@ SendAnswer ReadSendJson(const QByteArray& json)
     answer.sentence = report.value(QLatin1String(ErrorKey)).toString();
     answer.fault = FaultNamed(report.value(QLatin1String(FaultKey)).toString().toStdString());
     return answer;
-}
-
-QJsonValue AdapterJson(const AdapterFacts& adapter)
-{
-    if (adapter.description.isEmpty() && adapter.manufacturer.isEmpty() &&
-        adapter.serialNumber.isEmpty() && !adapter.vendorId && !adapter.productId)
-        return {};
-    return QJsonObject{
-        {"vendorId", UsbId(adapter.vendorId)},
-        {"productId", UsbId(adapter.productId)},
-        {"serialNumber", NullIfEmpty(adapter.serialNumber)},
-        {"manufacturer", NullIfEmpty(adapter.manufacturer)},
-        {"description", NullIfEmpty(adapter.description)},
-    };
 }
 
 QString ProgressLine(int frame, int frames)

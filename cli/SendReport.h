@@ -47,10 +47,6 @@ struct SendAnswer {
 };
 SendAnswer ReadSendJson(const QByteArray& json);
 
-// The adapter as every JSON answer gives it: null where the system reports
-// nothing, each unknown fact null.
-QJsonValue AdapterJson(const AdapterFacts& adapter);
-
 // "frame 3 of 22": a progress line of a send whose stderr is no terminal.
 QString ProgressLine(int frame, int frames);
 // The frames a send's stderr so far says were written.

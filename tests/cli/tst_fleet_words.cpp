@@ -3,6 +3,7 @@
 // words of send's JSON as the fleet reads them, and every result and fault
 // word as the report's schema and the manual name them.
 
+#include "AdapterJson.h"
 #include "ExitCodes.h"
 #include "FleetConclusion.h"
 #include "FleetResults.h"
