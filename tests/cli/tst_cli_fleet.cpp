@@ -120,6 +120,26 @@ int ClosedPort()
     return ntohs(address.sin_port);
 }
 
+// The one child process of `parent`, 0 while there is none.
+pid_t ChildOf(pid_t parent)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid …": the name may hold spaces, not a ')'.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == parent)
+            return pid;
+    }
+    return 0;
+}
+
 QJsonObject ReadJson(const QString& path)
 {
     return QJsonDocument::fromJson(FileBytes(path)).object();
@@ -655,6 +675,30 @@ private slots:
         for (const QJsonValue& t : QJsonDocument::fromJson(r.out)["targets"].toArray())
             retried << t["port"]["given"].toString();
         QCOMPARE(retried, ports.mid(2));
+    }
+
+    // A send killed midway printed no report: its result says how many
+    // frames its progress had counted, which the Kest holds, not none.
+    void aKilledSendReportsItsProgress()
+    {
+        PtyPeer peer;
+        const QString inventory = Inventory(QStringLiteral("killed.csv"), {peer.Path()});
+        Running run({"send", "--inventory", inventory, "--json"});
+        QVERIFY(peer.WaitFor(3 * FrameSize, 30s));
+        const pid_t send = ChildOf(pid_t(run.process.processId()));
+        QVERIFY(send > 0);
+        QCOMPARE(::kill(send, SIGKILL), 0);
+        const CliResult r = run.Finish();
+        QVERIFY2(r.exitCode == cli::Failed, Said(r));
+        const QJsonObject t = QJsonDocument::fromJson(r.out)["targets"][0].toObject();
+        QCOMPARE(t["result"].toString(), "failed");
+        QCOMPARE(t["message"].toString(), "The send ended abnormally.");
+        const int received = int(peer.Received().size() / FrameSize);
+        const int written = t["framesWritten"].toInt();
+        // The kill may fall between a frame and its progress line.
+        QVERIFY2(written >= 2 && written >= received - 1 && written <= received && received < 22,
+                 qPrintable(QStringLiteral("%1 counted, %2 received").arg(written).arg(received)));
+        QCOMPARE(peer.Received().left(written * FrameSize), frames_[0].left(written * FrameSize));
     }
 
     // More sends at once where every target is a serial server's port; a
