@@ -52,9 +52,11 @@ void FleetRun::Exec()
 #ifndef _WIN32
     // A send holds a few pipes to this run; hundreds of them outgrow the
     // soft limit of open files that many systems start with.
+    constexpr rlim_t Enough = 8192;
     rlimit files{};
-    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-        files.rlim_cur = std::min<rlim_t>(files.rlim_max, 8192);
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < Enough &&
+        files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = std::min(files.rlim_max, Enough);
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
 #endif
@@ -105,9 +107,10 @@ void FleetRun::StopAll()
         if (!t.running)
             continue;
 #ifndef _WIN32
-        // The user's own signal, so that each send names it.
-        if (stop_.Number() > 0) {
-            ::kill(pid_t(t.process->processId()), stop_.Number());
+        // The user's own signal, so that each send names it; never to a
+        // process id of 0, which would be this run's own group.
+        if (const qint64 pid = t.process->processId(); pid > 0 && stop_.Number() > 0) {
+            ::kill(pid_t(pid), stop_.Number());
             continue;
         }
 #endif
