@@ -51,7 +51,7 @@ struct ResultMeaning {
     unsigned given = InAnswers | OfTargets;
 };
 
-inline constexpr std::array<ResultMeaning, 18> ResultTable = {{
+inline constexpr std::array<ResultMeaning, 20> ResultTable = {{
     {"sent", Done, "every frame was written"},
     {"dry-run", Done, "send --dry-run: the port is free; nothing was written", InAnswers},
     {"checked", Done,
@@ -60,6 +60,8 @@ inline constexpr std::array<ResultMeaning, 18> ResultTable = {{
      OfTargets},
     {"valid", Done, "check: the site file is valid", InAnswers},
     {"good", Done, "monitor: every frame seen was good", InAnswers},
+    {"same", Done, "diff: both site files send the same frames", InAnswers},
+    {"different", Failed, "diff: the site files send different frames", InAnswers},
     {"usage", Usage, "the command line was not understood", InAnswers},
     {"bad-site-file", BadSiteFile, "the site file is unreadable or invalid"},
     {"port-not-usable", PortNotUsable, "the port could not be used; nothing was written"},

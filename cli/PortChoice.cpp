@@ -1,6 +1,7 @@
 #include "PortChoice.h"
 
 #include "ConfigurationModel.h"
+#include "PortInventory.h"
 
 #include "QtText.h"
 
@@ -68,6 +69,15 @@ QString PortOptionHelp()
     return QStringLiteral("%1 as the window numbers them, a device path, or a serial server's "
                           "port: %2.")
         .arg(ComPortRange(), QLatin1String(NetworkPortForms));
+}
+
+QString AdapterReportText(const QString& device, const AdapterFacts& adapter)
+{
+    if (IsNetworkPort(device))
+        return QStringLiteral("serial server %1")
+            .arg(device.mid(device.indexOf(QLatin1String("://")) + 3));
+    const QString text = AdapterText(adapter);
+    return text.isEmpty() ? QStringLiteral("none reported") : text;
 }
 
 } // namespace kest::cli

@@ -30,10 +30,8 @@ void Print(const SendReport& r, bool json)
         PrintJson(r.result, SendMessage(r), SendJson(r));
         return;
     }
-    const QString adapter = AdapterText(r.adapter);
     Out(QStringLiteral("Port: %1").arg(PortWithDevice(r.port, r.device)));
-    Out(QStringLiteral("Adapter: %1")
-            .arg(adapter.isEmpty() ? QStringLiteral("none reported") : adapter));
+    Out(QStringLiteral("Adapter: %1").arg(AdapterReportText(r.device, r.adapter)));
     Out(QStringLiteral("File: %1, fingerprint %2").arg(r.file, r.fingerprint));
     Out(QStringLiteral("Frames written: %1 of %2").arg(r.written).arg(SendSequence::FrameCount));
     Out(QStringLiteral("Bytes: %1").arg(r.bytes));

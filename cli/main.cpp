@@ -1,6 +1,7 @@
 // kest-config: the tool's send, site files and a frame monitor for scripts,
 // without a window.
 
+#include "CommandParser.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ExitCodes.h"
@@ -28,7 +29,7 @@ const Command Commands[] = {
     {"ports", "ports [--json]", RunPorts},
     {"new", "new --model M --configuration C [--name NAME] [-o FILE [--force]]", RunNew},
     {"check", "check FILE... [--json]", RunCheck},
-    {"diff", "diff A B", RunDiff},
+    {"diff", "diff A B [--json]", RunDiff},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
     {"send", "send FILE --port PORT [--dry-run] [--timeout S] [--json]", RunSend},
     // Only listed: send hands an inventory on with this synopsis itself.
@@ -61,8 +62,25 @@ int Run(const Command& command, const QStringList& arguments)
 
 int UnknownCommand(const QString& name)
 {
-    Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
-            .arg(QCoreApplication::applicationName(), Echoed(name)));
+    QStringList names;
+    if (name.startsWith('-')) {
+        names = QStringList{QStringLiteral("--help"), QStringLiteral("--version")};
+    } else {
+        names << QStringLiteral("help");
+        for (const Command& command : Commands) {
+            if (!names.contains(QLatin1String(command.name)))
+                names << QLatin1String(command.name);
+        }
+    }
+    const QString meant = LikelyMeant(name, names);
+    const QString program = QCoreApplication::applicationName();
+    if (meant.isEmpty())
+        Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
+                .arg(program, Echoed(name)));
+    else
+        Err(QStringLiteral("%1: unknown command '%2'; did you mean '%3'? %1 --help lists the "
+                           "commands.")
+                .arg(program, Echoed(name), meant));
     return Usage;
 }
 

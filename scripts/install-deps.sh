@@ -29,6 +29,7 @@ lintian
 poppler-utils
 python3-jsonschema
 ansible-core
+openssh-client
 shared-mime-info
 bash-completion
 man-db

@@ -35,6 +35,14 @@ bool Install(QCoreApplication& application, const QLocale& locale, const QString
 
 void LoadTranslations(QCoreApplication& application)
 {
+    // English's plural forms ("1 frame", "2 frames") under every language,
+    // asked last: for a language the tool has no catalogue for, and for
+    // the texts a catalogue has not translated yet.
+    auto* plurals = new QTranslator(&application);
+    if (plurals->load(QStringLiteral(":/i18n/kest_en.qm")))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
     // The system's locale lists the languages the user reads, best first
     // (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; on Windows the display
     // language). The tool's catalogue picks the first it has, English

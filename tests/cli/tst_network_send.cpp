@@ -158,6 +158,12 @@ private slots:
         const CliResult r = RunCli({"send", Site, "--port", url});
         QVERIFY2(r.finished && r.exitCode == 0, Said(r));
         QVERIFY(r.out.contains("Frames written: 22 of 22"));
+        // The adapter a report names is the server, by the address as given.
+        QVERIFY2(r.out.startsWith(QStringLiteral("Port: %1\nAdapter: serial server %2:%3\n")
+                                      .arg(url, host)
+                                      .arg(server.Port())
+                                      .toUtf8()),
+                 Said(r));
 
         QCOMPARE(server.Data(), frames_);
         QByteArray wire = telnet ? Opening + Settings : QByteArray();
@@ -186,7 +192,9 @@ private slots:
         const QString url = QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port());
         const CliResult r = RunCli({"send", Site, "--port", url, "--dry-run"});
         QVERIFY2(r.finished && r.exitCode == 0, Said(r));
-        QVERIFY2(r.out.contains("dry run: the server set its port up, nothing was written"),
+        QVERIFY2(r.out.contains("dry run: the server set its port up, nothing was written") &&
+                     r.out.contains("\nAdapter: serial server 127.0.0.1:" +
+                                    QByteArray::number(server.Port()) + "\n"),
                  Said(r));
         QTRY_COMPARE(server.Wire().toHex(' '), (Opening + Settings).toHex(' '));
         QCOMPARE(server.Data(), QByteArray());
