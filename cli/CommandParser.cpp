@@ -227,12 +227,12 @@ bool CommandParser::NoArguments() const
     return false;
 }
 
-void PrintJson(const QString& result, const QString& message, const QJsonObject& rest, bool oneLine)
+void PrintJson(const QString& result, const QString& message, const QJsonObject& rest,
+               bool oneLine)
 {
     QJsonObject answer = rest;
     answer.insert(QStringLiteral("result"), result);
-    answer.insert(QStringLiteral("message"),
-                  message.isEmpty() ? QJsonValue() : QJsonValue(message));
+    answer.insert(QStringLiteral("message"), message.isEmpty() ? QJsonValue() : QJsonValue(message));
     if (oneLine) {
         PrintJsonLine(answer);
         return;

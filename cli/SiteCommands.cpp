@@ -52,9 +52,8 @@ void PrintRouting(const QList<RoutingLine>& lines)
     for (const RoutingLine& line : lines)
         width = std::max(width, int(ToQString(line.row).size()));
     for (const RoutingLine& line : lines) {
-        QString text = QStringLiteral("  %1  %2")
-                           .arg(ToQString(line.row), -width)
-                           .arg(ToQString(line.routing));
+        QString text =
+            QStringLiteral("  %1  %2").arg(ToQString(line.row), -width).arg(ToQString(line.routing));
         if (!line.label.empty())
             text += QStringLiteral("  (%1)").arg(ToQString(line.label));
         Out(text);

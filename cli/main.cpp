@@ -138,8 +138,7 @@ int main(int argc, char** argv)
     const QString first = arguments.takeFirst();
     if (first == QLatin1String("help") && !arguments.isEmpty()) {
         const Command* command = Find(arguments.first());
-        return command ? Run(*command, {QStringLiteral("--help")})
-                       : UnknownCommand(arguments.first());
+        return command ? Run(*command, {QStringLiteral("--help")}) : UnknownCommand(arguments.first());
     }
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {
