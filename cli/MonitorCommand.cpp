@@ -383,10 +383,7 @@ int RunMonitor(const CommandLine& line)
                        "prints the routing of each whole configuration. Ends after N "
                        "configurations, after S seconds without data, or on Ctrl+C."));
     command.parser().addOptions({
-        {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
-                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
-         QStringLiteral("PORT")},
+        {QStringLiteral("port"), PortOptionHelp(), QStringLiteral("PORT")},
         {QStringLiteral("virtual"),
          QStringLiteral("Open a pseudo-terminal and print its device, to send to, as the first "
                         "line (Linux and macOS).")},

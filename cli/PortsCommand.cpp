@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "AdapterJson.h"
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
@@ -19,11 +20,7 @@ QJsonObject Json(const PortFacts& port)
     return {
         {"port", ComPortName(port.number)},
         {"device", port.device},
-        {"description", port.adapter.description},
-        {"manufacturer", port.adapter.manufacturer},
-        {"serialNumber", port.adapter.serialNumber},
-        {"vendorId", UsbId(port.adapter.vendorId)},
-        {"productId", UsbId(port.adapter.productId)},
+        {"adapter", AdapterJson(port.adapter)},
         {"inUse", bool(port.hold)},
         {"heldBy", port.hold && port.hold->pid > 0 ? QJsonValue(port.hold->pid) : QJsonValue()},
     };

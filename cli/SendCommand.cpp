@@ -6,12 +6,13 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "Fleet.h"
-#include "Outcomes.h"
 #include "NetworkLine.h"
+#include "Outcomes.h"
 #include "PortChoice.h"
 #include "PortInventory.h"
 #include "PortMessages.h"
 #include "SendAdapters.h"
+#include "SendReport.h"
 #include "SendSequence.h"
 #include "SentFrames.h"
 #include "SerialPortError.h"
@@ -19,54 +20,14 @@
 #include "StopSignals.h"
 
 #include <QElapsedTimer>
-#include <QJsonObject>
 
 namespace kest::cli {
 namespace {
 
-struct SendReport {
-    QString port;
-    QString device;
-    AdapterFacts adapter;
-    QString file;
-    QString fingerprint;
-    int written = 0;
-    int unconfirmed = 0; // a frame after them that may have arrived
-    qint64 bytes = 0;
-    double seconds = 0;
-    QString result;  // a word of ResultTable
-    QString message; // what the result means, in words
-    QString error;
-    QString signal; // the signal that stopped the send, if one did
-    PortFault fault = PortFault::None;
-};
-
 void Print(const SendReport& r, bool json)
 {
     if (json) {
-        const QJsonObject adapter{
-            {"description", r.adapter.description},   {"manufacturer", r.adapter.manufacturer},
-            {"serialNumber", r.adapter.serialNumber}, {"vendorId", UsbId(r.adapter.vendorId)},
-            {"productId", UsbId(r.adapter.productId)},
-        };
-        PrintJson(r.result, r.message,
-                  {
-                      {"port", r.port},
-                      {"device", r.device},
-                      {"adapter", adapter},
-                      {"file", r.file},
-                      {"fingerprint", r.fingerprint},
-                      {"framesWritten", r.written},
-                      {"framesUnconfirmed", r.unconfirmed},
-                      {"frames", SendSequence::FrameCount},
-                      {"bytes", r.bytes},
-                      {"seconds", r.seconds},
-                      {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
-                      {"signal", r.signal.isEmpty() ? QJsonValue() : QJsonValue(r.signal)},
-                      {"fault", r.fault == PortFault::None
-                                    ? QJsonValue()
-                                    : QJsonValue(QString::fromLatin1(NameOf(r.fault)))},
-                  });
+        PrintJson(r.result, SendMessage(r), SendJson(r));
         return;
     }
     Out(QStringLiteral("Port: %1").arg(PortWithDevice(r.port, r.device)));
@@ -196,10 +157,7 @@ int RunSend(const CommandLine& line)
                        "server's connection is held for the whole send."));
     command.AddFileArgument();
     command.parser().addOptions({
-        {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
-                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
-         QStringLiteral("PORT")},
+        {QStringLiteral("port"), PortOptionHelp(), QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
          QStringLiteral("Find the port and check that it is free, or connect to the serial "
                         "server and set its port up; write nothing.")},

@@ -1,6 +1,7 @@
 #include "NetworkLine.h"
 
 #include "LineWait.h"
+#include "PortName.h"
 #include "QtText.h"
 #include "ReadingLine.h"
 #include "Telnet.h"
@@ -55,7 +56,7 @@ QString NetworkAddress::Url() const
 
 bool IsNetworkPort(const QString& text)
 {
-    return text.contains(QLatin1String("://"));
+    return ReadPortName(text.toStdString()).kind == PortName::Kind::Network;
 }
 
 std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& error)

@@ -240,7 +240,8 @@ private slots:
         QTest::newRow("diff one file")
             << QStringList{"diff", "a.kest"} << QByteArray("two site files are needed, not 1");
         QTest::newRow("jobs") << QStringList{"send", "--inventory", "fleet.csv", "--jobs", "0"}
-                              << QByteArray("--jobs is a number from 1 to 64, not '0'");
+                              << QByteArray("--jobs is a number from 1 to 64, or to 256 where "
+                                            "every port is a serial server's, not '0'");
         QTest::newRow("inventory and a file")
             << QStringList{"send", "--inventory", "fleet.csv", "a.kest"}
             << QByteArray("unexpected argument 'a.kest'");
@@ -632,23 +633,17 @@ private slots:
         for (const auto& m : resultRow.globalMatch(QString::fromUtf8(results)))
             words.insert(m.captured(1), m.captured(2).toInt());
         const QMap<QString, int> expected{
-            {"sent", 0},
-            {"dry-run", 0},
-            {"valid", 0},
-            {"good", 0},
-            {"same", 0},
-            {"different", 1},
-            {"usage", 2},
-            {"bad-site-file", 3},
-            {"port-not-usable", 4},
-            {"stopped-midway", 5},
-            {"stopped", 5},
-            {"bad-frames", 6},
-            {"too-few-sequences", 7},
-            {"failed", 1},
+            {"sent", 0},           {"dry-run", 0},        {"checked", 0},
+            {"valid", 0},          {"good", 0},           {"same", 0},
+            {"different", 1},      {"usage", 2},          {"bad-site-file", 3},
+            {"port-not-usable", 4}, {"port-in-use", 4},   {"no-device", 4},
+            {"no-permission", 4},  {"stopped-midway", 5}, {"timed-out", 5},
+            {"stopped", 5},        {"not-started", 5},    {"bad-frames", 6},
+            {"too-few-sequences", 7}, {"failed", 1},
         };
         QCOMPARE(words, expected);
-        // The program's own list says the same.
+        // The program's own list says the same, word for word.
+        QCOMPARE(qsizetype(cli::ResultTable.size()), words.size());
         for (const cli::ResultMeaning& row : cli::ResultTable)
             QCOMPARE(words.value(QString::fromLatin1(row.result.data(), qsizetype(row.result.size())),
                                  -1),

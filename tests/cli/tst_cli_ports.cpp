@@ -282,6 +282,8 @@ private slots:
         QCOMPARE(report["result"].toString(), "sent");
         QCOMPARE(report["fingerprint"].toString().toStdString(), fingerprint_);
         QVERIFY(report["error"].isNull());
+        QCOMPARE(report["message"].toString(), "sent");
+        QVERIFY(report["adapter"].isNull()); // none for a pseudo-terminal, as in every answer
         QVERIFY(peer.WaitFor(frames_.size(), 2s));
         QCOMPARE(peer.Received(), frames_);
     }
@@ -664,6 +666,13 @@ private slots:
         QMap<int, QString> ports;
         QStringList lines;
         for (const QJsonValue& port : list) {
+            // The adapter in the shape of every answer: an object or null.
+            QCOMPARE(port.toObject().keys(),
+                     (QStringList{"adapter", "device", "heldBy", "inUse", "port"}));
+            QVERIFY(port["adapter"].isNull() ||
+                    port["adapter"].toObject().keys() ==
+                        (QStringList{"description", "manufacturer", "productId", "serialNumber",
+                                     "vendorId"}));
             const int number = port["port"].toString().mid(3).toInt();
             ports.insert(number, port["device"].toString());
             lines << QStringLiteral("COM%1 is %2").arg(number).arg(port["device"].toString());
