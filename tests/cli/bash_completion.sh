@@ -82,7 +82,8 @@ listed=$(PATH=$work/built:$PATH kest-config ports --json) || { echo "ports --jso
 devices=$(python3 -c 'import json, sys
 print(" ".join(p["device"] for p in json.loads(sys.argv[1])))' "$listed")
 serials=$(python3 -c 'import json, sys
-print(" ".join("usb:" + p["serialNumber"] for p in json.loads(sys.argv[1]) if p["serialNumber"]))' \
+print(" ".join("usb:" + p["adapter"]["serialNumber"] for p in json.loads(sys.argv[1])
+               if p["adapter"] and p["adapter"]["serialNumber"]))' \
     "$listed")
 # shellcheck disable=SC2086 # a word each
 everything=$(printf '%s\n' COM{1..12} rfc2217:// socket:// $devices $serials | sort | tr '\n' ' ')
@@ -94,14 +95,14 @@ mkdir "$work/adapters"
 python3 - "$listed" >"$work/adapters/ports.json" <<'PY'
 import json, sys
 listed = json.loads(sys.argv[1])
-keys = listed[0] if listed else {"port": "", "device": "", "description": "", "manufacturer": "",
-                                 "serialNumber": "", "vendorId": None, "productId": None,
-                                 "inUse": False, "heldBy": None}
+keys = listed[0] if listed else {"port": "", "device": "", "adapter": None, "inUse": False,
+                                 "heldBy": None}
 adapters = []
 for n, (device, serial) in enumerate([("/dev/ttyUSB0", "A10K3X"), ("/dev/ttyUSB1", "A10K3Y"),
-                                      ("/dev/ttyACM0", "")], start=1):
-    adapter = dict(keys, port="COM%d" % n, device=device, serialNumber=serial,
-                   description="FT232R USB UART", vendorId="0403", productId="6001")
+                                      ("/dev/ttyACM0", None)], start=1):
+    adapter = dict(keys, port="COM%d" % n, device=device,
+                   adapter={"serialNumber": serial, "description": "FT232R USB UART",
+                            "manufacturer": "FTDI", "vendorId": "0403", "productId": "6001"})
     adapters.append(adapter)
 print(json.dumps(adapters, indent=4, sort_keys=True))
 PY
