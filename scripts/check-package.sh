@@ -109,4 +109,4 @@ echo "package database: as it was"
 # With the tool installed, the check leaves it installed: shown in a private
 # mount namespace whose /usr, /etc and /var are overlays, so the copy
 # installed there never reaches this machine.
-[ $# -gt 0 ] || sh tests/package_keeps_installed_copy.sh "$deb"
+[ $# -gt 0 ] || sh tests/package/package_keeps_installed_copy.sh "$deb"

@@ -6,7 +6,7 @@
 # $1: the .deb.
 set -eu
 deb=$(realpath "$1")
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 package=kest-configuration-tool
 
 if [ "${KEST_INSIDE:-}" != 1 ]; then
