@@ -113,10 +113,22 @@ std::string KeyLine(bool breakFirst, const std::string& key, const std::string& 
 // keeps the offsets the reader found.
 class TextEdits {
 public:
-    explicit TextEdits(std::string_view text) : text_(text) {}
+    // A file that ends its lines in CR LF gets its new lines so, too.
+    explicit TextEdits(std::string_view text)
+        : text_(text), crlf_(text.find('\n') != std::string_view::npos &&
+                             text.find('\n') > 0 && text[text.find('\n') - 1] == '\r')
+    {
+    }
 
     void Replace(SiteTextSpan span, std::string with) { edits_.push_back({span, std::move(with)}); }
-    void Insert(std::size_t at, std::string what) { edits_.push_back({{at, at}, std::move(what)}); }
+    void Insert(std::size_t at, std::string what)
+    {
+        if (crlf_) {
+            for (std::size_t i = what.find('\n'); i != std::string::npos; i = what.find('\n', i + 2))
+                what.insert(i, 1, '\r');
+        }
+        edits_.push_back({{at, at}, std::move(what)});
+    }
 
     // Adds `key = value` to the table `row` whose other values end at
     // `after`: inside the braces of an inline table, else on a line of its own.
@@ -165,6 +177,7 @@ private:
         std::string with;
     };
     std::string_view text_;
+    bool crlf_;
     std::vector<Edit> edits_;
 };
 
@@ -246,7 +259,7 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
     }
     if (!added.empty() && at.zoneListEnd == 0) {
         if (!original.text.empty() && original.text.back() != '\n')
-            edits.Insert(original.text.size(), "\n");
+            added.insert(0, "\n");
         edits.Insert(original.text.size(), added);
     } else if (!added.empty()) {
         // Zones in brackets cannot take a [[zone]] beside them: the new

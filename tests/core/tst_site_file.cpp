@@ -232,7 +232,7 @@ private slots:
     // TOML's other ways of writing the same file are edited in their own
     // form: a byte order mark, rows in dotted keys (under their table, at the
     // top, within braces), a row as a [table] of its own, multi-line strings
-    // with quotes in them, zones in a list in brackets.
+    // with quotes in them, zones in a list in brackets, lines ending in CR LF.
     void editsKeepTheFormsOfTheFile_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -301,6 +301,16 @@ private slots:
         QTest::newRow("a zone's name taken away in a list")
             << zones << SiteEdit([](Site& s) { s.zoneLabels.clear(); })
             << QByteArray("\"Lounge\"") << QByteArray("\"\"");
+        QByteArray crlf = StartText(SourceRows("%1.input = %2\n"));
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("a label of a row in dotted keys, lines ending in CR LF")
+            << crlf << SiteEdit([](Site& s) { s.sourceLabels[2] = "TV"; })
+            << QByteArray("3.input = 3\r\n") << QByteArray("3.input = 3\r\n3.label = \"TV\"\r\n");
+        QTest::newRow("a zone named anew, lines ending in CR LF")
+            << crlf << SiteEdit([](Site& s) { s.zoneLabels[{1, 2}] = "Kitchen"; })
+            << QByteArray("8 = { controller = 1, zone = 8 }\r\n")
+            << QByteArray("8 = { controller = 1, zone = 8 }\r\n\r\n[[zone]]\r\ncontroller = "
+                          "1\r\nzone = 2\r\nlabel = \"Kitchen\"\r\n");
         QTest::newRow("zones named anew in an empty list")
             << StartText({{Configuration, Configuration + "zone = [] # none yet\n"}})
             << SiteEdit([](Site& s) {
