@@ -115,8 +115,7 @@ class TextEdits {
 public:
     // A file that ends its lines in CR LF gets its new lines so, too.
     explicit TextEdits(std::string_view text)
-        : text_(text), crlf_(text.find('\n') != std::string_view::npos &&
-                             text.find('\n') > 0 && text[text.find('\n') - 1] == '\r')
+        : text_(text), crlf_(text.substr(0, text.find('\n')).ends_with('\r'))
     {
     }
 
@@ -264,7 +263,7 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
     } else if (!added.empty()) {
         // Zones in brackets cannot take a [[zone]] beside them: the new
         // entries go into the list, after its last.
-        edits.Insert(at.zoneListEnd, (at.zoneListEmpty ? added.substr(2) : added));
+        edits.Insert(at.zoneListEnd, at.zoneListEmpty ? added.substr(2) : added);
     }
     return edits.Result();
 }
