@@ -123,7 +123,8 @@ public:
     void Insert(std::size_t at, std::string what)
     {
         if (crlf_) {
-            for (std::size_t i = what.find('\n'); i != std::string::npos; i = what.find('\n', i + 2))
+            for (std::size_t i = what.find('\n'); i != std::string::npos;
+                 i = what.find('\n', i + 2))
                 what.insert(i, 1, '\r');
         }
         edits_.push_back({{at, at}, std::move(what)});
@@ -297,8 +298,8 @@ std::string ZonesBeyond(const Site& site)
         list += names[i];
     }
     const bool one = names.size() == 1;
-    return std::string(one ? "The name of " : "The names of ") + list + " cannot be saved: " +
-           Quoted(AsciiUtf8(layout.label)) + " has zones 1 to " +
+    return std::string(one ? "The name of " : "The names of ") + list +
+           " cannot be saved: " + Quoted(AsciiUtf8(layout.label)) + " has zones 1 to " +
            std::to_string(layout.zoneCount) + " only. Take " + (one ? "it" : "them") +
            " away in Site Details, or choose a configuration with " + std::to_string(ZoneCount) +
            " zones.";
@@ -330,9 +331,9 @@ SiteSave CheckedSiteSave(const Site& site, const std::optional<std::string>& edi
     const SiteFileReading reading = ParseSiteText(text);
     std::string why = "it would read as another site";
     if (reading.error)
-        why = reading.error->line > 0 ? "at line " + std::to_string(reading.error->line) + ": " +
-                                            reading.error->text
-                                      : reading.error->text;
+        why = reading.error->line > 0
+                  ? "at line " + std::to_string(reading.error->line) + ": " + reading.error->text
+                  : reading.error->text;
     return {{}, {}, "The file would not open again as this site (" + why + "); nothing was saved."};
 }
 

@@ -20,8 +20,7 @@ std::string Quoted(const std::string& field)
 }
 
 // The rows as a spreadsheet would save them: every field quoted.
-std::string Written(const std::vector<std::string>& columns,
-                    const std::vector<InventoryRow>& rows)
+std::string Written(const std::vector<std::string>& columns, const std::vector<InventoryRow>& rows)
 {
     std::string text;
     for (std::size_t i = 0; i < columns.size(); ++i)
@@ -63,7 +62,8 @@ std::string CheckInventoryInput(std::span<const std::uint8_t> bytes)
     // Spreadsheets end lines in LF, CR LF or, old ones, CR alone.
     int lines = 1;
     for (std::size_t i = 0; i < text.size(); ++i)
-        lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        lines +=
+            text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
     for (std::size_t i = 0; i < reading.errors.size(); ++i) {
         const InventoryNote& note = reading.errors[i];
         if (note.text.empty())
@@ -98,7 +98,8 @@ std::string CheckInventoryInput(std::span<const std::uint8_t> bytes)
             return c.find_first_of("\r\n") != std::string::npos;
         }))
         return {};
-    const InventoryReading again = ParseInventoryText(Written(reading.columns, reading.rows), "folder");
+    const InventoryReading again =
+        ParseInventoryText(Written(reading.columns, reading.rows), "folder");
     if (!again.errors.empty())
         return "the rows written out again do not read: " + again.errors.front().text;
     if (again.columns != reading.columns || !SameRows(again.rows, reading.rows))

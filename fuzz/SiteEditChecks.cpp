@@ -20,7 +20,7 @@ namespace {
 // for its own syntax.
 const std::array<std::string, 6> Labels = {
     "Hall \"A\"\n\\north", "K\u00fcche '''", "\"\"\" and ''' # not a comment",
-    "tab\there ]", "} = {", "\xe2\x98\x83",
+    "tab\there ]",         "} = {",          "\xe2\x98\x83",
 };
 
 std::string NoteText(const SiteFileReading& reading)
@@ -191,7 +191,8 @@ int DifferenceCount(const Site& a, const Site& b)
 {
     int count = (a.name != b.name) + (a.model != b.model) + (a.configuration != b.configuration);
     for (int n = 0; n < SourceRowCount; ++n)
-        count += (a.sourceInputs[n] != b.sourceInputs[n]) + (a.sourceLabels[n] != b.sourceLabels[n]);
+        count +=
+            (a.sourceInputs[n] != b.sourceInputs[n]) + (a.sourceLabels[n] != b.sourceLabels[n]);
     for (int n = 0; n < OutputRowCount; ++n)
         count += (a.outputs[n] != b.outputs[n]) + (a.outputLabels[n] != b.outputLabels[n]);
     std::map<std::pair<int, int>, std::string> zones = a.zoneLabels;
@@ -227,7 +228,8 @@ std::string CheckDiff(const Site& a, const Site& b, const std::string& what)
             return what + ": a line that is not UTF-8: " + line;
         const auto arrows = [](const std::string& l) {
             std::size_t count = 0;
-            for (auto at = l.find(" \u2192 "); at != std::string::npos; at = l.find(" \u2192 ", at + 1))
+            for (auto at = l.find(" \u2192 "); at != std::string::npos;
+                 at = l.find(" \u2192 ", at + 1))
                 ++count;
             return count;
         };
@@ -237,7 +239,7 @@ std::string CheckDiff(const Site& a, const Site& b, const std::string& what)
         // A row's routing names an unassigned input, controller or zone
         // "None", as the window does; labels are the user's own text.
         const bool routing = (line.starts_with("Source ") || line.starts_with("Kest Output ")) &&
-                              line.substr(0, line.find(": ")).find(" label") == std::string::npos;
+                             line.substr(0, line.find(": ")).find(" label") == std::string::npos;
         if (routing) {
             for (const char* zero : {"input 0", "controller 0", "zone 0"}) {
                 const auto at = line.find(zero);

@@ -1,4 +1,5 @@
-// libFuzzer target: the comment-keeping save, given any site file and every edit a user can make of it.
+// libFuzzer target: the comment-keeping save, given any site file and each edit
+// a user can make of it.
 #include "InputChecks.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// libFuzzer target: the Telnet client's COM-PORT-OPTION session, given anything a serial server sends.
+// libFuzzer target: the Telnet client's COM-PORT-OPTION session, given
+// anything a serial server sends.
 #include "TelnetChecks.h"
 
 #include <cstdint>

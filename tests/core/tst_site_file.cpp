@@ -200,8 +200,9 @@ private slots:
             [](Site& s) {
                 s.zoneLabels[{2, 1}] = "Terrace";
             });
-        row("a zone's name taken away", "label = \"Lounge\"", "label = \"\"",
-            [](Site& s) { s.zoneLabels.erase({1, 1}); });
+        row("a zone's name taken away", "label = \"Lounge\"", "label = \"\"", [](Site& s) {
+            s.zoneLabels.erase({1, 1});
+        });
     }
 
     void editsRewriteOnlyTheirValues()
@@ -250,8 +251,8 @@ private slots:
             << QByteArray("\"Kest-4\"  # first");
         QTest::newRow("a label of a row in dotted keys")
             << StartText(SourceRows("  %1.input = %2\n"))
-            << SiteEdit([](Site& s) { s.sourceLabels[2] = "TV"; })
-            << QByteArray("  3.input = 3\n") << QByteArray("  3.input = 3\n  3.label = \"TV\"\n");
+            << SiteEdit([](Site& s) { s.sourceLabels[2] = "TV"; }) << QByteArray("  3.input = 3\n")
+            << QByteArray("  3.input = 3\n  3.label = \"TV\"\n");
         QTest::newRow("a label of a row in dotted keys at the top")
             << StartText(SourceRows("sources.%1.input = %2\n") +
                          QList<QPair<QByteArray, QByteArray>>{{"[sources]\n", ""}})
@@ -267,8 +268,8 @@ private slots:
             {"\n# Kest Output n: the controller and zone that output n serves.\n[outputs]\n", ""}};
         QByteArray braces = "outputs = { ";
         for (int n = 1; n <= OutputRowCount; ++n) {
-            outputs.append({QStringLiteral("%1 = { controller = 1, zone = %1 }\n").arg(n).toUtf8(),
-                            ""});
+            outputs.append(
+                {QStringLiteral("%1 = { controller = 1, zone = %1 }\n").arg(n).toUtf8(), ""});
             braces += QStringLiteral("%1%2.controller = 1, %2.zone = %2")
                           .arg(n > 1 ? ", " : "")
                           .arg(n)
@@ -278,9 +279,9 @@ private slots:
         QTest::newRow("a label of a row in dotted keys within braces")
             << StartText(outputs) << SiteEdit([](Site& s) { s.outputLabels[1] = "Bar"; })
             << QByteArray("2.zone = 2, ") << QByteArray("2.zone = 2, 2.label = \"Bar\", ");
-        const QByteArray multiLine =
-            StartText({{"1 = { input = 1 }", "1 = { input = 1, label = \"\"\"TV \\\"\"\" room\"\"\" }"},
-                       {"2 = { input = 2 }", "2 = { input = 2, label = '''Blu-ray'''' }"}});
+        const QByteArray multiLine = StartText(
+            {{"1 = { input = 1 }", "1 = { input = 1, label = \"\"\"TV \\\"\"\" room\"\"\" }"},
+             {"2 = { input = 2 }", "2 = { input = 2, label = '''Blu-ray'''' }"}});
         QTest::newRow("a multi-line label with three quotes in it")
             << multiLine << SiteEdit([](Site& s) { s.sourceLabels[0] = "Lounge TV"; })
             << QByteArray("\"\"\"TV \\\"\"\" room\"\"\"") << QByteArray("\"Lounge TV\"");
@@ -292,22 +293,26 @@ private slots:
               Configuration +
                   "zone = [\n  { controller = 1, zone = 1, label = \"Lounge\" },  # big\n]\n"}});
         QTest::newRow("a zone named anew in a list")
-            << zones << SiteEdit([](Site& s) { s.zoneLabels[{2, 3}] = "Terrace"; })
+            << zones << SiteEdit([](Site& s) {
+                   s.zoneLabels[{2, 3}] = "Terrace";
+               })
             << QByteArray("\"Lounge\" },")
             << QByteArray("\"Lounge\" }, { controller = 2, zone = 3, label = \"Terrace\" },");
-        QTest::newRow("a zone renamed in a list")
-            << zones << SiteEdit([](Site& s) { s.zoneLabels[{1, 1}] = "Hall"; })
-            << QByteArray("\"Lounge\"") << QByteArray("\"Hall\"");
+        QTest::newRow("a zone renamed in a list") << zones << SiteEdit([](Site& s) {
+            s.zoneLabels[{1, 1}] = "Hall";
+        }) << QByteArray("\"Lounge\"") << QByteArray("\"Hall\"");
         QTest::newRow("a zone's name taken away in a list")
-            << zones << SiteEdit([](Site& s) { s.zoneLabels.clear(); })
-            << QByteArray("\"Lounge\"") << QByteArray("\"\"");
+            << zones << SiteEdit([](Site& s) { s.zoneLabels.clear(); }) << QByteArray("\"Lounge\"")
+            << QByteArray("\"\"");
         QByteArray crlf = StartText(SourceRows("%1.input = %2\n"));
         crlf.replace("\n", "\r\n");
         QTest::newRow("a label of a row in dotted keys, lines ending in CR LF")
             << crlf << SiteEdit([](Site& s) { s.sourceLabels[2] = "TV"; })
             << QByteArray("3.input = 3\r\n") << QByteArray("3.input = 3\r\n3.label = \"TV\"\r\n");
         QTest::newRow("a zone named anew, lines ending in CR LF")
-            << crlf << SiteEdit([](Site& s) { s.zoneLabels[{1, 2}] = "Kitchen"; })
+            << crlf << SiteEdit([](Site& s) {
+                   s.zoneLabels[{1, 2}] = "Kitchen";
+               })
             << QByteArray("8 = { controller = 1, zone = 8 }\r\n")
             << QByteArray("8 = { controller = 1, zone = 8 }\r\n\r\n[[zone]]\r\ncontroller = "
                           "1\r\nzone = 2\r\nlabel = \"Kitchen\"\r\n");
@@ -353,10 +358,10 @@ private slots:
     // once the names are taken away it saves, their entries kept empty.
     void namesOfZonesTheConfigurationLacksAreNotSaved()
     {
-        const QByteArray text = StartText({}) +
-                                "\n# upstairs\n[[zone]]\ncontroller = 1\nzone = 7\nlabel = \"Loft\"\n"
-                                "\n[[zone]]\ncontroller = 2\nzone = 8\nlabel = \"Attic\"\n"
-                                "\n[[zone]]\ncontroller = 1\nzone = 2\nlabel = \"Kitchen\"\n";
+        const QByteArray text =
+            StartText({}) + "\n# upstairs\n[[zone]]\ncontroller = 1\nzone = 7\nlabel = \"Loft\"\n"
+                            "\n[[zone]]\ncontroller = 2\nzone = 8\nlabel = \"Attic\"\n"
+                            "\n[[zone]]\ncontroller = 1\nzone = 2\nlabel = \"Kitchen\"\n";
         QTemporaryDir dir;
         const QString path = dir.filePath("upstairs.kest");
         WriteFile(path, text);

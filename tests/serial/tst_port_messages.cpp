@@ -159,33 +159,44 @@ private slots:
     // a session that began before the user joined.
     void noAccessAdviceNeverNamesAGroupTheUserIsIn_data()
     {
-        QTest::addColumn<QString>("owner");        // the device's group
-        QTest::addColumn<QString>("memberOf");     // in this session
-        QTest::addColumn<QString>("listedIn");     // in the system's list only
+        QTest::addColumn<QString>("owner");    // the device's group
+        QTest::addColumn<QString>("memberOf"); // in this session
+        QTest::addColumn<QString>("listedIn"); // in the system's list only
         QTest::addColumn<QString>("advice");
         const QString join = "Your user account may not use this device: add it to the group "
                              "that owns it (%1), for example with \"sudo usermod -aG %2 "
                              "$USER\", then log out and in again.";
-        QTest::newRow("not in the device's group")
-            << "uucp" << "kim" << "" << join.arg("'uucp'", "uucp");
+        QTest::newRow("not in the device's group") << "uucp"
+                                                   << "kim"
+                                                   << "" << join.arg("'uucp'", "uucp");
         QTest::newRow("a terminal's device, not in the usual group")
-            << "tty" << "kim" << "" << join.arg("typically 'dialout'", "dialout");
+            << "tty"
+            << "kim"
+            << "" << join.arg("typically 'dialout'", "dialout");
         QTest::newRow("root's device, not in the usual group")
-            << "root" << "" << "" << join.arg("typically 'dialout'", "dialout");
+            << "root"
+            << ""
+            << "" << join.arg("typically 'dialout'", "dialout");
         QTest::newRow("in the device's own group, as a new terminal of one's own")
-            << "kim" << "kim" << ""
+            << "kim"
+            << "kim"
+            << ""
             << "Your user account is in the group that owns this device ('kim'), but the "
                "device's permissions let no one open it: ask the computer's administrator for "
                "read and write access to /dev/pts/7, for example with \"sudo chmod g+rw "
                "/dev/pts/7\".";
         QTest::newRow("in the usual group, the device root's")
-            << "root" << "dialout" << ""
+            << "root"
+            << "dialout"
+            << ""
             << "Your user account is in the group 'dialout', but this device does not belong to "
                "it and its permissions let no one open it: ask the computer's administrator for "
                "read and write access to /dev/pts/7, for example with \"sudo chgrp dialout "
                "/dev/pts/7\" and \"sudo chmod g+rw /dev/pts/7\".";
         QTest::newRow("added to the device's group since the session began")
-            << "dialout" << "" << "dialout"
+            << "dialout"
+            << ""
+            << "dialout"
             << "Your user account was added to the group 'dialout' after this session began: "
                "log out and in again, then send again.";
     }
