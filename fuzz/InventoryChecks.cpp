@@ -23,8 +23,11 @@ std::string Quoted(const std::string& field)
 std::string Written(const std::vector<std::string>& columns, const std::vector<InventoryRow>& rows)
 {
     std::string text;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        text += (i > 0 ? "," : "") + Quoted(columns[i]);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += Quoted(columns[i]);
+    }
     text += "\r\n";
     for (const InventoryRow& row : rows) {
         std::size_t extra = 0;
@@ -36,7 +39,9 @@ std::string Written(const std::vector<std::string>& columns, const std::vector<I
                                        : name == "site"  ? row.site
                                        : name == "label" ? row.label
                                                          : row.extra[extra++].second;
-            text += (i > 0 ? "," : "") + Quoted(field);
+            if (i > 0)
+                text += ',';
+            text += Quoted(field);
         }
         text += "\n";
     }
