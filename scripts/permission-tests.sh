@@ -9,7 +9,7 @@
 #   permission-tests.sh [BUILD]   (default build/default)
 set -eu
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build/default}")
+build=${1:-build/default}
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "permission cases as a user without root: skipped, the suite ran as $(id -un)"
@@ -28,7 +28,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 useradd --user-group --no-create-home --home-dir "$home" --shell /usr/sbin/nologin "$user"
-chown "$user:" "$home"
+# Copies in a folder of the user's own: the build may lie where only root can
+# reach it (under /root). The programs find their helpers beside them.
+mkdir "$home/tests"
+for program in tst_serial_port serial_probe port_holder tst_port_messages tst_site_file_failures; do
+    cp "$build/tests/$program" "$home/tests/"
+done
+chown -R "$user:" "$home"
 
 status=0
 run() {
@@ -41,7 +47,7 @@ run() {
         grep '^Totals' "$home/log" || true
     fi
 }
-run "$build/tests/tst_serial_port" refusedDevices holdsOfAnotherProgram
-run "$build/tests/tst_port_messages"
-run "$build/tests/tst_site_file_failures"
+run "$home/tests/tst_serial_port" refusedDevices holdsOfAnotherProgram
+run "$home/tests/tst_port_messages"
+run "$home/tests/tst_site_file_failures"
 exit $status
