@@ -16,8 +16,10 @@ build: deps
 run: build
 	$(BUILD)/ui/KestConfigurationTool
 
+# Run as root, the permission cases run a second time as a user without it.
 test: deps
 	cmake --workflow --preset default
+	scripts/permission-tests.sh build/default
 	cmake --workflow --preset sanitize
 	scripts/fuzz.sh 60
 	scripts/check-package.sh

@@ -124,7 +124,13 @@ int RunNew(const CommandLine& line)
     site.name = p.value(QStringLiteral("name")).toStdString();
 
     if (!p.isSet(QStringLiteral("output"))) {
-        OutBytes(QByteArray::fromStdString(SiteText(site)));
+        // Checked as a save is: never a text that would not open again.
+        const SiteSave save = CheckedSiteSave(site);
+        if (!save.cause.empty()) {
+            Err(QStringLiteral("Could not write the site file: %1").arg(ToQString(save.cause)));
+            return Failed;
+        }
+        OutBytes(QByteArray::fromStdString(save.text));
         return Done;
     }
     const std::string cause = SaveSiteFile(FileSystemPath(file), site);

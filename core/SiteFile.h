@@ -36,16 +36,26 @@ struct SiteTextSpan {
 // so a save rewrites those values alone and keeps everything else.
 struct SiteTextPlaces {
     struct Row {
-        SiteTextSpan table;         // the row's table: "{ … }" or a [header] table's first key
+        SiteTextSpan table;         // the row's table: "{ … }", its [header] or its dotted key
         SiteTextSpan first, second; // input; or controller and zone
         SiteTextSpan label;
+        // What a key the row lacks is written after, as its last value's key
+        // is: "1." of `1.input = 1`, with the line's indent where it is on a
+        // line of its own; `braced` where that is within the braces of
+        // `sources = { 1.input = 1, … }`.
+        std::string keyPrefix;
+        bool braced = false;
     };
     SiteTextSpan format, name, model, configuration;
     std::array<Row, SourceRowCount> sources;
     std::array<Row, OutputRowCount> outputs;
     // Each [[zone]] entry's label, by (controller, zone), even an empty one.
     std::map<std::pair<int, int>, SiteTextSpan> zoneLabels;
-    bool zonesAppendable = true; // no zone list in brackets that a [[zone]] would clash with
+    // Zones written as a list in brackets (`zone = [ { … }, … ]`), where a
+    // [[zone]] would clash: where another entry goes, just after the last
+    // one or the opening bracket; 0 for [[zone]] entries or none.
+    std::size_t zoneListEnd = 0;
+    bool zoneListEmpty = true;
 };
 
 struct SiteFileReading {
@@ -78,9 +88,20 @@ std::string SiteText(const Site& site);
 // order of the file stay as they were.
 std::string EditedSiteText(const SiteFileText& original, const Site& site);
 
+// What a save of `site` writes: `edited` (EditedSiteText's) where it reads
+// back as `site`, else the text written anew. Never a text that does not:
+// then `text` is empty and `cause` says why nothing can be saved.
+struct SiteSave {
+    std::string text;
+    SiteFileReading reading; // `text` read back
+    std::string cause;
+};
+SiteSave CheckedSiteSave(const Site& site, const std::optional<std::string>& edited = {});
+
 // Replaces `path` atomically (a temporary beside it, then a rename): on any
 // failure the old file stays as it was. Returns the cause, empty on success.
 std::string SaveSiteFile(const std::filesystem::path& path, const Site& site);
+// Refuses a site that CheckedSiteSave refuses.
 // The same for a site's text as EditedSiteText or SiteText gave it.
 std::string SaveSiteText(const std::filesystem::path& path, const std::string& text);
 

@@ -160,8 +160,16 @@ std::size_t TokenEnd(std::string_view text, std::size_t at)
         const char quote = text[from];
         const bool literal = quote == '\'';
         if (text.substr(from, 3) == std::string(3, quote)) {
-            const auto close = text.find(std::string(3, quote), from + 3);
-            std::size_t end = close == std::string_view::npos ? text.size() : close + 3;
+            // A basic string's \""" is a quote and two more of its text.
+            std::size_t end = text.size();
+            for (std::size_t i = from + 3; i + 2 < text.size(); ++i) {
+                if (!literal && text[i] == '\\') {
+                    ++i;
+                } else if (text.substr(i, 3) == std::string(3, quote)) {
+                    end = i + 3;
+                    break;
+                }
+            }
             while (end < text.size() && text[end] == quote) // """a"""" ends in its last quotes
                 ++end;
             return end;
@@ -209,7 +217,10 @@ private:
     void WarnUnknownKeys(const toml::table& table, std::initializer_list<std::string_view> known,
                          const std::string& within);
 
+    [[nodiscard]] std::size_t Offset(const toml::source_position& at) const;
     [[nodiscard]] SiteTextSpan Span(const toml::node& node) const;
+    void NoteKeyPrefix(const toml::table& row, std::string_view key, int n,
+                       SiteTextPlaces::Row& at) const;
 
     bool ReadVersion(const toml::table& root);
     template <typename Table>
@@ -243,26 +254,58 @@ private:
 
 Reader::Reader(std::string_view text) : text_(text)
 {
-    lineStarts_.push_back(0);
+    // The parser skips a byte order mark without counting it as a column.
+    lineStarts_.push_back(text.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n')
             lineStarts_.push_back(i + 1);
     }
 }
 
-SiteTextSpan Reader::Span(const toml::node& node) const
+std::size_t Reader::Offset(const toml::source_position& at) const
 {
     // The parser counts columns in code points; the text is in bytes.
-    const toml::source_position at = node.source().begin;
     if (at.line < 1 || at.line > lineStarts_.size())
-        return {};
+        return std::string_view::npos;
     std::size_t offset = lineStarts_[at.line - 1];
     for (toml::source_index column = 1; column < at.column && offset < text_.size(); ++column) {
         do
             ++offset;
         while (offset < text_.size() && (static_cast<unsigned char>(text_[offset]) & 0xC0) == 0x80);
     }
+    return offset;
+}
+
+SiteTextSpan Reader::Span(const toml::node& node) const
+{
+    const std::size_t offset = Offset(node.source().begin);
+    if (offset == std::string_view::npos)
+        return {};
     return {offset, TokenEnd(text_, offset)};
+}
+
+// A key added to a row is spelled as `key` is, whose key path may start
+// with the row's own ("1.input = 1" under [sources], "sources.1.input" at
+// the top).
+void Reader::NoteKeyPrefix(const toml::table& row, std::string_view key, int n,
+                           SiteTextPlaces::Row& at) const
+{
+    if (at.braced) {
+        at.keyPrefix = std::to_string(n) + ".";
+        return;
+    }
+    for (const auto& [name, value] : row) {
+        if (name.str() != key)
+            continue;
+        const toml::source_position begin = name.source().begin;
+        const std::size_t offset = Offset(begin);
+        if (offset == std::string_view::npos)
+            return;
+        // Outside braces a key starts its line.
+        const std::size_t lineStart = lineStarts_[begin.line - 1];
+        at.keyPrefix = std::string(text_.substr(lineStart, offset - lineStart));
+        return;
+    }
 }
 
 SiteFileReading Reader::Read(const toml::table& root)
@@ -431,6 +474,7 @@ std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::str
         return rows;
     }
     const int line = LineOf(table->source());
+    const bool braced = text_.substr(Span(*table).begin, 1) == "{";
     for (const auto& [name, value] : *table) {
         const auto n = RowNumber(name.str(), int(N));
         if (!n) {
@@ -440,6 +484,7 @@ std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::str
         }
         rows[*n - 1] = value.as_table();
         places[*n - 1].table = Span(value);
+        places[*n - 1].braced = braced;
         if (!rows[*n - 1])
             Error(LineOf(value.source()), rowWord + " " + std::to_string(*n) +
                                               " must be a table in braces, not " + Shown(value) +
@@ -506,6 +551,7 @@ void Reader::ReadSources(const toml::table& root)
                 ReadChoice(*row, name, "input", scratch_.sourceRows[n - 1].input, "", at.first))
             site_.sourceInputs[n - 1] = *input;
         site_.sourceLabels[n - 1] = ReadLabel(*row, name, at.label);
+        NoteKeyPrefix(*row, "input", n, at);
     }
 }
 
@@ -528,6 +574,7 @@ void Reader::ReadOutputs(const toml::table& root)
         if (const auto zone = ReadChoice(*row, name, "zone", lists.zone, zonesOf, at.second))
             site_.outputs[n - 1].zone = *zone;
         site_.outputLabels[n - 1] = ReadLabel(*row, name, at.label);
+        NoteKeyPrefix(*row, at.second.end > at.first.end ? "zone" : "controller", n, at);
     }
 }
 
@@ -537,12 +584,16 @@ void Reader::ReadZones(const toml::table& root)
     if (!node)
         return;
     const toml::array* entries = node->as_array();
-    // Another [[zone]] entry may follow only where the entries are [[zone]] tables.
-    places_.zonesAppendable = text_.substr(Span(*node).begin, 2) == "[[";
     if (!entries) {
         Error(LineOf(node->source()),
               "The zone names must be [[zone]] entries, not " + Shown(*node) + ".");
         return;
+    }
+    // A [[zone]] entry may follow only where the entries are [[zone]] tables;
+    // a list in brackets takes another entry after its last.
+    if (const SiteTextSpan list = Span(*node); text_.substr(list.begin, 2) != "[[") {
+        places_.zoneListEnd = entries->empty() ? list.begin + 1 : Span(entries->back()).end;
+        places_.zoneListEmpty = entries->empty();
     }
     const int lastController = scratch_.outputRows[0].controller.Count() - 1;
     const int lastZone = scratch_.outputRows[0].zone.Count() - 1;
@@ -570,11 +621,17 @@ void Reader::ReadZones(const toml::table& root)
             }
             return static_cast<int>(integer->get());
         };
+        // An empty label names nothing: what a save leaves where a name was
+        // taken away, for a zone that another configuration may have.
+        const toml::node* label = entry->get("label");
+        const bool unnamed = label && label->is_string() && label->as_string()->get().empty();
         const int controller = number("controller", lastController, "");
-        const int zone = number("zone", lastZone,
-                                ", the zones of " +
-                                    Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label)));
-        if (!entry->contains("label"))
+        const int zone =
+            unnamed ? number("zone", ZoneCount, ", the most zones a configuration has")
+                    : number("zone", lastZone,
+                             ", the zones of " +
+                                 Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label)));
+        if (!label)
             Error(line, "A [[zone]] entry has no label.");
         if (controller == 0 || zone == 0)
             continue;

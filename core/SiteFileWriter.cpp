@@ -113,10 +113,22 @@ std::string KeyLine(bool breakFirst, const std::string& key, const std::string& 
 // keeps the offsets the reader found.
 class TextEdits {
 public:
-    explicit TextEdits(std::string_view text) : text_(text) {}
+    // A file that ends its lines in CR LF gets its new lines so, too.
+    explicit TextEdits(std::string_view text)
+        : text_(text), crlf_(text.substr(0, text.find('\n')).ends_with('\r'))
+    {
+    }
 
     void Replace(SiteTextSpan span, std::string with) { edits_.push_back({span, std::move(with)}); }
-    void Insert(std::size_t at, std::string what) { edits_.push_back({{at, at}, std::move(what)}); }
+    void Insert(std::size_t at, std::string what)
+    {
+        if (crlf_) {
+            for (std::size_t i = what.find('\n'); i != std::string::npos;
+                 i = what.find('\n', i + 2))
+                what.insert(i, 1, '\r');
+        }
+        edits_.push_back({{at, at}, std::move(what)});
+    }
 
     // Adds `key = value` to the table `row` whose other values end at
     // `after`: inside the braces of an inline table, else on a line of its own.
@@ -130,9 +142,13 @@ public:
             Insert(close, ", " + key + " = " + value);
             return;
         }
+        if (row.braced) {
+            Insert(after, ", " + row.keyPrefix + key + " = " + value);
+            return;
+        }
         const auto lineEnd = text_.find('\n', after);
         const bool last = lineEnd == std::string_view::npos;
-        Insert(last ? text_.size() : lineEnd + 1, KeyLine(last, key, value));
+        Insert(last ? text_.size() : lineEnd + 1, KeyLine(last, row.keyPrefix + key, value));
     }
 
     [[nodiscard]] std::string Result() const
@@ -161,6 +177,7 @@ private:
         std::string with;
     };
     std::string_view text_;
+    bool crlf_;
     std::vector<Edit> edits_;
 };
 
@@ -225,6 +242,9 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
         if (const auto place = at.zoneLabels.find(zone);
             place != at.zoneLabels.end() && place->second.Found()) {
             edits.Replace(place->second, Quoted(now));
+        } else if (!now.empty() && at.zoneListEnd != 0) {
+            added += ", { controller = " + std::to_string(zone.first) +
+                     ", zone = " + std::to_string(zone.second) + ", label = " + Quoted(now) + " }";
         } else if (!now.empty()) {
             added += "\n[[zone]]\ncontroller = " + std::to_string(zone.first) +
                      "\nzone = " + std::to_string(zone.second) + "\nlabel = " + Quoted(now) + "\n";
@@ -237,30 +257,98 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
                 edits.Replace(place->second, Quoted(""));
         }
     }
-    if (!added.empty()) {
-        if (!at.zonesAppendable)
-            return SiteText(site); // zones in brackets cannot take a [[zone]] beside them
+    if (!added.empty() && at.zoneListEnd == 0) {
         if (!original.text.empty() && original.text.back() != '\n')
-            edits.Insert(original.text.size(), "\n");
+            added.insert(0, "\n");
         edits.Insert(original.text.size(), added);
+    } else if (!added.empty()) {
+        // Zones in brackets cannot take a [[zone]] beside them: the new
+        // entries go into the list, after its last.
+        edits.Insert(at.zoneListEnd, at.zoneListEmpty ? added.substr(2) : added);
     }
     return edits.Result();
+}
+
+namespace {
+
+std::string TooLong(std::size_t size)
+{
+    return "The site's names are too long: the file would be " + std::to_string(size / 1024) +
+           " KB, and a site file is at most " + std::to_string(SiteFileMaxBytes / 1024) + " KB.";
+}
+
+// Names of zones the configuration does not have: a site file cannot hold
+// them, and leaving them out would lose them unseen.
+std::string ZonesBeyond(const Site& site)
+{
+    const ControllerLayout& layout = ControllerLayouts.at(site.configuration);
+    std::vector<std::string> names;
+    for (const auto& [zone, label] : site.zoneLabels) {
+        if (!label.empty() && (zone.first < 1 || zone.first > ControllerCount || zone.second < 1 ||
+                               zone.second > layout.zoneCount))
+            names.push_back("controller " + std::to_string(zone.first) + ", zone " +
+                            std::to_string(zone.second) + " (" + Quoted(label) + ")");
+    }
+    if (names.empty())
+        return {};
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == names.size() ? " and " : ", ";
+        list += names[i];
+    }
+    const bool one = names.size() == 1;
+    return std::string(one ? "The name of " : "The names of ") + list +
+           " cannot be saved: " + Quoted(AsciiUtf8(layout.label)) + " has zones 1 to " +
+           std::to_string(layout.zoneCount) + " only. Take " + (one ? "it" : "them") +
+           " away in Site Details, or choose a configuration with " + std::to_string(ZoneCount) +
+           " zones.";
+}
+
+} // namespace
+
+SiteSave CheckedSiteSave(const Site& site, const std::optional<std::string>& edited)
+{
+    if (std::string beyond = ZonesBeyond(site); !beyond.empty())
+        return {{}, {}, std::move(beyond)};
+    const auto readsBack = [&site](std::string text) -> std::optional<SiteSave> {
+        SiteFileReading reading = ParseSiteText(text);
+        if (!reading.site || *reading.site != site)
+            return std::nullopt;
+        return SiteSave{std::move(text), std::move(reading), {}};
+    };
+    if (edited) {
+        if (auto save = readsBack(*edited))
+            return std::move(*save);
+    }
+    std::string text = SiteText(site);
+    if (text.size() > SiteFileMaxBytes)
+        return {{}, {}, TooLong(text.size())};
+    if (auto save = readsBack(text))
+        return std::move(*save);
+    // Nothing the window or the command line makes comes here; a file that
+    // would not open again is not written all the same.
+    const SiteFileReading reading = ParseSiteText(text);
+    std::string why = "it would read as another site";
+    if (reading.error)
+        why = reading.error->line > 0
+                  ? "at line " + std::to_string(reading.error->line) + ": " + reading.error->text
+                  : reading.error->text;
+    return {{}, {}, "The file would not open again as this site (" + why + "); nothing was saved."};
 }
 
 std::string SaveSiteText(const std::filesystem::path& path, const std::string& text)
 {
     // A file this tool would refuse to open again is not saved.
-    if (text.size() > SiteFileMaxBytes) {
-        return "The site's names are too long: the file would be " +
-               std::to_string(text.size() / 1024) + " KB, and a site file is at most " +
-               std::to_string(SiteFileMaxBytes / 1024) + " KB.";
-    }
+    if (text.size() > SiteFileMaxBytes)
+        return TooLong(text.size());
     return SaveFileAtomically(path, text);
 }
 
 std::string SaveSiteFile(const std::filesystem::path& path, const Site& site)
 {
-    return SaveSiteText(path, SiteText(site));
+    const SiteSave save = CheckedSiteSave(site);
+    return save.cause.empty() ? SaveSiteText(path, save.text) : save.cause;
 }
 
 } // namespace kest

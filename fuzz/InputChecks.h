@@ -20,4 +20,23 @@ std::string CheckSiteFileInput(std::span<const std::uint8_t> bytes);
 // and a whole configuration sent after the stream is decoded.
 std::string CheckFrameInput(std::span<const std::uint8_t> bytes);
 
+// The comment-keeping save: a site file saved unchanged is byte-identical,
+// and every edit the window can make (names, labels, rows, zone names, a
+// change of model or configuration) gives a text that reads back to the
+// edited site, warns as the file did, and saves again byte-identical; a save
+// is refused only where no file can hold the site.
+std::string CheckEditedSaveInput(std::span<const std::uint8_t> bytes);
+
+// The inventory reader: errors or rows, never both nor neither; every error
+// with its text, at a line of the file, in the file's order; each row's port
+// and site given, its line after the header's; the rows written out again as
+// a CSV read to the same rows.
+std::string CheckInventoryInput(std::span<const std::uint8_t> bytes);
+
+// The site diff, of two site files the input holds apart by a zero byte (or
+// of one and its edits): no lines for the same site and some for another,
+// one line a difference, the same lines with the sides swapped the other way
+// round, and "None" where a row is unassigned.
+std::string CheckSiteDiffInput(std::span<const std::uint8_t> bytes);
+
 } // namespace kest::fuzz

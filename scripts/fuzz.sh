@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the fuzz targets (the fuzz preset: clang, libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60), both at
+# UndefinedBehaviorSanitizer) and runs each for SECONDS (default 60), all at
 # once, from the checked-in seeds and the corpus grown by earlier runs. Fails
 # on any crash, sanitizer report, timeout or wrong answer; what was found is
 # left in build/fuzz/findings/ to add to fuzz/regression/.
@@ -16,11 +16,12 @@ out=build/fuzz/runs
 mkdir -p "$out" build/fuzz/findings
 status=0
 pids=
-for target in site_file frames; do
+for target in site_file frames edited_save inventory site_diff telnet; do
     corpus=build/fuzz/corpus/$target
     mkdir -p "$corpus"
     # The regression corpus first: every earlier finding must pass as it is.
-    if ! "build/fuzz/fuzz/fuzz_$target" fuzz/regression/$target/* >"$out/$target-regression.log" 2>&1; then
+    if [ -d "fuzz/regression/$target" ] &&
+        ! "build/fuzz/fuzz/fuzz_$target" fuzz/regression/$target/* >"$out/$target-regression.log" 2>&1; then
         echo "fuzz_$target: a regression file fails (see $out/$target-regression.log)" >&2
         status=1
         continue

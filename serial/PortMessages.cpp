@@ -6,8 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 #endif
 
 namespace kest {
@@ -47,17 +52,8 @@ QString Advice(PortFault fault, const QString& device)
             return QStringLiteral("The port is in use by another program. Close that program, "
                                   "then send again.");
 #ifdef Q_OS_LINUX
-        {
-            // A device owned by root or tty says nothing about the usual group.
-            const QString owner = QFileInfo(device).group();
-            const bool telling =
-                !owner.isEmpty() && owner != QLatin1String("root") && owner != QLatin1String("tty");
-            const QString group = telling ? owner : SerialDeviceGroup();
-            return QStringLiteral("Your user account may not use this device: add it to the "
-                                  "group that owns it (%1'%2'), for example with "
-                                  "\"sudo usermod -aG %2 $USER\", then log out and in again.")
-                .arg(telling ? QString() : QStringLiteral("typically "), group);
-        }
+        return NoAccessAdvice(device, QFileInfo(device).group(), SerialDeviceGroup(),
+                              [](const QString& group) { return MembershipOf(group); });
 #else
         return QStringLiteral("Your user account may not use this port.");
 #endif
@@ -79,6 +75,70 @@ QString Advice(PortFault fault, const QString& device)
 }
 
 } // namespace
+
+GroupMembership MembershipOf(const QString& group)
+{
+#ifdef Q_OS_UNIX
+    const struct group* entry = ::getgrnam(QFile::encodeName(group).constData());
+    if (!entry)
+        return GroupMembership::No;
+    const gid_t gid = entry->gr_gid;
+    QList<QByteArray> members;
+    for (char** member = entry->gr_mem; member && *member; ++member)
+        members << QByteArray(*member);
+    if (::getegid() == gid)
+        return GroupMembership::InSession;
+    std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(std::size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+    if (std::find(groups.begin(), groups.end(), gid) != groups.end())
+        return GroupMembership::InSession;
+    // Joined since the session began: the system lists it, the session not.
+    if (const struct passwd* user = ::getpwuid(::geteuid());
+        user && (user->pw_gid == gid || members.contains(QByteArray(user->pw_name))))
+        return GroupMembership::Listed;
+#else
+    (void)group;
+#endif
+    return GroupMembership::No;
+}
+
+QString NoAccessAdvice(const QString& device, const QString& owner, const QString& usualGroup,
+                       const std::function<GroupMembership(const QString&)>& membership)
+{
+    // A device owned by root or tty says nothing about the usual group.
+    const bool telling =
+        !owner.isEmpty() && owner != QLatin1String("root") && owner != QLatin1String("tty");
+    const QString group = telling ? owner : usualGroup;
+    switch (membership(group)) {
+    case GroupMembership::InSession:
+        if (telling)
+            return QStringLiteral("Your user account is in the group that owns this device "
+                                  "('%1'), but the device's permissions let no one open it: ask "
+                                  "the computer's administrator for read and write access to "
+                                  "%2, for example with \"sudo chmod g+rw %2\".")
+                .arg(group, device);
+        return QStringLiteral("Your user account is in the group '%1', but this device does not "
+                              "belong to it and its permissions let no one open it: ask the "
+                              "computer's administrator for read and write access to %2, for "
+                              "example with \"sudo chgrp %1 %2\" and \"sudo chmod g+rw %2\".")
+            .arg(group, device);
+    case GroupMembership::Listed:
+        return QStringLiteral("Your user account was added to the group '%1' after this "
+                              "session began: log out and in again, then send again.")
+            .arg(group);
+    case GroupMembership::No:
+        break;
+    }
+    if (telling)
+        return QStringLiteral("Your user account may not use this device: add it to the group "
+                              "that owns it ('%1'), for example with \"sudo usermod -aG %1 "
+                              "$USER\", then log out and in again.")
+            .arg(group);
+    return QStringLiteral("Your user account may not use this device: add it to the group that "
+                          "owns it (typically '%1'), for example with \"sudo usermod -aG %1 "
+                          "$USER\", then log out and in again.")
+        .arg(group);
+}
 
 QString SerialDeviceGroup(const std::function<bool(const QString&)>& exists)
 {

@@ -32,6 +32,17 @@ QString InUseText(const QString& portName, const QString& device, const PortHold
 QString SerialDeviceGroup(const std::function<bool(const QString&)>& exists);
 QString SerialDeviceGroup();
 
+// Whether this user belongs to a group: in this session's groups, or in the
+// system's list only (added since the session began), or not at all.
+enum class GroupMembership { No, Listed, InSession };
+GroupMembership MembershipOf(const QString& group);
+
+// What to do about `device`, which this user may not open: join the group
+// that owns it, or where that is root's or the terminals' (`owner` then
+// tells nothing), the system's usual one; never a group the user is in.
+QString NoAccessAdvice(const QString& device, const QString& owner, const QString& usualGroup,
+                       const std::function<GroupMembership(const QString&)>& membership);
+
 // For a port number with no device behind it: says so and names what the
 // system does have.
 QString NoDeviceText(int portNumber, const QMap<int, QString>& ports);

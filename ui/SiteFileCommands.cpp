@@ -116,19 +116,16 @@ bool SiteFileCommands::SaveAs()
 bool SiteFileCommands::SaveTo(const QString& path)
 {
     const Site site = document_.SiteToSave(model_);
-    std::string text = document_.TextToSave(model_);
-    SiteFileReading saved = ParseSiteText(text);
-    // Never a file the tool would not open again as this site.
-    if (!saved.site || *saved.site != site) {
-        text = SiteText(site);
-        saved = ParseSiteText(text);
-    }
-    const std::string cause = SaveSiteText(FileSystemPath(path), text);
+    // Never a file the tool would not open again as this site: then the old
+    // file stays.
+    const SiteSave save = CheckedSiteSave(site, document_.TextToSave(model_));
+    const std::string cause =
+        save.cause.empty() ? SaveSiteText(FileSystemPath(path), save.text) : save.cause;
     if (!cause.empty()) {
         Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), ToQString(cause)));
         return false;
     }
-    document_.Bind(QFileInfo(path).absoluteFilePath(), saved, site);
+    document_.Bind(QFileInfo(path).absoluteFilePath(), save.reading, site);
     emit DocumentChanged();
     return true;
 }

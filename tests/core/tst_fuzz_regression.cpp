@@ -3,11 +3,14 @@
 // on Windows, where a site file on a USB stick is opened.
 
 #include "InputChecks.h"
+#include "TelnetChecks.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
 #include <QThread>
+
+#include <map>
 
 namespace {
 
@@ -16,10 +19,17 @@ std::string Checked(const QString& kind, const QByteArray& bytes)
     const std::span<const std::uint8_t> input(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
     std::string fault;
-    QThread* thread = QThread::create([&] {
-        fault = kind == QLatin1String("site_file") ? kest::fuzz::CheckSiteFileInput(input)
-                                                   : kest::fuzz::CheckFrameInput(input);
-    });
+    using Check = std::string (*)(std::span<const std::uint8_t>);
+    const std::map<QString, Check> checks{
+        {QStringLiteral("site_file"), kest::fuzz::CheckSiteFileInput},
+        {QStringLiteral("frames"), kest::fuzz::CheckFrameInput},
+        {QStringLiteral("edited_save"), kest::fuzz::CheckEditedSaveInput},
+        {QStringLiteral("inventory"), kest::fuzz::CheckInventoryInput},
+        {QStringLiteral("site_diff"), kest::fuzz::CheckSiteDiffInput},
+        {QStringLiteral("telnet"), kest::fuzz::CheckTelnetInput},
+    };
+    const Check check = checks.at(kind);
+    QThread* thread = QThread::create([&] { fault = check(input); });
     thread->setStackSize(1024 * 1024);
     thread->start();
     thread->wait();
@@ -38,7 +48,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("path");
         int files = 0;
-        for (const char* kind : {"site_file", "frames"}) {
+        for (const char* kind :
+             {"site_file", "frames", "edited_save", "inventory", "site_diff", "telnet"}) {
             QDirIterator it(QStringLiteral(":/regression/") + kind);
             while (it.hasNext()) {
                 const QString path = it.next();
@@ -47,7 +58,7 @@ private slots:
                 ++files;
             }
         }
-        QVERIFY2(files >= 12, "the regression corpus is not in the test's resources");
+        QVERIFY2(files >= 20, "the regression corpus is not in the test's resources");
     }
     void everyFindingPasses()
     {

@@ -205,6 +205,15 @@ private slots:
         QTest::newRow("a source switched off")
             << SiteEdit([](Site& s) { s.sourceInputs[0] = 0; })
             << QStringList{"Source 1: input 1 \u2192 None"} << false << true;
+        // Unassigned reads "None" on either side, as the window names it.
+        QTest::newRow("a source switched on and an output's pair set")
+            << SiteEdit([](Site& s) {
+                   s.sourceInputs[8] = 3;
+                   s.outputs[6] = {0, 0};
+               })
+            << QStringList{"Source 9: input None \u2192 3",
+                           "Kest Output 7: controller 1 zone 7 \u2192 controller None zone None"}
+            << false << true;
         QTest::newRow("labels and the name only")
             << SiteEdit([](Site& s) {
                    s.name = "Halden Lodge";
@@ -243,7 +252,16 @@ private slots:
         QVERIFY2((SentFrames(a) == SentFrames(b)) == sameFrames, qPrintable(got.join("\n")));
         QCOMPARE(allLines ? got : got.mid(0, lines.size()), lines);
         // And back: the same lines with the sides swapped.
-        QCOMPARE(int(SiteDifferences(after, before).size()), got.size());
+        QStringList back;
+        for (const std::string& line : SiteDifferences(after, before))
+            back << QString::fromStdString(line);
+        QCOMPARE(back.size(), got.size());
+        const QRegularExpression sides(QStringLiteral("^(.*: (?:input )?)(.*) \u2192 (.*)$"));
+        for (int i = 0; i < got.size(); ++i) {
+            const QRegularExpressionMatch m = sides.match(got[i]);
+            QVERIFY2(m.hasMatch(), qPrintable(got[i]));
+            QCOMPARE(back[i], m.captured(1) + m.captured(3) + " \u2192 " + m.captured(2));
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <filesystem>
+#include <functional>
 
 using namespace kest;
 namespace fs = std::filesystem;
@@ -95,7 +96,43 @@ void EditEnabledRows(ConfigurationModel& model)
     }
 }
 
+using SiteEdit = std::function<void(Site&)>;
+
+// The start configuration's file with each `from` (there once) made `to`.
+QByteArray StartText(const QList<QPair<QByteArray, QByteArray>>& replacements)
+{
+    ConfigurationModel model;
+    model.InitConfigurationModel();
+    QByteArray text = QByteArray::fromStdString(SiteText(SiteFromModel(model)));
+    for (const auto& [from, to] : replacements) {
+        if (text.count(from) != 1)
+            qFatal("the start file has not \"%s\" once", from.constData());
+        text.replace(from, to);
+    }
+    return text;
+}
+
+// The start file's [sources] rows as `form` writes them ("%1" the row,
+// "%2" its input).
+QList<QPair<QByteArray, QByteArray>> SourceRows(const QString& form)
+{
+    QList<QPair<QByteArray, QByteArray>> rows;
+    for (int n = 1; n <= SourceRowCount; ++n) {
+        const QString input = n <= 8 ? QString::number(n) : QStringLiteral("\"None\"");
+        rows.append({QStringLiteral("%1 = { input = %2 }\n").arg(n).arg(input).toUtf8(),
+                     form.arg(n).arg(input).toUtf8()});
+    }
+    return rows;
+}
+
+const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
+const QByteArray FirstLine =
+    "# Kest site file: the routing of one Kest, for the Kest Configuration Tool.\n";
+const QByteArray Configuration = "configuration = \"8 Sources, 8 Zones\"\n";
+
 } // namespace
+
+Q_DECLARE_METATYPE(SiteEdit)
 
 class SiteFileTest : public QObject {
     Q_OBJECT
@@ -163,6 +200,9 @@ private slots:
             [](Site& s) {
                 s.zoneLabels[{2, 1}] = "Terrace";
             });
+        row("a zone's name taken away", "label = \"Lounge\"", "label = \"\"", [](Site& s) {
+            s.zoneLabels.erase({1, 1});
+        });
     }
 
     void editsRewriteOnlyTheirValues()
@@ -188,6 +228,180 @@ private slots:
         QCOMPARE(Message(again), QString("(no error)"));
         QVERIFY(again.site == site);
         QCOMPARE(again.warnings.size(), reading.warnings.size()); // the unknown keys stay
+    }
+
+    // TOML's other ways of writing the same file are edited in their own
+    // form: a byte order mark, rows in dotted keys (under their table, at the
+    // top, within braces), a row as a [table] of its own, multi-line strings
+    // with quotes in them, zones in a list in brackets, lines ending in CR LF.
+    void editsKeepTheFormsOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<SiteEdit>("edit");
+        QTest::addColumn<QByteArray>("from"); // once in `text`
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("a name on the line of a byte order mark")
+            << ByteOrderMark + StartText({{FirstLine, "name = \"Halden\"\n"}})
+            << SiteEdit([](Site& s) { s.name = "Halden Lodge"; }) << QByteArray("\"Halden\"")
+            << QByteArray("\"Halden Lodge\"");
+        QTest::newRow("a model on the line of a byte order mark")
+            << ByteOrderMark + StartText({{FirstLine + "format = 1\nmodel = \"Kest-8\"\n",
+                                           "model = \"Kest-8\"  # first\nformat = 1\n"}})
+            << SiteEdit([](Site& s) { s.model = Kest4; }) << QByteArray("\"Kest-8\"  # first")
+            << QByteArray("\"Kest-4\"  # first");
+        QTest::newRow("a label of a row in dotted keys")
+            << StartText(SourceRows("  %1.input = %2\n"))
+            << SiteEdit([](Site& s) { s.sourceLabels[2] = "TV"; }) << QByteArray("  3.input = 3\n")
+            << QByteArray("  3.input = 3\n  3.label = \"TV\"\n");
+        QTest::newRow("a label of a row in dotted keys at the top")
+            << StartText(SourceRows("sources.%1.input = %2\n") +
+                         QList<QPair<QByteArray, QByteArray>>{{"[sources]\n", ""}})
+            << SiteEdit([](Site& s) { s.sourceLabels[11] = "Spare"; })
+            << QByteArray("sources.12.input = \"None\"\n")
+            << QByteArray("sources.12.input = \"None\"\nsources.12.label = \"Spare\"\n");
+        QTest::newRow("a label of a row in a table of its own")
+            << StartText({{"3 = { input = 3 }\n", ""}}) + "\n[sources.3]\ninput = 3 # turntable\n"
+            << SiteEdit([](Site& s) { s.sourceLabels[2] = "Turntable"; })
+            << QByteArray("input = 3 # turntable\n")
+            << QByteArray("input = 3 # turntable\nlabel = \"Turntable\"\n");
+        QList<QPair<QByteArray, QByteArray>> outputs{
+            {"\n# Kest Output n: the controller and zone that output n serves.\n[outputs]\n", ""}};
+        QByteArray braces = "outputs = { ";
+        for (int n = 1; n <= OutputRowCount; ++n) {
+            outputs.append(
+                {QStringLiteral("%1 = { controller = 1, zone = %1 }\n").arg(n).toUtf8(), ""});
+            braces += QStringLiteral("%1%2.controller = 1, %2.zone = %2")
+                          .arg(n > 1 ? ", " : "")
+                          .arg(n)
+                          .toUtf8();
+        }
+        outputs.append({Configuration, Configuration + braces + " }\n"});
+        QTest::newRow("a label of a row in dotted keys within braces")
+            << StartText(outputs) << SiteEdit([](Site& s) { s.outputLabels[1] = "Bar"; })
+            << QByteArray("2.zone = 2, ") << QByteArray("2.zone = 2, 2.label = \"Bar\", ");
+        const QByteArray multiLine = StartText(
+            {{"1 = { input = 1 }", "1 = { input = 1, label = \"\"\"TV \\\"\"\" room\"\"\" }"},
+             {"2 = { input = 2 }", "2 = { input = 2, label = '''Blu-ray'''' }"}});
+        QTest::newRow("a multi-line label with three quotes in it")
+            << multiLine << SiteEdit([](Site& s) { s.sourceLabels[0] = "Lounge TV"; })
+            << QByteArray("\"\"\"TV \\\"\"\" room\"\"\"") << QByteArray("\"Lounge TV\"");
+        QTest::newRow("a multi-line literal label ending in a quote")
+            << multiLine << SiteEdit([](Site& s) { s.sourceLabels[1] = "DVD"; })
+            << QByteArray("'''Blu-ray''''") << QByteArray("\"DVD\"");
+        const QByteArray zones = StartText(
+            {{Configuration,
+              Configuration +
+                  "zone = [\n  { controller = 1, zone = 1, label = \"Lounge\" },  # big\n]\n"}});
+        QTest::newRow("a zone named anew in a list")
+            << zones << SiteEdit([](Site& s) {
+                   s.zoneLabels[{2, 3}] = "Terrace";
+               })
+            << QByteArray("\"Lounge\" },")
+            << QByteArray("\"Lounge\" }, { controller = 2, zone = 3, label = \"Terrace\" },");
+        QTest::newRow("a zone renamed in a list") << zones << SiteEdit([](Site& s) {
+            s.zoneLabels[{1, 1}] = "Hall";
+        }) << QByteArray("\"Lounge\"") << QByteArray("\"Hall\"");
+        QTest::newRow("a zone's name taken away in a list")
+            << zones << SiteEdit([](Site& s) { s.zoneLabels.clear(); }) << QByteArray("\"Lounge\"")
+            << QByteArray("\"\"");
+        QByteArray crlf = StartText(SourceRows("%1.input = %2\n"));
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("a label of a row in dotted keys, lines ending in CR LF")
+            << crlf << SiteEdit([](Site& s) { s.sourceLabels[2] = "TV"; })
+            << QByteArray("3.input = 3\r\n") << QByteArray("3.input = 3\r\n3.label = \"TV\"\r\n");
+        QTest::newRow("a zone named anew, lines ending in CR LF")
+            << crlf << SiteEdit([](Site& s) {
+                   s.zoneLabels[{1, 2}] = "Kitchen";
+               })
+            << QByteArray("8 = { controller = 1, zone = 8 }\r\n")
+            << QByteArray("8 = { controller = 1, zone = 8 }\r\n\r\n[[zone]]\r\ncontroller = "
+                          "1\r\nzone = 2\r\nlabel = \"Kitchen\"\r\n");
+        QTest::newRow("zones named anew in an empty list")
+            << StartText({{Configuration, Configuration + "zone = [] # none yet\n"}})
+            << SiteEdit([](Site& s) {
+                   s.zoneLabels[{1, 2}] = "Kitchen";
+                   s.zoneLabels[{1, 4}] = "Bar";
+               })
+            << QByteArray("[]")
+            << QByteArray("[{ controller = 1, zone = 2, label = \"Kitchen\" }, { controller = 1, "
+                          "zone = 4, label = \"Bar\" }]");
+    }
+
+    void editsKeepTheFormsOfTheFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(SiteEdit, edit);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        const SiteFileReading reading = ParseSiteText(text.toStdString());
+        QCOMPARE(Message(reading), QString("(no error)"));
+        Site site = *reading.site;
+        edit(site);
+        QCOMPARE(text.count(from), 1);
+        QByteArray expected = text;
+        expected.replace(from, to);
+        const std::string edited =
+            EditedSiteText({reading.text, reading.places, *reading.site}, site);
+        QCOMPARE(QByteArray::fromStdString(edited), expected);
+        const SiteFileReading again = ParseSiteText(edited);
+        QCOMPARE(Message(again), QString("(no error)"));
+        QVERIFY(*again.site == site);
+        QVERIFY(again.warnings.empty());
+        // What a save writes is this text, not the file written anew.
+        const SiteSave save = CheckedSiteSave(site, edited);
+        QCOMPARE(save.cause, std::string());
+        QCOMPARE(save.text, edited);
+    }
+
+    // A name of a zone that the configuration no longer has cannot be kept
+    // in a file: the save is refused with the names, and the old file stays;
+    // once the names are taken away it saves, their entries kept empty.
+    void namesOfZonesTheConfigurationLacksAreNotSaved()
+    {
+        const QByteArray text =
+            StartText({}) + "\n# upstairs\n[[zone]]\ncontroller = 1\nzone = 7\nlabel = \"Loft\"\n"
+                            "\n[[zone]]\ncontroller = 2\nzone = 8\nlabel = \"Attic\"\n"
+                            "\n[[zone]]\ncontroller = 1\nzone = 2\nlabel = \"Kitchen\"\n";
+        QTemporaryDir dir;
+        const QString path = dir.filePath("upstairs.kest");
+        WriteFile(path, text);
+        const SiteFileReading reading = ReadSiteFile(PathOf(path));
+        QCOMPARE(Message(reading), QString("(no error)"));
+        const SiteFileText original{reading.text, reading.places, *reading.site};
+
+        ConfigurationModel model;
+        model.InitConfigurationModel();
+        ApplySite(*reading.site, model);
+        model.SelectPreset(Kest8, 3); // "6 Sources, 6 Zones"
+        Site site = SiteFromModel(model);
+        site.zoneLabels = reading.site->zoneLabels;
+        const std::string refused =
+            "The names of controller 1, zone 7 (\"Loft\") and controller 2, zone 8 (\"Attic\") "
+            "cannot be saved: \"6 Sources, 6 Zones\" has zones 1 to 6 only. Take them away in "
+            "Site Details, or choose a configuration with 8 zones.";
+        const SiteSave save = CheckedSiteSave(site, EditedSiteText(original, site));
+        QCOMPARE(save.cause, refused);
+        QVERIFY(save.text.empty());
+        QCOMPARE(SaveSiteFile(PathOf(path), site), refused);
+        QCOMPARE(FileBytes(path), text);
+        QCOMPARE(Entries(dir.path()), QStringList{"upstairs.kest"});
+        site.zoneLabels.erase({2, 8});
+        QCOMPARE(CheckedSiteSave(site).cause,
+                 std::string("The name of controller 1, zone 7 (\"Loft\") cannot be saved: \"6 "
+                             "Sources, 6 Zones\" has zones 1 to 6 only. Take it away in Site "
+                             "Details, or choose a configuration with 8 zones."));
+
+        site.zoneLabels.erase({1, 7});
+        const std::string edited = EditedSiteText(original, site);
+        const SiteSave saved = CheckedSiteSave(site, edited);
+        QCOMPARE(saved.cause, std::string());
+        QCOMPARE(saved.text, edited);
+        QCOMPARE(SaveSiteText(PathOf(path), saved.text), std::string());
+        const SiteFileReading back = ReadSiteFile(PathOf(path));
+        QCOMPARE(Message(back), QString("(no error)"));
+        QVERIFY(*back.site == site);
+        QVERIFY(FileBytes(path).contains(
+            "# upstairs\n[[zone]]\ncontroller = 1\nzone = 7\nlabel = \"\"\n"));
     }
 
     // Every pair, as the layout leaves it and as a user edits it: what the

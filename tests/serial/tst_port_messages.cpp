@@ -7,6 +7,11 @@
 
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <unistd.h>
+#endif
+
 using namespace kest;
 
 // What users read when a port fails, on every system.
@@ -148,6 +153,79 @@ private slots:
         QCOMPARE(SerialDeviceGroup([&](const QString& name) { return groups.contains(name); }),
                  group);
     }
+
+    // The advice for a device the user may not open never sends the user to
+    // a group the user is in: then the device's permissions are at fault, or
+    // a session that began before the user joined.
+    void noAccessAdviceNeverNamesAGroupTheUserIsIn_data()
+    {
+        QTest::addColumn<QString>("owner");    // the device's group
+        QTest::addColumn<QString>("memberOf"); // in this session
+        QTest::addColumn<QString>("listedIn"); // in the system's list only
+        QTest::addColumn<QString>("advice");
+        const QString join = "Your user account may not use this device: add it to the group "
+                             "that owns it (%1), for example with \"sudo usermod -aG %2 "
+                             "$USER\", then log out and in again.";
+        QTest::newRow("not in the device's group") << "uucp"
+                                                   << "kim"
+                                                   << "" << join.arg("'uucp'", "uucp");
+        QTest::newRow("a terminal's device, not in the usual group")
+            << "tty"
+            << "kim"
+            << "" << join.arg("typically 'dialout'", "dialout");
+        QTest::newRow("root's device, not in the usual group")
+            << "root"
+            << ""
+            << "" << join.arg("typically 'dialout'", "dialout");
+        QTest::newRow("in the device's own group, as a new terminal of one's own")
+            << "kim"
+            << "kim"
+            << ""
+            << "Your user account is in the group that owns this device ('kim'), but the "
+               "device's permissions let no one open it: ask the computer's administrator for "
+               "read and write access to /dev/pts/7, for example with \"sudo chmod g+rw "
+               "/dev/pts/7\".";
+        QTest::newRow("in the usual group, the device root's")
+            << "root"
+            << "dialout"
+            << ""
+            << "Your user account is in the group 'dialout', but this device does not belong to "
+               "it and its permissions let no one open it: ask the computer's administrator for "
+               "read and write access to /dev/pts/7, for example with \"sudo chgrp dialout "
+               "/dev/pts/7\" and \"sudo chmod g+rw /dev/pts/7\".";
+        QTest::newRow("added to the device's group since the session began")
+            << "dialout"
+            << ""
+            << "dialout"
+            << "Your user account was added to the group 'dialout' after this session began: "
+               "log out and in again, then send again.";
+    }
+    void noAccessAdviceNeverNamesAGroupTheUserIsIn()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, memberOf);
+        QFETCH(QString, listedIn);
+        QFETCH(QString, advice);
+        QCOMPARE(NoAccessAdvice(QStringLiteral("/dev/pts/7"), owner, QStringLiteral("dialout"),
+                                [&](const QString& group) {
+                                    if (group == memberOf)
+                                        return GroupMembership::InSession;
+                                    return group == listedIn ? GroupMembership::Listed
+                                                             : GroupMembership::No;
+                                }),
+                 advice);
+    }
+
+#ifdef Q_OS_UNIX
+    // This process's own groups, as the system tells them.
+    void membershipOfThisProcess()
+    {
+        const struct group* own = ::getgrgid(::getegid());
+        QVERIFY(own);
+        QCOMPARE(MembershipOf(QString::fromLocal8Bit(own->gr_name)), GroupMembership::InSession);
+        QCOMPARE(MembershipOf(QStringLiteral("no-such-group-kest")), GroupMembership::No);
+    }
+#endif
 
     // The numbers of the system's ports: adapters first, each group in
     // natural order; every port reachable, the last one too; an adapter

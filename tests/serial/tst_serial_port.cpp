@@ -190,6 +190,17 @@ void StartUnprivileged(QProcess& process, const QString& program, const QStringL
         process.start(program, args);
 }
 
+// Whether the probe StartProbe runs is in the group: this process's own
+// groups, or under root nobody's, whose groups setpriv cleared.
+bool ProbeIsIn(gid_t group)
+{
+    if (::geteuid() == 0)
+        return group == 65534;
+    std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(std::size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+    return ::getegid() == group || std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
 QProcess* StartProbe(QObject* parent, const QStringList& args)
 {
     auto* probe = new QProcess(parent);
@@ -439,29 +450,52 @@ private slots:
         QScopedPointer<QProcess> holder;
         QString text;
         if (how.startsWith("permission")) {
-            // The group to join: the device's own, or the system's usual one
-            // where it tells nothing, as a terminal's "tty" does.
-            QString group = SerialDeviceGroup();
-            QString advice = QStringLiteral("(typically '%1')").arg(group);
             if (const QString owner = how.section(':', 1); !owner.isEmpty()) {
                 const struct group* entry = ::getgrnam(owner.toLocal8Bit().constData());
                 if (::geteuid() != 0 || !entry)
                     QSKIP("needs root and the group to give the device to");
                 QVERIFY(::chown(path.constData(), uid_t(-1), entry->gr_gid) == 0);
-                if (owner != "tty") {
-                    group = owner;
-                    advice = QStringLiteral("('%1')").arg(owner);
-                }
             } else if (::geteuid() != 0) {
                 QVERIFY(::chmod(path.constData(), 0) == 0);
             }
+            // The group to join: the device's own, or the system's usual one
+            // where it tells nothing, as a terminal's "tty" does. A new
+            // terminal may be in the user's own group (devpts without gid=5):
+            // then no group is the answer, but the device's permissions.
+            struct stat device {};
+            QVERIFY(::stat(path.constData(), &device) == 0);
+            const struct group* entry = ::getgrgid(device.st_gid);
+            QVERIFY(entry);
+            const QString owner = QString::fromLocal8Bit(entry->gr_name);
+            const bool telling = owner != "root" && owner != "tty";
+            const QString group = telling ? owner : SerialDeviceGroup();
+            const struct group* joined = ::getgrnam(group.toLocal8Bit().constData());
+            QString advice;
+            if (joined && ProbeIsIn(joined->gr_gid)) {
+                advice = telling ? QStringLiteral("Your user account is in the group that owns "
+                                                  "this device ('%1'), but the device's "
+                                                  "permissions let no one open it: ask the "
+                                                  "computer's administrator for read and write "
+                                                  "access to %2, for example with \"sudo chmod "
+                                                  "g+rw %2\".")
+                                       .arg(group, peer.Path())
+                                 : QStringLiteral("Your user account is in the group '%1', but "
+                                                  "this device does not belong to it and its "
+                                                  "permissions let no one open it: ask the "
+                                                  "computer's administrator for read and write "
+                                                  "access to %2, for example with \"sudo chgrp "
+                                                  "%1 %2\" and \"sudo chmod g+rw %2\".")
+                                       .arg(group, peer.Path());
+            } else {
+                advice = QStringLiteral("Your user account may not use this device: add it to "
+                                        "the group that owns it (%1'%2'), for example with "
+                                        "\"sudo usermod -aG %2 $USER\", then log out and in "
+                                        "again.")
+                             .arg(telling ? "" : "typically ", group);
+            }
             QScopedPointer<QProcess> probe(StartProbe(nullptr, {peer.Path()}));
             text = ProbeOutput(probe.data());
-            QVERIFY2(text.endsWith(". Your user account may not use this device: add it to the "
-                                   "group that owns it " +
-                                   advice + ", for example with \"sudo usermod -aG " + group +
-                                   " $USER\", then log out and in again."),
-                     qPrintable(text));
+            QVERIFY2(text.endsWith(". " + advice), qPrintable(text + "\nnot ending in\n" + advice));
         } else if (how == "locked") {
             // Another program holds the port; this one tries it.
             holder.reset(new QProcess);

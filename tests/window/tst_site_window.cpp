@@ -1,4 +1,5 @@
 #include "DiskFiles.h"
+#include "Presets.h"
 #include "PtyPeer.h"
 #include "SentFrames.h"
 #include "SiteDocument.h"
@@ -638,6 +639,84 @@ private slots:
                  qPrintable(message.text));
         QCOMPARE(w.Combo(ids::Model)->currentText(), "Kest-4");
         QCOMPARE(ShownTitle(w), "extra.kest - " + Caption);
+    }
+
+    // A save whose file would not open again is refused with the cause and
+    // keeps the old file: a zone named under eight zones, after a change to
+    // six. Once the name is taken away the save keeps what people wrote.
+    void saveThatWouldNotOpenAgainIsRefused()
+    {
+        const QString path = Path("upstairs.kest");
+        QByteArray original = TextOf(SiteFromModel(Preset(Kest8, 1)));
+        original += "\n# the loft, over the garage\n[[zone]]\ncontroller = 1\nzone = 7\n"
+                    "label = \"Loft\"\n";
+        WriteFile(path, original);
+        Window w;
+        OpenWithKeys(w, path);
+        QVERIFY(PickWithMouse(w.Combo(ids::ControllerConfiguration), 3)); // "6 Sources, 6 Zones"
+        {
+            NoteCatcher message;
+            Keys(w, Qt::Key_S);
+            QTRY_VERIFY(message.seen);
+            QCOMPARE(message.text,
+                     "Could not save upstairs.kest: The name of controller 1, zone 7 (\"Loft\") "
+                     "cannot be saved: \"6 Sources, 6 Zones\" has zones 1 to 6 only. Take it away "
+                     "in Site Details, or choose a configuration with 8 zones.");
+        }
+        QCOMPARE(ReadAll(path), original);
+        QCOMPARE(ShownTitle(w), "upstairs.kest* - " + Caption);
+
+        DetailsAnswer details({{"zoneLabel1_7", QString()}});
+        MenuItem(w, QString::fromWCharArray(L"Site &Details\u2026"));
+        QTRY_VERIFY(details.seen);
+        Keys(w, Qt::Key_S);
+        QCOMPARE(ShownTitle(w), "upstairs.kest - " + Caption);
+        const SiteFileReading saved = ReadSiteFile(FileSystemPath(path));
+        QVERIFY(saved.site);
+        QCOMPARE(saved.site->configuration, 3);
+        QVERIFY(saved.site->zoneLabels.empty());
+        QVERIFY(ReadAll(path).endsWith("\n# the loft, over the garage\n[[zone]]\ncontroller = 1\n"
+                                       "zone = 7\nlabel = \"\"\n"));
+    }
+
+    // A zone's name taken away stays away, in the file and the window, and
+    // the file keeps what people wrote around it.
+    void zoneNameTakenAwayStaysAway()
+    {
+        const QString path = Path("unnamed.kest");
+        const QByteArray original = ReadAll(DataFile("hand-written-site.kest"));
+        WriteFile(path, original);
+        {
+            Window w;
+            NoteCatcher unknownKeys;
+            OpenWithKeys(w, path);
+            QTRY_VERIFY(unknownKeys.seen);
+            DetailsAnswer details({{"zoneLabel1_1", QString()}});
+            MenuItem(w, QString::fromWCharArray(L"Site &Details\u2026"));
+            QTRY_VERIFY(details.seen);
+            Keys(w, Qt::Key_S);
+            QCOMPARE(ShownTitle(w), "unnamed.kest - " + Caption);
+            QByteArray expected = original;
+            expected.replace("label = \"Lounge\"", "label = \"\"");
+            QCOMPARE(ReadAll(path), expected);
+            // The next save of the same window, of another change, too.
+            QVERIFY(PickWithMouse(w.Source(2), 3));
+            Keys(w, Qt::Key_S);
+            expected.replace("2 = { input = 2 }", "2 = { input = 3 }");
+            QCOMPARE(ReadAll(path), expected);
+        }
+        const QByteArray saved = ReadAll(path);
+        Window again;
+        NoteCatcher unknownKeys;
+        OpenWithKeys(again, path);
+        QTRY_VERIFY(unknownKeys.seen);
+        QVERIFY(PickWithMouse(again.Source(2), 2));
+        QVERIFY(PickWithMouse(again.Source(2), 3));
+        Keys(again, Qt::Key_S);
+        QCOMPARE(ReadAll(path), saved);
+        const SiteFileReading reading = ReadSiteFile(FileSystemPath(path));
+        QVERIFY(reading.site);
+        QVERIFY(!reading.site->zoneLabels.contains({1, 1}));
     }
 
     // A save that cannot finish leaves the old file and names the cause.

@@ -1,0 +1,16 @@
+// libFuzzer target: the inventory reader, given any CSV text.
+#include "InputChecks.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string fault = kest::fuzz::CheckInventoryInput({data, size});
+    if (!fault.empty()) {
+        std::fprintf(stderr, "wrong answer: %s\n", fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
