@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "Text.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,10 +33,25 @@ bool Install(QCoreApplication& application, const QLocale& locale, const QString
     return false;
 }
 
+// The core's texts through the same catalogues. A count's text that no
+// catalogue has keeps English's forms, as the core alone gives them.
+std::string CatalogueText(const char* context, const char* english, const char* disambiguation,
+                          int n)
+{
+    const QString text = QCoreApplication::translate(context, english, disambiguation, n);
+    if (n >= 0 &&
+        text == QString::fromUtf8(english).replace(QLatin1String("%n"), QString::number(n)))
+        return QString(text)
+            .replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"))
+            .toStdString();
+    return text.toStdString();
+}
+
 } // namespace
 
 void LoadTranslations(QCoreApplication& application)
 {
+    SetTextLookup(&CatalogueText);
     // English's plural forms ("1 frame", "2 frames") under every language,
     // asked last: for a language the tool has no catalogue for, and for
     // the texts a catalogue has not translated yet.
