@@ -34,6 +34,10 @@ for module in $(find "$top" -name '*.exe' -o -name '*.dll'); do
         status=1
     fi
 done
+# Every program and library the zip brings is linked for ASLR and DEP.
+# shellcheck disable=SC2046
+python3 "$(dirname "$0")/../../tests/windows/pe_hardening.py" $(find "$top" -name '*.exe' -o -name '*.dll') ||
+    status=1
 plugins=$(cd "$top" && find . -mindepth 2 -name '*.dll' | sort | tr '\n' ' ')
 if [ "$plugins" != "./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll " ]; then
     echo "the zip should hold only the plugins the program loads, not: $plugins" >&2

@@ -1,0 +1,60 @@
+# Run by CPack after each generator has written its packages
+# (CPACK_POST_BUILD_SCRIPTS, with CPACK_PACKAGE_FILES): each .deb packed
+# again by dpkg-deb, and SHA256SUMS beside the downloads.
+
+# CPack's ar and control members carry the time of the packing and the
+# umask's modes; dpkg-deb takes SOURCE_DATE_EPOCH for the first, and the
+# control files' modes are set here. The data are as the staging left them
+# (cmake/PackageStaging.cmake).
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    if(NOT package MATCHES "\\.deb$")
+        continue()
+    endif()
+    set(tree ${CPACK_TOPLEVEL_DIRECTORY}/repack)
+    file(REMOVE_RECURSE ${tree})
+    execute_process(COMMAND dpkg-deb --raw-extract ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND find ${tree} -type d -exec chmod 0755 {} +
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND find ${tree} -type f -perm -u+x -exec chmod 0755 {} +
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND find ${tree} -type f ! -perm -u+x -exec chmod 0644 {} +
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND find ${tree} -exec touch -h -d @${CPACK_KEST_SOURCE_DATE_EPOCH} {} +
+        COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${CPACK_KEST_SOURCE_DATE_EPOCH}
+            dpkg-deb --root-owner-group -Zxz --build ${tree} ${package}
+        OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE ${tree})
+endforeach()
+
+# SHA256SUMS lists what this build packed, as sha256sum writes it: the
+# files just written replace their old lines, lines of files gone are
+# dropped, and the other generator's files stay.
+set(sums_file ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS)
+set(lines)
+if(EXISTS ${sums_file})
+    file(STRINGS ${sums_file} old_lines)
+    foreach(line IN LISTS old_lines)
+        if(line MATCHES "^[0-9a-f]+  (.+)$" AND EXISTS ${CPACK_PACKAGE_DIRECTORY}/${CMAKE_MATCH_1})
+            set(name ${CMAKE_MATCH_1})
+            set(written FALSE)
+            foreach(package IN LISTS CPACK_PACKAGE_FILES)
+                get_filename_component(package_name ${package} NAME)
+                if(package_name STREQUAL name)
+                    set(written TRUE)
+                endif()
+            endforeach()
+            if(NOT written)
+                list(APPEND lines "${line}")
+            endif()
+        endif()
+    endforeach()
+endif()
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    file(SHA256 ${package} sum)
+    get_filename_component(name ${package} NAME)
+    list(APPEND lines "${sum}  ${name}")
+endforeach()
+list(SORT lines)
+list(JOIN lines "\n" text)
+file(WRITE ${sums_file} "${text}\n")
