@@ -6,7 +6,7 @@
 # the strong stack protector, format checks, full RELRO with BINDNOW, and
 # position-independent executables. scripts/check-package.sh fails on any
 # hardening tag lintian finds in the package.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT WIN32)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND UNIX AND NOT APPLE)
     add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security -Wdate-time)
     # Fortified functions need the optimiser; the debug builds (sanitize,
     # fuzz) have AddressSanitizer's checks instead.
