@@ -60,12 +60,9 @@ else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The build tree keeps the debug information. The Linux programs are stripped
-# by cmake/PackageStaging.cmake, with theirs split off into debug/ of the
-# build folder.
-if(WIN32)
-    set(CPACK_STRIP_FILES TRUE)
-endif()
+# The build tree keeps the debug information; cmake/PackageStaging.cmake
+# strips what the packages ship, the Linux programs' split off into debug/ of
+# the build folder.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStaging.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFinish.cmake)
 set(CPACK_KEST_DEBUG_DIR ${CMAKE_BINARY_DIR}/debug)

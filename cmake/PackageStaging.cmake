@@ -3,14 +3,26 @@
 # strips them, their debug information kept apart, and the modes and times
 # made the same for every build of the same commit, whatever the umask and
 # the clock said.
+include(${CMAKE_CURRENT_LIST_DIR}/PackageTree.cmake)
 set(stage ${CPACK_TEMPORARY_DIRECTORY})
 
 # ELF programs: the debug information goes to CPACK_KEST_DEBUG_DIR under
 # its GNU build-id, as debuggers look for it, and the program keeps a link
-# to it. Nothing else the package ships is an ELF file.
+# to it. Windows programs and libraries: their symbols go, which nothing
+# loads; strip writes SOURCE_DATE_EPOCH into their headers, not its clock.
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${stage}/*")
 foreach(file IN LISTS files)
     file(READ ${file} magic LIMIT 4 HEX)
+    if(magic MATCHES "^4d5a" AND file MATCHES "\\.(exe|dll)$")
+        if(file MATCHES "\\.exe$")
+            set(what --strip-all)
+        else()
+            set(what --strip-unneeded)
+        endif()
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${CPACK_KEST_SOURCE_DATE_EPOCH}
+            ${CPACK_KEST_STRIP} ${what} ${file} COMMAND_ERROR_IS_FATAL ANY)
+        continue()
+    endif()
     if(NOT magic STREQUAL "7f454c46")
         continue()
     endif()
@@ -30,13 +42,4 @@ foreach(file IN LISTS files)
         COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 
-# Modes from what a file is, not from the umask: folders and programs 0755,
-# everything else 0644; every time the release's.
-execute_process(COMMAND find ${stage} -type d -exec chmod 0755 {} +
-    COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND find ${stage} -type f -perm -u+x -exec chmod 0755 {} +
-    COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND find ${stage} -type f ! -perm -u+x -exec chmod 0644 {} +
-    COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND find ${stage} -exec touch -h -d @${CPACK_KEST_SOURCE_DATE_EPOCH} {} +
-    COMMAND_ERROR_IS_FATAL ANY)
+kest_fix_tree(${stage})

@@ -60,6 +60,13 @@ explain() {
     diff "$work/list1" "$work/list2" >&2 || true
 }
 
+# The commit's time, which the source folder's own builds take from git and
+# the copies, without git, could not.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+fi
+
 one=$work/one/src
 two=$work/a-second-folder/deeper/kest-configuration-tool
 copy "$one"
