@@ -6,6 +6,7 @@
 #include "ExitCodes.h"
 #include "Fleet.h"
 #include "QtText.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KEST_VERSION));
+    LoadTranslations(*app);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {

@@ -35,7 +35,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 endif()
 
 # The release's time, for whatever a build or package writes a time into
-# (Qt's resource compiler writes each file's mtime; CPack each member's):
+# (CPack each member's, the resource compiler each file's mtime):
 # SOURCE_DATE_EPOCH if the caller set it, else the commit's time, else the
 # changelog's newest entry, as Debian's tools take it from a source tarball.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -59,3 +59,7 @@ endif()
 if(NOT KEST_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH \"${KEST_SOURCE_DATE_EPOCH}\" is not a number of seconds")
 endif()
+# Every custom command runs with it: Qt's resource compiler would write each
+# file's mtime (the icons', the catalogues' just compiled) into the programs.
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+    "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KEST_SOURCE_DATE_EPOCH}")

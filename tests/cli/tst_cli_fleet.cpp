@@ -13,6 +13,7 @@
 #include "SentFrames.h"
 #include "Site.h"
 #include "SiteFile.h"
+#include "TerminalRun.h"
 
 #include <QCryptographicHash>
 #include <QDate>
@@ -28,7 +29,6 @@
 #include <memory>
 
 #include <csignal>
-#include <pty.h>
 #include <unistd.h>
 
 using namespace kest;
@@ -455,19 +455,10 @@ private slots:
     {
         PtyPeer a, b;
         const QString inventory = Inventory(QStringLiteral("terminal.csv"), {a.Path(), b.Path()});
-        int master = -1, terminal = -1;
-        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
-        QProcess run;
-        run.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
-        run.start(CliProgram(), {"send", "--inventory", inventory});
-        QVERIFY(run.waitForFinished(CliGuardMs));
-        ::close(terminal);
-        QCOMPARE(run.exitCode(), 0);
-        QByteArray shown;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
-            shown.append(buffer, qsizetype(n));
-        ::close(master);
+        const TerminalResult run = RunOnTerminal({"send", "--inventory", inventory});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray& shown = run.shown;
         const QByteArray lineA = "\x1b[2KKest 1 (" + a.Path().toUtf8() + ")  ";
         const QByteArray lineB = "\x1b[2KKest 2 (" + b.Path().toUtf8() + ")  ";
         QVERIFY2(shown.startsWith(lineA), shown);
@@ -476,7 +467,7 @@ private slots:
             shown.endsWith("\x1b[2A" + lineA + "sent (22/22)\r\n" + lineB + "sent (22/22)\r\n"),
             shown);
         QVERIFY2(shown.contains(lineA + "[#####-----------------] 5/22\r\n"), shown);
-        QVERIFY(run.readAllStandardOutput().endsWith("2 of 2 targets succeeded.\n"));
+        QVERIFY(run.out.endsWith("2 of 2 targets succeeded.\n"));
         QVERIFY(a.WaitFor(int(frames_[0].size()), 5s) && b.WaitFor(int(frames_[1].size()), 5s));
         QCOMPARE(a.Received(), frames_[0]);
         QCOMPARE(b.Received(), frames_[1]);

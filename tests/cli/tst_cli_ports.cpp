@@ -10,6 +10,7 @@
 #include "SentFrames.h"
 #include "Site.h"
 #include "SiteFile.h"
+#include "TerminalRun.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -251,20 +252,10 @@ private slots:
     void progressBarOnATerminal()
     {
         PtyPeer peer;
-        int master = -1, terminal = -1;
-        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
-        QProcess send;
-        send.setProcessEnvironment(Unpaced());
-        send.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
-        send.start(CliProgram(), {"send", site_, "--port", peer.Path()});
-        QVERIFY(send.waitForFinished(CliGuardMs));
-        ::close(terminal);
-        QCOMPARE(send.exitCode(), 0);
-        QByteArray shown;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
-            shown.append(buffer, qsizetype(n));
-        ::close(master);
+        const TerminalResult r = RunOnTerminal({"send", site_, "--port", peer.Path()}, Unpaced());
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray& shown = r.shown;
         QByteArray expected;
         for (int n = 1; n <= 22; ++n)
             expected += "\r[" + QByteArray(n, '#') + QByteArray(22 - n, '-') + "] " +

@@ -6,7 +6,9 @@
 
 #include "CliRun.h"
 #include "FakeSerialServer.h"
+#include "HexBytes.h"
 #include "PtyPeer.h"
+#include "RawLine.h"
 #include "SerialServers.h"
 
 #include <QFile>
@@ -34,11 +36,6 @@ using B = FakeSerialServer::Behaviour;
 const QString Site = QStringLiteral(KEST_SOURCE_DIR "/tests/data/halden-site.kest");
 constexpr int FrameSize = 23;
 constexpr int FrameCount = 22;
-
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // What a client that sets the server's port up for the Kest sends first.
 const QByteArray Opening = Hex("ff fb 00 ff fd 00 ff fb 2c");
@@ -120,14 +117,6 @@ private:
     pid_t child_ = 0;
     std::thread thread_;
 };
-
-bool RawLine(const termios& t)
-{
-    return cfgetospeed(&t) == B19200 && cfgetispeed(&t) == B19200 && (t.c_cflag & CSIZE) == CS8 &&
-           (t.c_cflag & (PARENB | CSTOPB | CRTSCTS)) == 0 &&
-           (t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP)) == 0 && (t.c_oflag & OPOST) == 0 &&
-           (t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) == 0;
-}
 
 } // namespace
 
@@ -344,8 +333,8 @@ private slots:
         QFETCH(QString, url);
         QFETCH(QString, cause);
         const CliResult r =
-            RunCli({QStringLiteral(KEST_SOURCE_DIR "/tests/support/without-network.sh"), CliProgram(),
-                    "send", Site, "--port", url},
+            RunCli({QStringLiteral(KEST_SOURCE_DIR "/tests/support/without-network.sh"),
+                    CliProgram(), "send", Site, "--port", url},
                    QStringLiteral("/bin/sh"));
         QVERIFY2(r.finished && r.exitCode == 4, Said(r));
         QVERIFY2(r.err.contains(QStringLiteral("Could not connect to %1: %2. Check the address and "

@@ -1,3 +1,4 @@
+#include "HexBytes.h"
 #include "Telnet.h"
 
 #include <QTest>
@@ -5,11 +6,6 @@
 using namespace kest::telnet;
 
 namespace {
-
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // The server's answers to the opening and to every setting, as ser2net and
 // sredird send them.
