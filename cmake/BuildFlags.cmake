@@ -34,14 +34,28 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
 endif()
 
-# The release's time, for whatever a build or package writes a time into
-# (CPack each member's, the resource compiler each file's mtime):
+# The release's time: the changelog's newest entry, as Debian's tools take
+# it. Every custom command runs with it as SOURCE_DATE_EPOCH: Qt's resource
+# compiler would write each file's mtime (the icons', the catalogues' just
+# compiled) into the programs, and the manual pages carry it as their date.
+# It changes with a release, not with every commit, so a commit rebuilds
+# nothing.
+execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/resources/debian/changelog
+    -STimestamp OUTPUT_VARIABLE KEST_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/resources/debian/changelog)
+set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+    "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KEST_RELEASE_TIME}")
+
+# The time of the packages' members (CPack's, cmake/PackageStaging.cmake):
 # SOURCE_DATE_EPOCH if the caller set it, else the commit's time, else the
-# changelog's newest entry, as Debian's tools take it from a source tarball.
+# release's (a source without git).
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(KEST_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
     find_package(Git QUIET)
+    set(KEST_SOURCE_DATE_EPOCH "")
     if(GIT_FOUND)
         execute_process(COMMAND ${GIT_EXECUTABLE} -C ${CMAKE_SOURCE_DIR} log -1 --format=%ct
             OUTPUT_VARIABLE KEST_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
@@ -51,15 +65,9 @@ else()
         endif()
     endif()
     if(KEST_SOURCE_DATE_EPOCH STREQUAL "")
-        execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/resources/debian/changelog
-            -STimestamp OUTPUT_VARIABLE KEST_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
-            COMMAND_ERROR_IS_FATAL ANY)
+        set(KEST_SOURCE_DATE_EPOCH ${KEST_RELEASE_TIME})
     endif()
 endif()
 if(NOT KEST_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH \"${KEST_SOURCE_DATE_EPOCH}\" is not a number of seconds")
 endif()
-# Every custom command runs with it: Qt's resource compiler would write each
-# file's mtime (the icons', the catalogues' just compiled) into the programs.
-set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
-    "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KEST_SOURCE_DATE_EPOCH}")

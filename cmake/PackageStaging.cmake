@@ -10,6 +10,7 @@ set(stage ${CPACK_TEMPORARY_DIRECTORY})
 # its GNU build-id, as debuggers look for it, and the program keeps a link
 # to it. Windows programs and libraries: their symbols go, which nothing
 # loads; strip writes SOURCE_DATE_EPOCH into their headers, not its clock.
+file(REMOVE_RECURSE ${CPACK_KEST_DEBUG_DIR}) # only this package's programs
 file(GLOB_RECURSE files LIST_DIRECTORIES false "${stage}/*")
 foreach(file IN LISTS files)
     file(READ ${file} magic LIMIT 4 HEX)
