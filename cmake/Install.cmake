@@ -60,7 +60,18 @@ else()
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_STRIP_FILES TRUE) # the build tree keeps the debug info
+# The build tree keeps the debug information; cmake/PackageStaging.cmake
+# strips what the packages ship, the Linux programs' split off into debug/ of
+# the build folder.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStaging.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageFinish.cmake)
+set(CPACK_KEST_DEBUG_DIR ${CMAKE_BINARY_DIR}/debug)
+set(CPACK_KEST_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_KEST_READELF ${CMAKE_READELF})
+set(CPACK_KEST_STRIP ${CMAKE_STRIP})
+set(CPACK_KEST_SOURCE_DATE_EPOCH ${KEST_SOURCE_DATE_EPOCH})
+# xz writes no time into its header, as gzip would.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The project as a role, at an address under a domain reserved never to exist:
 # it has no mail host of its own.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER

@@ -5,13 +5,8 @@ if(NOT SCDOC_EXECUTABLE)
     message(FATAL_ERROR "scdoc, which builds the manual pages, was not found: run scripts/install-deps.sh")
 endif()
 
-# The pages carry the release's date, not the build's, so that the same source
-# gives the same package.
-execute_process(COMMAND dpkg-parsechangelog -l ${CMAKE_SOURCE_DIR}/resources/debian/changelog
-    -STimestamp OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE
-    COMMAND_ERROR_IS_FATAL ANY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    ${CMAKE_SOURCE_DIR}/resources/debian/changelog)
+# The pages carry the release's date (cmake/BuildFlags.cmake), not the
+# build's, so that the same source gives the same package.
 
 set(kest_manuals KestConfigurationTool.1 kest-site.5)
 if(TARGET kest-config)
@@ -25,7 +20,7 @@ foreach(name ${kest_manuals})
     # gzip -n: no name or time stamp, so the same source gives the same page.
     add_custom_command(OUTPUT ${page}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${release_time}
+        COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${KEST_RELEASE_TIME}
             sh -c "\"$0\" <\"$1\" | gzip -9n >\"$2\"" ${SCDOC_EXECUTABLE} ${source} ${page}
         DEPENDS ${source}
         COMMENT "Manual page ${name}"

@@ -19,15 +19,8 @@ if(MINGW)
     endforeach()
 endif()
 
-# The libraries come with their symbols; the program loads none of them.
-if(CMAKE_STRIP)
-    install(CODE "
-        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
-        foreach(dll IN LISTS dlls)
-            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\"
-                COMMAND_ERROR_IS_FATAL ANY)
-        endforeach()")
-endif()
+# The libraries come with their symbols, which cmake/PackageStaging.cmake
+# strips from the downloads.
 
 # scripts/windows/build-qt.sh writes the notices beside the Qt it builds.
 set(notices ${QT6_INSTALL_PREFIX}/THIRD-PARTY-NOTICES.txt)

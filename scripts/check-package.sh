@@ -5,7 +5,8 @@
 # installed copy of the tool are left exactly as they were: nothing here
 # installs or removes a package.
 #   check-package.sh        build the package, check it, then show that an
-#                           installed copy outlives the check
+#                           installed copy outlives the check and that the
+#                           check refuses programs built without hardening
 #   check-package.sh DEB    check DEB as built, nothing more
 set -eu
 cd "$(dirname "$0")/.."
@@ -43,8 +44,20 @@ check_unpacked() {
     fi
     bash -n "$root/usr/share/bash-completion/completions/kest-config"
 
-    # The command-line program runs from where the package puts it.
-    "$root/usr/bin/kest-config" --version
+    # The stack protector, which lintian does not check: every program calls
+    # glibc's handler of a smashed stack.
+    for program in "$root"/usr/bin/*; do
+        readelf --dyn-syms -W "$program" | grep -q ' __stack_chk_fail@' ||
+            { echo "$program was built without the stack protector" >&2; exit 1; }
+    done
+
+    # The command-line program runs from where the package puts it, and says
+    # the package's version, as its changelog does.
+    said=$("$root/usr/bin/kest-config" --version)
+    echo "$said"
+    [ "$said" = "kest-config $version" ] || { echo "the package is $version, kest-config says $said" >&2; exit 1; }
+    entry=$(gzip -dc "$root/usr/share/doc/$package/changelog.gz" | dpkg-parsechangelog -l - -SVersion)
+    [ "$entry" = "$version" ] || { echo "the package is $version, its changelog $entry" >&2; exit 1; }
 
     # The program, started as a desktop would, must show its window.
     xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '
@@ -69,6 +82,11 @@ else
     cmake --build --preset default
     (cd "$build" && cpack -G DEB >/dev/null)
     deb=$(ls -t "$build"/${package}_*.deb | head -n 1)
+    # The checksums written beside it, as a user checks the download.
+    (cd "$build" && sha256sum -c SHA256SUMS) ||
+        { echo "SHA256SUMS in $build does not match what it lists" >&2; exit 1; }
+    grep -q "  $(basename "$deb")\$" "$build/SHA256SUMS" ||
+        { echo "SHA256SUMS in $build does not list $(basename "$deb")" >&2; exit 1; }
 fi
 echo "package: $deb"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -77,13 +95,27 @@ for lib in libqt6widgets6 libqt6serialport6; do
     case "$depends" in *"$lib"*) ;; *) echo "the package does not depend on $lib" >&2; exit 1 ;; esac
 done
 
+# One version: the package's, its file name's, the program's and the
+# newest changelog entry's.
+version=$(dpkg-deb -f "$deb" Version)
+case $(basename "$deb") in
+    "${package}_${version}_amd64.deb") ;;
+    *) echo "$deb is not named for its version $version" >&2; exit 1 ;;
+esac
+
 # What Debian's own checker says of the package: any error or warning fails,
-# unless an override in the package says why it does not apply.
+# unless an override in the package says why it does not apply, and so does
+# any hardening tag or section a stripped program should not have, which
+# lintian only reports as information.
 status=0
 report=$(lintian --fail-on error,warning --display-info "$deb" 2>&1) || status=$?
 printf 'lintian:\n%s\n' "$(printf '%s\n' "$report" | grep -v 'running with root privileges')"
 if [ "$status" -ne 0 ]; then
     echo "lintian found errors or warnings in $deb" >&2
+    exit 1
+fi
+if printf '%s\n' "$report" | grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section) ' >&2; then
+    echo "lintian found the programs of $deb built without hardening or not stripped" >&2
     exit 1
 fi
 
@@ -110,3 +142,5 @@ echo "package database: as it was"
 # mount namespace whose /usr, /etc and /var are overlays, so the copy
 # installed there never reaches this machine.
 [ $# -gt 0 ] || sh tests/package/package_keeps_installed_copy.sh "$deb"
+# This check refuses a program built without any one hardening flag.
+[ $# -gt 0 ] || sh tests/package/hardening_gate.sh "$deb"

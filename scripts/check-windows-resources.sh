@@ -1,13 +1,20 @@
 #!/bin/sh
 # Compiles the Windows resource script with the MinGW resource compiler and
 # checks what the compiled resources hold.
+#   check-windows-resources.sh OUT_DIR GENERATED_DIR VERSION
+# GENERATED_DIR holds the build's VersionInfo.rc, which must say VERSION.
 set -eu
 resources="$(cd "$(dirname "$0")/../resources" && pwd)"
-out="${1:-${TMPDIR:-/tmp}}/KestConfigurationTool.res"
+[ $# -eq 3 ] || { echo "usage: $0 OUT_DIR GENERATED_DIR VERSION" >&2; exit 2; }
+out="$1/KestConfigurationTool.res"
+generated=$(cd "$2" && pwd)
+version=$3
+# VERSIONINFO's four numbers, as windres lists them.
+numbers=$(echo "$version.0.0.0" | cut -d. -f1-4 | sed 's/\./, /g')
 windres=x86_64-w64-mingw32-windres
 command -v "$windres" >/dev/null || { echo "$windres not found (binutils-mingw-w64-x86-64)" >&2; exit 1; }
 
-(cd "$resources" && "$windres" --preprocessor=cpp KestConfigurationTool.rc -O res -o "$out")
+(cd "$resources" && "$windres" --preprocessor=cpp -I "$generated" KestConfigurationTool.rc -O res -o "$out")
 listing=$("$windres" -i "$out" -O rc)
 
 fail() { echo "KestConfigurationTool.rc: $1" >&2; exit 1; }
@@ -15,7 +22,8 @@ fail() { echo "KestConfigurationTool.rc: $1" >&2; exit 1; }
 printf '%s\n' "$listing" | grep -q '^128 14 /\* RT_GROUP_ICON \*/' || fail "no icon group 128"
 printf '%s\n' "$listing" | grep -q '^1 24 /\* RT_MANIFEST \*/' || fail "no manifest"
 printf '%s\n' "$listing" | grep -q '101, "&About KestConfigurationTool..."' || fail "no string 101"
-for text in 'FILEVERSION 1, 0, 0, 1' 'PRODUCTVERSION 1, 0, 0, 1' \
+for text in "FILEVERSION $numbers" "PRODUCTVERSION $numbers" \
+    "VALUE \"FileVersion\", \"$version\"" "VALUE \"ProductVersion\", \"$version\"" \
     'VALUE "InternalName", "KestConfigurationTool.exe"' \
     'VALUE "OriginalFilename", "KestConfigurationTool.exe"' \
     'VALUE "Translation", 0x409, 1252' 'BLOCK "040904e4"' \

@@ -52,14 +52,15 @@ locales
 LOCALES="de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8"
 
 # The Windows cross-build (make windows) needs these besides: the compiler,
-# Wine to run the tests, nsis for CPack's installer (makensis), and what
-# building Qt from Debian's source takes.
+# Wine to run the tests, nsis for CPack's installer (makensis), zip to pack
+# the zip again reproducibly, and what building Qt from Debian's source takes.
 if [ "${1:-}" = windows ]; then
     PACKAGES="$PACKAGES
 g++-mingw-w64-x86-64-posix
 wine
 wine64
 nsis
+zip
 perl
 xz-utils
 "

@@ -34,6 +34,10 @@ for module in $(find "$top" -name '*.exe' -o -name '*.dll'); do
         status=1
     fi
 done
+# Every program and library the zip brings is linked for ASLR and DEP.
+# shellcheck disable=SC2046
+python3 "$(dirname "$0")/../../tests/windows/pe_hardening.py" $(find "$top" -name '*.exe' -o -name '*.dll') ||
+    status=1
 plugins=$(cd "$top" && find . -mindepth 2 -name '*.dll' | sort | tr '\n' ' ')
 if [ "$plugins" != "./platforms/qwindows.dll ./styles/qwindowsvistastyle.dll " ]; then
     echo "the zip should hold only the plugins the program loads, not: $plugins" >&2
@@ -44,10 +48,12 @@ for notice in LICENSE.txt THIRD-PARTY-NOTICES.txt; do
 done
 [ "$status" -eq 0 ] || exit 1
 # The console program runs from the zip too, and its exit status comes back.
-version=$(WINEPATH='' wine "$top/kest-config.exe" --version 2>/dev/null | tr -d '\r')
-case $version in
-    "kest-config "*) echo "check-zip: $version runs from the zip" ;;
-    *) echo "check-zip: kest-config.exe from the zip did not run ($version)" >&2; exit 1 ;;
+# It says the version the zip is named for.
+version=$(basename "$zip" | sed -n 's/^KestConfigurationTool-\(.*\)-win64\.zip$/\1/p')
+said=$(WINEPATH='' wine "$top/kest-config.exe" --version 2>/dev/null | tr -d '\r')
+case $said in
+    "kest-config $version") echo "check-zip: $said runs from the zip" ;;
+    *) echo "check-zip: kest-config.exe from the zip did not say \"kest-config $version\" ($said)" >&2; exit 1 ;;
 esac
 if WINEPATH='' wine "$top/kest-config.exe" no-such-command >/dev/null 2>&1; then
     echo "check-zip: kest-config.exe said success for an unknown command" >&2

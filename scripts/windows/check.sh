@@ -21,8 +21,23 @@ cmake --build --preset default --target wine_peer wine_monitor_peer \
 
 (cd build/windows && cpack)
 
+# Both downloads are named for the project's version, and SHA256SUMS beside
+# them lists them as sha256sum checks them.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
+zip=build/windows/KestConfigurationTool-$version-win64.zip
+for download in "$zip" "build/windows/KestConfigurationTool-$version-win64-setup.exe"; do
+    [ -f "$download" ] || { echo "no $download: the downloads are not named for $version" >&2; exit 1; }
+    grep -q "  $(basename "$download")\$" build/windows/SHA256SUMS ||
+        { echo "build/windows/SHA256SUMS does not list $download" >&2; exit 1; }
+done
+(cd build/windows && sha256sum -c SHA256SUMS)
+
+# The zip is reproducible: a second build of the same source in another
+# folder, from files of other mtimes and under umask 0002, gives the same
+# bytes. Here and not in make test, which builds no Windows Qt.
+sh tests/package/reproducible.sh "$root" zip "$zip"
+
 # The portable zip stays a small download.
-zip=$(ls build/windows/KestConfigurationTool-*-win64.zip)
 size=$(stat -c %s "$zip")
 limit=8000000
 echo "zip: $zip, $size bytes ($(awk "BEGIN { printf \"%.2f\", $size / 1000000 }") MB, at most $limit)"
