@@ -6,6 +6,7 @@
 #include "ExitCodes.h"
 #include "Fleet.h"
 #include "QtText.h"
+#include "ToolVersion.h"
 
 #include <QGuiApplication>
 
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv)
                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KEST_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ToolVersion));
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {
@@ -118,7 +119,8 @@ int main(int argc, char** argv)
     const QString first = arguments.takeFirst();
     if (first == QLatin1String("help") && !arguments.isEmpty()) {
         const Command* command = Find(arguments.first());
-        return command ? Run(*command, {QStringLiteral("--help")}) : UnknownCommand(arguments.first());
+        return command ? Run(*command, {QStringLiteral("--help")})
+                       : UnknownCommand(arguments.first());
     }
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {

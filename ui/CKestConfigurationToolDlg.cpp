@@ -15,7 +15,7 @@
 #include "RoutingTable.h"
 #include "ScreenFit.h"
 #include "SiteFileCommands.h"
-#include "WideText.h"
+#include "QtText.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "ComboBoxBinding.h"
 
-#include "WideText.h"
+#include "QtText.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

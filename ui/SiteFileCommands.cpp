@@ -7,6 +7,7 @@
 #include "SentFrames.h"
 #include "SiteDetailsDialog.h"
 #include "SiteFile.h"
+#include "ToolVersion.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -146,7 +147,7 @@ void SiteFileCommands::ExportRoutingSheet()
         return;
     const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model_)));
     const SheetNotes notes{fingerprint, QDate::currentDate(), document_.FileName(),
-                           QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
+                           QString::fromUtf8(ToolNote)};
     const QString cause = WriteRoutingSheet(path, document_.SiteToSave(model_), notes);
     if (cause.isEmpty())
         return;
