@@ -63,18 +63,13 @@ std::string Shown(const toml::node& node)
     return out.str();
 }
 
-std::string NumberOrNone(int number)
-{
-    return number == 0 ? "\"None\"" : std::to_string(number);
-}
-
 std::string OneOf(auto const& table)
 {
     std::string out;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (i > 0)
             out += i + 1 == table.size() ? " or " : ", ";
-        out += Quote(AsciiUtf8(table[i].label));
+        out += Quote(std::string(table[i].siteName));
     }
     return out;
 }
@@ -364,7 +359,7 @@ std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key
     }
     at = Span(*node);
     const auto found = std::find_if(table.begin(), table.end(), [&](const auto& row) {
-        return node->is_string() && AsciiUtf8(row.label) == node->as_string()->get();
+        return node->is_string() && row.siteName == node->as_string()->get();
     });
     if (found == table.end()) {
         Error(LineOf(node->source()),
@@ -376,13 +371,14 @@ std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key
 
 bool Reader::ReadModelAndConfiguration(const toml::table& root)
 {
-    const auto model = ReadTableRow(root, "model", DeviceModels, "model",
-                                    AsciiUtf8(DeviceModels[DefaultModel].label), places_.model);
+    const auto model =
+        ReadTableRow(root, "model", DeviceModels, "model",
+                     std::string(DeviceModels[DefaultModel].siteName), places_.model);
     if (!model)
         return false;
     const auto configuration =
         ReadTableRow(root, "configuration", ControllerLayouts, "controller configuration",
-                     AsciiUtf8(ControllerLayouts[1].label), places_.configuration);
+                     std::string(ControllerLayouts[DefaultLayout].siteName), places_.configuration);
     if (!configuration)
         return false;
     site_.model = *model;
@@ -396,8 +392,8 @@ bool Reader::ReadModelAndConfiguration(const toml::table& root)
 
 std::string Reader::PairText() const
 {
-    return AsciiUtf8(DeviceModels[site_.model].label) + " and " +
-           Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
+    return std::string(DeviceModels[site_.model].siteName) + " and " +
+           Quote(std::string(ControllerLayouts[site_.configuration].siteName));
 }
 
 std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose, SiteTextSpan& at)
@@ -465,7 +461,7 @@ std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string&
     at = Span(*node);
     const int line = LineOf(node->source());
     int value;
-    if (const auto* text = node->as_string(); text && text->get() == "None") {
+    if (const auto* text = node->as_string(); text && text->get() == StoredNone) {
         value = 0;
     } else if (const auto* number = node->as_integer()) {
         const int last = list.Count() - 1;
@@ -484,9 +480,9 @@ std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string&
     // The window cannot change a disabled row, so a file must not either:
     // the device would be sent what the user cannot see or undo.
     if (!list.Enabled() && value != list.Selection()) {
-        Error(line, rowName + ": " + what + " " + NumberOrNone(value) +
+        Error(line, rowName + ": " + what + " " + StoredNumberOrNone(value) +
                         " cannot be set, since with " + PairText() + " this row's " + what +
-                        " is fixed at " + NumberOrNone(list.Selection()) + ".");
+                        " is fixed at " + StoredNumberOrNone(list.Selection()) + ".");
         return std::nullopt;
     }
     return value;
@@ -500,7 +496,7 @@ void Reader::ReadSources(const toml::table& root)
         if (!row)
             continue;
         SiteTextPlaces::Row& at = places_.sources[n - 1];
-        const std::string name = "Source " + std::to_string(n);
+        const std::string name = SourceName(n);
         WarnUnknownKeys(*row, {"input", "label"}, " in " + name);
         if (const auto input =
                 ReadChoice(*row, name, "input", scratch_.sourceRows[n - 1].input, "", at.first))
@@ -513,14 +509,14 @@ void Reader::ReadOutputs(const toml::table& root)
 {
     const auto rows = Rows<OutputRowCount>(root, "outputs", "Kest Output", places_.outputs);
     const std::string zonesOf =
-        " in " + Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
+        " in " + Quote(std::string(ControllerLayouts[site_.configuration].siteName));
     for (int n = 1; n <= OutputRowCount; ++n) {
         const toml::table* row = rows[n - 1];
         if (!row)
             continue;
         const OutputRow& lists = scratch_.outputRows[n - 1];
         SiteTextPlaces::Row& at = places_.outputs[n - 1];
-        const std::string name = "Kest Output " + std::to_string(n);
+        const std::string name = OutputName(n);
         WarnUnknownKeys(*row, {"controller", "zone", "label"}, " in " + name);
         if (const auto controller =
                 ReadChoice(*row, name, "controller", lists.controller, "", at.first))
@@ -571,9 +567,10 @@ void Reader::ReadZones(const toml::table& root)
             return static_cast<int>(integer->get());
         };
         const int controller = number("controller", lastController, "");
-        const int zone = number("zone", lastZone,
-                                ", the zones of " +
-                                    Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label)));
+        const int zone =
+            number("zone", lastZone,
+                   ", the zones of " +
+                       Quote(std::string(ControllerLayouts[site_.configuration].siteName)));
         if (!entry->contains("label"))
             Error(line, "A [[zone]] entry has no label.");
         if (controller == 0 || zone == 0)
