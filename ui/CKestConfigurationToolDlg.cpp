@@ -1,45 +1,29 @@
 #include "CKestConfigurationToolDlg.h"
 
 #include "AppIcon.h"
-#include "BusyLook.h"
-#include "CAboutDlg.h"
-#include "ClaimedSend.h"
 #include "ComboBoxBinding.h"
 #include "ControlIds.h"
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
 #include "MinimisedIcon.h"
-#include "NetworkLine.h"
-#include "PortInventory.h"
 #include "ProgressBarAdapter.h"
+#include "QtText.h"
 #include "RoutingTable.h"
 #include "ScreenFit.h"
 #include "SiteFileCommands.h"
-#include "QtText.h"
 
-#include <QAccessible>
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QSocketNotifier>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace kest {
 
@@ -60,29 +44,21 @@ QString DroppedSiteFile(const QMimeData* data)
 
 } // namespace
 
-// Which handler a user's pick in each control runs. Source lists run nothing.
-const std::array<Dlg::EventEntry, 20> Dlg::EventTable = {{
-    {ids::Send, &Dlg::OnBnClickedSend},
-    {ids::ComPort, &Dlg::OnCbnSelchangeComPort},
-    {ids::Model, &Dlg::OnCbnSelchangeModel},
-    {ids::OutputControllerLists[0], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[1], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[2], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[3], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[4], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[5], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[6], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[7], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputZoneLists[0], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[1], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[2], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[3], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[4], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[5], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[6], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[7], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::ControllerConfiguration, &Dlg::OnCbnSelchangeControllerConfiguration},
-}};
+// Which handler a user's pick in each control runs. Source lists run nothing;
+// each output row's two lists run the handler of their column.
+const std::array<Dlg::EventEntry, 4 + 2 * OutputRowCount> Dlg::EventTable = [] {
+    std::array<EventEntry, 4 + 2 * OutputRowCount> table{};
+    std::size_t next = 0;
+    table[next++] = {ids::Send, &Dlg::OnBnClickedSend};
+    table[next++] = {ids::ComPort, &Dlg::OnCbnSelchangeComPort};
+    table[next++] = {ids::Model, &Dlg::OnCbnSelchangeModel};
+    for (const int control : ids::OutputControllerLists)
+        table[next++] = {control, &Dlg::OnCbnSelchangeOutputController};
+    for (const int control : ids::OutputZoneLists)
+        table[next++] = {control, &Dlg::OnCbnSelchangeOutputZone};
+    table[next++] = {ids::ControllerConfiguration, &Dlg::OnCbnSelchangeControllerConfiguration};
+    return table;
+}();
 
 Dlg::Handler Dlg::HandlerFor(int control)
 {
@@ -232,87 +208,6 @@ void Dlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
     ProgressBar->setAccessibleName(tr("Send progress"));
 }
 
-// The window's menu: the system menu on Windows, the context menu elsewhere,
-// with the same keys on both. A group after the first starts with a separator.
-const std::array<Dlg::MenuCommand, 8> Dlg::MenuCommands = {{
-    {ids::AboutCommand, layout::AboutItemText, {}, QKeySequence::HelpContents, &Dlg::OnAbout, 0},
-    {ids::NewCommand, layout::NewItemText, Qt::CTRL | Qt::Key_N, {}, &Dlg::OnFileNew, 1},
-    {ids::OpenCommand, layout::OpenItemText, Qt::CTRL | Qt::Key_O, {}, &Dlg::OnFileOpen, 1},
-    {ids::SaveCommand, layout::SaveItemText, Qt::CTRL | Qt::Key_S, {}, &Dlg::OnFileSave, 1},
-    {ids::SaveAsCommand,
-     layout::SaveAsItemText,
-     Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-     {},
-     &Dlg::OnFileSaveAs,
-     1},
-    {ids::SiteDetailsCommand, layout::SiteDetailsItemText, {}, {}, &Dlg::OnSiteDetails, 1},
-    {ids::ExportCommand, layout::ExportItemText, Qt::CTRL | Qt::Key_P, {}, &Dlg::OnExport, 1},
-    {ids::SerialServerCommand,
-     layout::SerialServerItemText,
-     Qt::CTRL | Qt::Key_K,
-     {},
-     &Dlg::OnSerialServer,
-     1},
-}};
-
-const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
-{
-    for (const MenuCommand& entry : MenuCommands) {
-        if (entry.id == (command & 0xFFF0))
-            return &entry;
-    }
-    return nullptr;
-}
-
-void Dlg::AddMenuCommands()
-{
-#ifdef Q_OS_WIN
-    HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-#else
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-#endif
-    int group = -1;
-    for (const MenuCommand& entry : MenuCommands) {
-        const QString text = ToQString(entry.text);
-        // A default QKeyCombination is Key_unknown, not "no keys".
-        QKeySequence keys;
-        if (entry.standardKeys != QKeySequence::UnknownKey)
-            keys = QKeySequence(entry.standardKeys);
-        else if (entry.keys.key() != Qt::Key_unknown)
-            keys = QKeySequence(entry.keys);
-        const bool newGroup = entry.group != group;
-        group = entry.group;
-#ifdef Q_OS_WIN
-        // The system menu's own items come first, so every group is set off.
-        if (menu && newGroup)
-            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        if (menu) {
-            // About keeps the system menu's item text as it always was: no key.
-            const QString item = keys.isEmpty() || entry.id == ids::AboutCommand
-                                     ? text
-                                     : text + '\t' + keys.toString(QKeySequence::NativeText);
-            ::AppendMenuW(menu, MF_STRING, entry.id, reinterpret_cast<LPCWSTR>(item.utf16()));
-        }
-        // The system menu alone runs About, as it always has there.
-        if (entry.id == ids::AboutCommand)
-            continue;
-#else
-        if (newGroup && !actions().isEmpty()) {
-            auto* separator = new QAction(this);
-            separator->setSeparator(true);
-            addAction(separator);
-        }
-#endif
-        // The keys work everywhere; the menu that shows them is the platform's.
-        auto* action = new QAction(text, this);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const unsigned command = entry.id;
-        connect(action, &QAction::triggered, this, [this, command] { OnSysCommand(command); });
-        addAction(action);
-    }
-}
-
 void Dlg::OpenSiteFile(const QString& path)
 {
     files_->OpenPath(path);
@@ -354,34 +249,6 @@ void Dlg::UpdateTitle()
     setWindowModified(document.IsModified(configuration_));
 }
 
-#ifdef Q_OS_WIN
-bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    if (eventType == "windows_generic_MSG") {
-        const MSG* msg = static_cast<const MSG*>(message);
-        const unsigned command = static_cast<unsigned>(msg->wParam) & 0xFFF0;
-        if (msg->message == WM_SYSCOMMAND && MenuCommandFor(command)) {
-            OnSysCommand(static_cast<unsigned>(msg->wParam));
-            *result = 0;
-            return true;
-        }
-    }
-    return QDialog::nativeEvent(eventType, message, result);
-}
-#endif
-
-void Dlg::OnSysCommand(unsigned command)
-{
-    if (const MenuCommand* entry = MenuCommandFor(command))
-        (this->*entry->handler)();
-}
-
-void Dlg::OnAbout()
-{
-    CAboutDlg about(this);
-    about.exec();
-}
-
 void Dlg::OnFileNew()
 {
     files_->New();
@@ -412,65 +279,6 @@ void Dlg::OnExport()
     files_->ExportRoutingSheet();
 }
 
-void Dlg::OnBnClickedSend()
-{
-    // Input stays out while the send runs, painting goes on (the pause keeps
-    // the event loop turning); what the user did meanwhile is dropped below.
-    QString error;
-    {
-        BusyLook busy(*this);
-        busy_ = &busy;
-        const auto forget = qScopeGuard([this] { busy_ = nullptr; });
-        qApp->installEventFilter(this);
-        error = RunClaimedSend(SerialPort, *sequence_).error;
-        QCoreApplication::processEvents(); // delivers the held-back input, to the filter
-        qApp->removeEventFilter(this);
-    }
-
-    if (!error.isEmpty() && !terminate_.requested)
-        messages_.ShowMessage(error.toStdWString());
-    if (closeRequested_) {
-        closeRequested_ = false;
-        if (terminate_.requested)
-            QDialog::done(Rejected);
-        else
-            reject();
-    }
-}
-
-void Dlg::Terminate()
-{
-    terminate_.requested = true;
-    if (Sending()) {
-        closeRequested_ = true; // once the send has stopped
-        busy_->MarkClosing();
-        return;
-    }
-    // Whatever the window shows or asks goes unanswered, unsaved changes
-    // included: no one is there to answer. Each box returns as cancelled.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(widget);
-        if (dialog && dialog != this && dialog->isVisible())
-            dialog->reject();
-    }
-    QDialog::done(Rejected);
-}
-
-void Dlg::TerminateOn(const StopSignals& stops)
-{
-#ifdef Q_OS_WIN
-    (void)stops; // Windows ends a session by messages, not by signals
-#else
-    auto* notifier = new QSocketNotifier(stops.WakeFd(), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
-        notifier->setEnabled(false); // once is enough; a second signal ends the program
-        Terminate();
-    });
-#endif
-}
-
 void Dlg::OnCbnSelchangeComPort()
 {
     SerialPort.SetCommPort(static_cast<std::int16_t>(configuration_.portList.Selection() + 1));
@@ -478,55 +286,6 @@ void Dlg::OnCbnSelchangeComPort()
         SerialPort.SetNetworkTarget({});
         ShowSendTarget();
     }
-}
-
-void Dlg::OnSerialServer()
-{
-    QString url = SerialPort.NetworkTarget();
-    for (;;) {
-        bool ok = false;
-        url = QInputDialog::getText(
-                  this,
-                  ToQString(layout::SerialServerItemText).remove('&').remove(QLatin1String("...")),
-                  QStringLiteral("The serial server's port the Kest is wired to:\n"
-                                 "rfc2217://HOST:PORT where the tool sets the port up,\n"
-                                 "socket://HOST:PORT where it is set up on the server.\n"
-                                 "Picking a COM port sends there again."),
-                  QLineEdit::Normal, url.isEmpty() ? QStringLiteral("rfc2217://") : url, &ok)
-                  .trimmed();
-        if (!ok)
-            return;
-        QString error;
-        if (const std::optional<NetworkAddress> address = ParseNetworkAddress(url, error)) {
-            SerialPort.SetNetworkTarget(address->Url());
-            ShowSendTarget();
-            return;
-        }
-        messages_.ShowMessage(
-            (QStringLiteral("Not a serial server's port: ") + error + '.').toStdWString());
-    }
-}
-
-// A serial server's port shows in the port list without being one of its
-// entries: as the text of a list with nothing picked, its tooltip and its
-// description.
-void Dlg::ShowSendTarget()
-{
-    const QString url = SerialPort.NetworkTarget();
-    {
-        const QSignalBlocker blocker(PortList);
-        PortList->setPlaceholderText(url);
-        PortList->setCurrentIndex(url.isEmpty() ? configuration_.portList.Selection() : -1);
-    }
-    const QString about =
-        url.isEmpty() ? QString()
-                      : QStringLiteral("Sends to the serial server's port %1; pick a COM port to "
-                                       "send there instead.")
-                            .arg(url);
-    PortList->setToolTip(about);
-    PortList->setAccessibleDescription(about);
-    QAccessibleValueChangeEvent changed(PortList, url.isEmpty() ? PortList->currentText() : url);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void Dlg::OnCbnSelchangeModel()
@@ -547,40 +306,6 @@ void Dlg::OnCbnSelchangeOutputZone()
 void Dlg::OnCbnSelchangeControllerConfiguration()
 {
     configuration_.ApplyControllerLayout();
-}
-
-bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
-{
-    // A shortcut is no input event of its own, but acts on one.
-    if (!event->isInputEvent() && event->type() != QEvent::Shortcut)
-        return false;
-    // Message boxes shown during the send are other windows and take input.
-    if (auto* widget = qobject_cast<QWidget*>(watched))
-        return widget->window() == this;
-    if (auto* window = qobject_cast<QWindow*>(watched))
-        return window == windowHandle();
-    return false;
-}
-
-bool Dlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (Sending() && IsOwnInput(watched, event))
-        return true;
-    if (watched == PortList && event->type() == QEvent::ToolTip &&
-        SerialPort.NetworkTarget().isEmpty())
-        PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
-    return QDialog::eventFilter(watched, event);
-}
-
-void Dlg::closeEvent(QCloseEvent* event)
-{
-    if (Sending()) {
-        closeRequested_ = true; // honoured once the send is over
-        busy_->MarkClosing();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 void Dlg::done(int result)

@@ -73,11 +73,13 @@ private:
         int control;
         Handler handler;
     };
-    static const std::array<EventEntry, 20> EventTable;
+    static const std::array<EventEntry, 4 + 2 * OutputRowCount> EventTable;
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
     void TakeIcon();
+
+    // The window's menu (WindowMenu.cpp).
     struct MenuCommand {
         unsigned id;
         std::wstring_view text;
@@ -88,7 +90,6 @@ private:
     };
     static const std::array<MenuCommand, 8> MenuCommands;
     [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
-
     void AddMenuCommands();
     void ShowSite();
     void UpdateTitle();
@@ -101,10 +102,17 @@ private:
     void OnFileSaveAs();
     void OnSiteDetails();
     void OnExport();
+    // The send, and input and closing while it runs (WindowSend.cpp).
     void OnBnClickedSend();
+    [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
+    [[nodiscard]] bool Sending() const
+    {
+        return busy_ != nullptr;
+    }
+
     void OnCbnSelchangeComPort();
     // Asks for a serial server's port and sends there until a COM port is
-    // picked again.
+    // picked again (SerialServerPrompt.cpp).
     void OnSerialServer();
     void ShowSendTarget();
     void OnCbnSelchangeModel();
@@ -113,11 +121,6 @@ private:
     void OnCbnSelchangeControllerConfiguration();
 
     [[nodiscard]] SelectionList& ListFor(int control);
-    [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
-    [[nodiscard]] bool Sending() const
-    {
-        return busy_ != nullptr;
-    }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
