@@ -10,6 +10,7 @@
 #include "QtText.h"
 #include "RoutingTable.h"
 #include "ScreenFit.h"
+#include "SiteChange.h"
 #include "SiteFileCommands.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
@@ -126,8 +128,11 @@ void Dlg::OnInitDialog()
         const Handler handler = HandlerFor(it.key());
         bindings_.push_back(
             std::make_unique<ComboBoxBinding>(ListFor(it.key()), *box, [this, handler] {
+                // One step back for Undo, however many rows the pick reset.
+                const Site before = CurrentSite();
                 if (handler)
                     (this->*handler)();
+                RecordChange(before);
                 ShowSite(); // the pick may have moved the window away from its file
             }));
     }
@@ -148,12 +153,96 @@ void Dlg::OnInitDialog()
     sequence_->StopWhen(&terminate_);
     files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
     connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::ShowSite);
-    AddMenuCommands();
+    connect(files_.get(), &SiteFileCommands::DocumentReplaced, this, [this] {
+        undo_.clear(); // another site: the steps back were this one's
+        ShowSendLine({});
+    });
+    AddSendLine();
+    SetUpPortList();
+    PlaceBelow(AddMenuCommands());
     setAcceptDrops(true);
     // The tooltip names the device behind each port as it is when asked.
     PortList->installEventFilter(this);
     closeButton->setFocus();
-    fit_ = new ScreenFit(*this);
+    fit_ = new ScreenFit(*this, menuBar_);
+}
+
+void Dlg::PlaceBelow(int menuBarHeight)
+{
+    // The controls keep their places, below the menu bar.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != menuBar_ && !control->isWindow())
+            control->move(control->pos() + QPoint(0, menuBarHeight));
+    }
+    const QSize controls = size();
+    setFixedSize(controls.width(), controls.height() + menuBarHeight);
+    menuBar_->setGeometry(0, 0, controls.width(), menuBarHeight);
+    readingOrder_.prepend(menuBar_);
+}
+
+void Dlg::AddSendLine()
+{
+    // Where the progress bar is, which it replaces once a send is over.
+    sendLine_ = new QLabel(this);
+    sendLine_->setObjectName(QStringLiteral("sendLine"));
+    sendLine_->setTextFormat(Qt::PlainText);
+    sendLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    sendLine_->setGeometry(ProgressBar->geometry());
+    sendLine_->setProperty("kestAnnounced", true);
+    sendLine_->hide();
+    readingOrder_.insert(readingOrder_.indexOf(ProgressBar) + 1, sendLine_);
+}
+
+void Dlg::ShowSendLine(const QString& text)
+{
+    if (text.isEmpty()) {
+        sendLine_->hide();
+        sendLine_->clear();
+        return;
+    }
+    // Shown anew, so that a screen reader announces it as it does a
+    // notification: when it appears.
+    sendLine_->hide();
+    sendLine_->setText(text);
+    sendLine_->setAccessibleName(text);
+    sendLine_->show();
+}
+
+Site Dlg::CurrentSite() const
+{
+    return files_->Document().SiteToSave(configuration_);
+}
+
+void Dlg::RecordChange(const Site& before)
+{
+    const Site after = CurrentSite();
+    if (after == before)
+        return;
+    ShowSendLine({});
+    undo_.push(new SiteChange(before, after, [this](const Site& site) { RestoreSite(site); }));
+}
+
+void Dlg::RestoreSite(const Site& site)
+{
+    ApplySite(site, configuration_);
+    files_->SetDetails(site);
+    ShowSendLine({});
+    ShowSite();
+}
+
+void Dlg::OnEditUndo()
+{
+    undo_.undo();
+}
+
+void Dlg::OnEditRedo()
+{
+    undo_.redo();
+}
+
+void Dlg::OnFileClose()
+{
+    accept(); // as Close does
 }
 
 void Dlg::setVisible(bool visible)
@@ -238,8 +327,10 @@ void Dlg::UpdateTitle()
     const QString caption = ToQString(layout::MainDialog.caption);
     const SiteDocument& document = files_->Document();
     if (!document.HasFile()) {
-        setWindowModified(false);
-        setWindowTitle(caption);
+        // The caption alone while nothing is changed; "[*]" stands for the mark.
+        const bool modified = document.IsModified(configuration_);
+        setWindowTitle(modified ? caption + QStringLiteral("[*]") : caption);
+        setWindowModified(modified);
         return;
     }
     // "[*]" stands for the unsaved-changes mark; a name's own is doubled to show as it is.
@@ -271,21 +362,14 @@ void Dlg::OnFileSaveAs()
 
 void Dlg::OnSiteDetails()
 {
+    const Site before = CurrentSite();
     files_->EditSiteDetails();
+    RecordChange(before);
 }
 
 void Dlg::OnExport()
 {
     files_->ExportRoutingSheet();
-}
-
-void Dlg::OnCbnSelchangeComPort()
-{
-    SerialPort.SetCommPort(static_cast<std::int16_t>(configuration_.portList.Selection() + 1));
-    if (!SerialPort.NetworkTarget().isEmpty()) {
-        SerialPort.SetNetworkTarget({});
-        ShowSendTarget();
-    }
 }
 
 void Dlg::OnCbnSelchangeModel()

@@ -5,43 +5,123 @@
 #include "QtText.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
 
-// The window's menu: its commands, the keys that run them and the menus that
+// The window's menus: its commands, the keys that run them and the menus that
 // show them.
 namespace kest {
 
 using Dlg = CKestConfigurationToolDlg;
 
-// The window's menu: the system menu on Windows, the context menu elsewhere,
-// with the same keys on both. A group after the first starts with a separator.
-const std::array<Dlg::MenuCommand, 8> Dlg::MenuCommands = {{
+// Every command of the window. The menu bar shows them all; the window's own
+// menu (the system menu on Windows, the context menu elsewhere) those with a
+// group, a group after the first set off by a separator. The keys are the
+// same wherever a command shows.
+const std::array<Dlg::MenuCommand, 11> Dlg::MenuCommands = {{
     {ids::AboutCommand,
-     L"&About KestConfigurationTool...",
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&About KestConfigurationTool..."),
+     Menu::Help,
+     {},
      {},
      QKeySequence::HelpContents,
      &Dlg::OnAbout,
-     0},
-    {ids::NewCommand, L"&New", Qt::CTRL | Qt::Key_N, {}, &Dlg::OnFileNew, 1},
-    {ids::OpenCommand, L"&Open...", Qt::CTRL | Qt::Key_O, {}, &Dlg::OnFileOpen, 1},
-    {ids::SaveCommand, L"&Save", Qt::CTRL | Qt::Key_S, {}, &Dlg::OnFileSave, 1},
+     0,
+     false},
+    {ids::NewCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&New"),
+     Menu::File,
+     Qt::CTRL | Qt::Key_N,
+     {},
+     {},
+     &Dlg::OnFileNew,
+     1,
+     false},
+    {ids::OpenCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Open..."),
+     Menu::File,
+     Qt::CTRL | Qt::Key_O,
+     {},
+     {},
+     &Dlg::OnFileOpen,
+     1,
+     false},
+    {ids::SaveCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Save"),
+     Menu::File,
+     Qt::CTRL | Qt::Key_S,
+     {},
+     {},
+     &Dlg::OnFileSave,
+     1,
+     false},
     {ids::SaveAsCommand,
-     L"Save &As...",
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Save &As..."),
+     Menu::File,
      Qt::CTRL | Qt::SHIFT | Qt::Key_S,
      {},
+     {},
      &Dlg::OnFileSaveAs,
-     1},
-    {ids::SiteDetailsCommand, L"Site &Details\u2026", {}, {}, &Dlg::OnSiteDetails, 1},
-    {ids::ExportCommand, L"&Export Routing Sheet...", Qt::CTRL | Qt::Key_P, {}, &Dlg::OnExport, 1},
+     1,
+     false},
+    {ids::ExportCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Export Routing Sheet..."),
+     Menu::File,
+     Qt::CTRL | Qt::Key_P,
+     {},
+     {},
+     &Dlg::OnExport,
+     1,
+     true},
+    {ids::SiteDetailsCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Site &Details\u2026"),
+     Menu::File,
+     Qt::CTRL | Qt::Key_D,
+     {},
+     {},
+     &Dlg::OnSiteDetails,
+     1,
+     false},
+    {ids::CloseCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Close"),
+     Menu::File,
+     {},
+     {},
+     {},
+     &Dlg::OnFileClose,
+     -1,
+     true},
+    {ids::UndoCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Undo"),
+     Menu::Edit,
+     Qt::CTRL | Qt::Key_Z,
+     {},
+     {},
+     &Dlg::OnEditUndo,
+     -1,
+     false},
+    {ids::RedoCommand,
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Redo"),
+     Menu::Edit,
+     Qt::CTRL | Qt::Key_Y,
+     Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+     {},
+     &Dlg::OnEditRedo,
+     -1,
+     false},
     {ids::SerialServerCommand,
-     L"Serial Se&rver...",
+     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Serial Se&rver..."),
+     Menu::Port,
      Qt::CTRL | Qt::Key_K,
      {},
+     {},
      &Dlg::OnSerialServer,
-     1},
+     1,
+     false},
 }};
 
 const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
@@ -53,8 +133,40 @@ const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
     return nullptr;
 }
 
-void Dlg::AddMenuCommands()
+QString Dlg::MenuText(const MenuCommand& command)
 {
+    return tr(command.text);
+}
+
+namespace {
+
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, QKeyCombination keys,
+                           QKeyCombination other)
+{
+    // A default QKeyCombination is Key_unknown, not "no keys".
+    if (standard != QKeySequence::UnknownKey)
+        return QKeySequence::keyBindings(standard).mid(0, 1);
+    QList<QKeySequence> all;
+    for (const QKeyCombination k : {keys, other}) {
+        if (k.key() != Qt::Key_unknown)
+            all << QKeySequence(k);
+    }
+    return all;
+}
+
+} // namespace
+
+int Dlg::AddMenuCommands()
+{
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+    QMenu* menus[] = {
+        menuBar_->addMenu(tr("&File")),
+        menuBar_->addMenu(tr("&Edit")),
+        menuBar_->addMenu(tr("&Port")),
+        menuBar_->addMenu(tr("&Help")),
+    };
+    portMenu_ = menus[int(Menu::Port)];
 #ifdef Q_OS_WIN
     HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
 #else
@@ -62,13 +174,27 @@ void Dlg::AddMenuCommands()
 #endif
     int group = -1;
     for (const MenuCommand& entry : MenuCommands) {
-        const QString text = ToQString(entry.text);
-        // A default QKeyCombination is Key_unknown, not "no keys".
-        QKeySequence keys;
-        if (entry.standardKeys != QKeySequence::UnknownKey)
-            keys = QKeySequence(entry.standardKeys);
-        else if (entry.keys.key() != Qt::Key_unknown)
-            keys = QKeySequence(entry.keys);
+        const QString text = MenuText(entry);
+        const QList<QKeySequence> keys = KeysOf(entry.standardKeys, entry.keys, entry.otherKeys);
+        auto* action = new QAction(text, this);
+        action->setObjectName(QStringLiteral("command%1").arg(entry.id));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const unsigned command = entry.id;
+        connect(action, &QAction::triggered, this, [this, command] { OnSysCommand(command); });
+        QMenu* shownIn = menus[int(entry.menu)];
+        if (entry.separatedInBar)
+            shownIn->addSeparator();
+        shownIn->addAction(action);
+        if (entry.id == ids::UndoCommand || entry.id == ids::RedoCommand) {
+            action->setEnabled(false);
+            connect(&undo_,
+                    entry.id == ids::UndoCommand ? &QUndoStack::canUndoChanged
+                                                 : &QUndoStack::canRedoChanged,
+                    action, &QAction::setEnabled);
+        }
+        if (entry.group < 0)
+            continue;
         const bool newGroup = entry.group != group;
         group = entry.group;
 #ifdef Q_OS_WIN
@@ -77,29 +203,26 @@ void Dlg::AddMenuCommands()
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         if (menu) {
             // About keeps the system menu's item text as it always was: no key.
-            const QString item = keys.isEmpty() || entry.id == ids::AboutCommand
-                                     ? text
-                                     : text + '\t' + keys.toString(QKeySequence::NativeText);
+            const QString item =
+                keys.isEmpty() || entry.id == ids::AboutCommand
+                    ? text
+                    : text + '\t' + keys.constFirst().toString(QKeySequence::NativeText);
             ::AppendMenuW(menu, MF_STRING, entry.id, reinterpret_cast<LPCWSTR>(item.utf16()));
         }
-        // The system menu alone runs About, as it always has there.
-        if (entry.id == ids::AboutCommand)
-            continue;
 #else
         if (newGroup && !actions().isEmpty()) {
             auto* separator = new QAction(this);
             separator->setSeparator(true);
             addAction(separator);
         }
-#endif
-        // The keys work everywhere; the menu that shows them is the platform's.
-        auto* action = new QAction(text, this);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const unsigned command = entry.id;
-        connect(action, &QAction::triggered, this, [this, command] { OnSysCommand(command); });
         addAction(action);
+#endif
     }
+    portMenu_->addSeparator();
+    // The ports as they are when the menu opens.
+    connect(portMenu_, &QMenu::aboutToShow, this, &Dlg::FillPortMenu);
+    FillPortMenu();
+    return menuBar_->sizeHint().height();
 }
 
 #ifdef Q_OS_WIN
@@ -107,8 +230,8 @@ bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* resul
 {
     if (eventType == "windows_generic_MSG") {
         const MSG* msg = static_cast<const MSG*>(message);
-        const unsigned command = static_cast<unsigned>(msg->wParam) & 0xFFF0;
-        if (msg->message == WM_SYSCOMMAND && MenuCommandFor(command)) {
+        const MenuCommand* entry = MenuCommandFor(static_cast<unsigned>(msg->wParam));
+        if (msg->message == WM_SYSCOMMAND && entry && entry->group >= 0) {
             OnSysCommand(static_cast<unsigned>(msg->wParam));
             *result = 0;
             return true;

@@ -3,12 +3,15 @@
 #include "BusyLook.h"
 #include "ClaimedSend.h"
 #include "PortInventory.h"
+#include "ProgressBarAdapter.h"
+#include "SiteFileCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QScopeGuard>
 #include <QSocketNotifier>
+#include <QTime>
 #include <QWindow>
 
 // The send, and what the window does with input and with a close while it
@@ -21,19 +24,33 @@ void Dlg::OnBnClickedSend()
 {
     // Input stays out while the send runs, painting goes on (the pause keeps
     // the event loop turning); what the user did meanwhile is dropped below.
-    QString error;
+    const QString target = SendTargetName();
+    ShowSendLine({});
+    SendOutcome outcome;
     {
         BusyLook busy(*this);
         busy_ = &busy;
         const auto forget = qScopeGuard([this] { busy_ = nullptr; });
         qApp->installEventFilter(this);
-        error = RunClaimedSend(SerialPort, *sequence_).error;
+        outcome = RunClaimedSend(SerialPort, *sequence_);
         QCoreApplication::processEvents(); // delivers the held-back input, to the filter
         qApp->removeEventFilter(this);
     }
 
-    if (!error.isEmpty() && !terminate_.requested)
-        messages_.ShowMessage(error.toStdWString());
+    const QString& error = outcome.error;
+    if (!error.isEmpty()) {
+        progress_->Hide(); // nothing goes on
+        if (!terminate_.requested) {
+            ShowSendLine(tr("Not sent: %1").arg(error.section('\n', 0, 0)));
+            messages_.ShowMessage(error.toStdWString());
+        }
+    } else if (outcome.framesWritten == SendSequence::FrameCount) {
+        files_->MarkSent();
+        ShowSendLine(tr("Sent to %1 at %2: %3 of %4 frames.")
+                         .arg(target, QTime::currentTime().toString(QStringLiteral("HH:mm")))
+                         .arg(outcome.framesWritten)
+                         .arg(SendSequence::FrameCount));
+    }
     if (closeRequested_) {
         closeRequested_ = false;
         if (terminate_.requested)
@@ -41,6 +58,15 @@ void Dlg::OnBnClickedSend()
         else
             reject();
     }
+}
+
+QString Dlg::SendTargetName() const
+{
+    if (!SerialPort.NetworkTarget().isEmpty())
+        return SerialPort.NetworkTarget();
+    const int number = configuration_.portList.Selection() + 1;
+    const PortResolver& ports = SerialPort.Resolver();
+    return PortWithDevice(ports.NameFor(number), ports.DeviceFor(number));
 }
 
 void Dlg::Terminate()

@@ -611,6 +611,8 @@ private slots:
         Window w;
         QVERIFY(PickWithMouse(w.Source(3), 7));
         const QStringList before = w.Snapshot();
+        // The pick is neither saved nor sent, so the window asks first.
+        UnsavedAnswer discard(QMessageBox::Discard);
         NoteCatcher message;
         if (content.isEmpty())
             QVERIFY(DropOn(w, w.Source(1), {QUrl::fromLocalFile(path)}));
@@ -618,12 +620,15 @@ private slots:
             OpenWithKeys(w, path);
         QTRY_VERIFY(message.seen);
         QCOMPARE(message.caption, QCoreApplication::applicationName());
+        // Named with its folder: it is not in the current one.
+        const QString shown = QDir::toNativeSeparators(path);
         QCOMPARE(message.text,
-                 QString::fromStdString(SiteFileNoteText(name.toStdString(), *reading.error)));
-        QVERIFY2(message.text.startsWith(name) && message.text.contains(mentions),
+                 QString::fromStdString(SiteFileNoteText(shown.toStdString(), *reading.error)));
+        QVERIFY2(message.text.startsWith(shown) && message.text.contains(mentions),
                  qPrintable(message.text));
+        QVERIFY(discard.seen);
         QCOMPARE(w.Snapshot(), before);
-        QCOMPARE(ShownTitle(w), Caption);
+        QCOMPARE(ShownTitle(w), Caption + "*");
     }
 
     void unknownKeyIsReportedAndTheRestOpens()
@@ -634,7 +639,8 @@ private slots:
         NoteCatcher message;
         OpenWithKeys(w, path);
         QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("extra.kest") && message.text.contains("colour"),
+        QVERIFY2(message.text.startsWith(QDir::toNativeSeparators(path)) &&
+                     message.text.contains("colour"),
                  qPrintable(message.text));
         QCOMPARE(w.Combo(ids::Model)->currentText(), "Kest-4");
         QCOMPARE(ShownTitle(w), "extra.kest - " + Caption);
@@ -655,10 +661,9 @@ private slots:
             NoteCatcher message;
             Keys(w, Qt::Key_S);
             QTRY_VERIFY(message.seen);
-            QVERIFY2(message.text.startsWith("Could not save full.kest: "),
-                     qPrintable(message.text));
-            QVERIFY2(message.text.size() > QString("Could not save full.kest: ").size(),
-                     qPrintable(message.text));
+            const QString said = "Could not save " + QDir::toNativeSeparators(path) + ": ";
+            QVERIFY2(message.text.startsWith(said), qPrintable(message.text));
+            QVERIFY2(message.text.size() > said.size(), qPrintable(message.text));
         }
         QCOMPARE(ReadAll(path), original);
         const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
@@ -793,7 +798,8 @@ private slots:
             Keys(w, Qt::Key_P);
             QTRY_VERIFY(message.seen);
         }
-        QVERIFY2(message.text.startsWith("Could not write the routing sheet old-sheet.pdf: ") &&
+        QVERIFY2(message.text.startsWith("Could not write the routing sheet " +
+                                         QDir::toNativeSeparators(pdf) + ": ") &&
                      message.text.endsWith('.') && !message.text.contains("Unknown error"),
                  qPrintable(message.text));
         QCOMPARE(ReadAll(pdf), QByteArray("an earlier sheet"));
@@ -853,7 +859,7 @@ private slots:
         QTRY_COMPARE(items,
                      QStringList({"&About KestConfigurationTool... F1", "-", "&New Ctrl+N",
                                   "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                  "Site &Details\u2026 ", "&Export Routing Sheet... Ctrl+P",
+                                  "&Export Routing Sheet... Ctrl+P", "Site &Details\u2026 Ctrl+D",
                                   "Serial Se&rver... Ctrl+K"}));
     }
 };
