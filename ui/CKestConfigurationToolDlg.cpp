@@ -128,12 +128,10 @@ void Dlg::OnInitDialog()
         const Handler handler = HandlerFor(it.key());
         bindings_.push_back(
             std::make_unique<ComboBoxBinding>(ListFor(it.key()), *box, [this, handler] {
-                // One step back for Undo, however many rows the pick reset.
-                const Site before = CurrentSite();
                 if (handler)
                     (this->*handler)();
-                RecordChange(before);
-                ShowSite(); // the pick may have moved the window away from its file
+                RecordChange(); // one step back, however many rows the pick reset
+                ShowSite();     // the pick may have moved the window away from its file
             }));
     }
     connect(SendButton, &QPushButton::clicked, this, [this] { (this->*HandlerFor(ids::Send))(); });
@@ -155,8 +153,10 @@ void Dlg::OnInitDialog()
     connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::ShowSite);
     connect(files_.get(), &SiteFileCommands::DocumentReplaced, this, [this] {
         undo_.clear(); // another site: the steps back were this one's
+        settled_ = CurrentSite();
         ShowSendLine({});
     });
+    settled_ = CurrentSite();
     AddSendLine();
     SetUpPortList();
     PlaceBelow(AddMenuCommands());
@@ -213,19 +213,21 @@ Site Dlg::CurrentSite() const
     return files_->Document().SiteToSave(configuration_);
 }
 
-void Dlg::RecordChange(const Site& before)
+void Dlg::RecordChange()
 {
     const Site after = CurrentSite();
-    if (after == before)
+    if (after == settled_)
         return;
     ShowSendLine({});
-    undo_.push(new SiteChange(before, after, [this](const Site& site) { RestoreSite(site); }));
+    undo_.push(new SiteChange(settled_, after, [this](const Site& site) { RestoreSite(site); }));
+    settled_ = after;
 }
 
 void Dlg::RestoreSite(const Site& site)
 {
     ApplySite(site, configuration_);
     files_->SetDetails(site);
+    settled_ = CurrentSite();
     ShowSendLine({});
     ShowSite();
 }
@@ -362,9 +364,8 @@ void Dlg::OnFileSaveAs()
 
 void Dlg::OnSiteDetails()
 {
-    const Site before = CurrentSite();
     files_->EditSiteDetails();
-    RecordChange(before);
+    RecordChange();
 }
 
 void Dlg::OnExport()

@@ -124,8 +124,9 @@ private:
     void ShowSendLine(const QString& text);
     // The routing, names and labels the window holds now.
     [[nodiscard]] Site CurrentSite() const;
-    // One step for Undo, from `before` to what the window holds now, if it moved.
-    void RecordChange(const Site& before);
+    // One step for Undo, from the site as it last settled to what the
+    // window holds now, if it moved.
+    void RecordChange();
     void RestoreSite(const Site& site);
     // The send, and input and closing while it runs (WindowSend.cpp).
     void OnBnClickedSend();
@@ -177,6 +178,7 @@ private:
     QStringList servers_; // the serial servers' ports given in this run
     QLabel* sendLine_ = nullptr;
     QUndoStack undo_;
+    Site settled_; // after the last change, undo or redo
 
     std::unique_ptr<ProgressBarAdapter> progress_;
     std::shared_ptr<Pause> pause_;
