@@ -219,9 +219,9 @@ int Dlg::AddMenuCommands()
 #endif
     }
     portMenu_->addSeparator();
-    // The ports as they are when the menu opens.
+    // The ports as they are when the menu opens; asking the system for
+    // them at start-up would only delay the window.
     connect(portMenu_, &QMenu::aboutToShow, this, &Dlg::FillPortMenu);
-    FillPortMenu();
     return menuBar_->sizeHint().height();
 }
 

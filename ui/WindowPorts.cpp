@@ -143,8 +143,7 @@ void Dlg::FillPortMenu()
         delete all[i];
     auto* group = new QActionGroup(portMenu_);
     const QString server = SerialPort.NetworkTarget();
-    if (portMenu_->isVisible() || !PortList->itemData(0, FactsRole).isValid())
-        ShowPortFacts();
+    ShowPortFacts(); // as they are now
     for (int i = 0; i < PortCount; ++i) {
         const QString facts = PortList->itemData(i, FactsRole).toString();
         QAction* port = portMenu_->addAction(
