@@ -28,12 +28,7 @@ fuzz: deps
 	scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
-	$(BUILD)/bench/startup_bench $(BUILD)/ui/KestConfigurationTool \
-		$(BUILD)/bench/startup_floor $(BUILD)/bench/libfirst_paint_probe.so
-	$(BUILD)/bench/send_bench
-	$(BUILD)/bench/cli_send_bench $(BUILD)/cli/kest-config
-	$(BUILD)/bench/fleet_send_bench $(BUILD)/cli/kest-config
-	$(BUILD)/bench/network_send_bench $(BUILD)/cli/kest-config
+	cmake --build --preset $(PRESET) --target bench
 
 package: build
 	cd $(BUILD) && cpack -G DEB

@@ -4,7 +4,9 @@
 // end, the floor sender they are held against, and the rounds that compare
 // the two.
 
+#include "ConfigurationFrame.h"
 #include "PtyPeer.h"
+#include "SendSequence.h"
 
 #include <QString>
 
@@ -20,8 +22,8 @@
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
-constexpr int Frames = 22;
-constexpr int FrameBytes = 23;
+constexpr int Frames = kest::SendSequence::FrameCount;
+constexpr int FrameBytes = int(kest::FrameLength);
 
 inline double Median(std::vector<double> v)
 {

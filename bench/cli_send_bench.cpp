@@ -11,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -20,17 +19,16 @@ using namespace bench;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: cli_send_bench KEST_CONFIG [ROUNDS]\n");
+    const auto arguments = ReadArguments(argc, argv, "cli_send_bench", 5);
+    if (!arguments)
         return 2;
-    }
-    const QString program = QString::fromLocal8Bit(argv[1]);
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const QString program = arguments->program;
+    const int rounds = arguments->rounds;
 
-    QTemporaryDir dir;
-    const QString site = dir.filePath(QStringLiteral("bench.kest"));
-    if (!dir.isValid() || !WriteStartSite(site))
+    const BenchFolder dir;
+    if (!dir.Ok())
         return 1;
+    const QString site = dir.Site();
 
     PtyPeer device, floorDevice;
     const auto runSend = [&] {

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -28,15 +27,14 @@ constexpr int Targets = 16;
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: fleet_send_bench KEST_CONFIG [ROUNDS]\n");
+    const auto arguments = ReadArguments(argc, argv, "fleet_send_bench", 3);
+    if (!arguments)
         return 2;
-    }
-    const QString program = QString::fromLocal8Bit(argv[1]);
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const QString program = arguments->program;
+    const int rounds = arguments->rounds;
 
-    QTemporaryDir dir;
-    if (!dir.isValid() || !WriteStartSite(dir.filePath("bench.kest")))
+    const BenchFolder dir;
+    if (!dir.Ok())
         return 1;
     std::vector<std::unique_ptr<PtyPeer>> devices;
     QByteArray csv = "label,port,site\n";
@@ -45,7 +43,7 @@ int main(int argc, char** argv)
         csv += "Kest " + QByteArray::number(i + 1) + "," + devices.back()->Path().toUtf8() +
                ",bench.kest\n";
     }
-    QFile inventory(dir.filePath("fleet.csv"));
+    QFile inventory(dir.FilePath("fleet.csv"));
     if (!inventory.open(QIODevice::WriteOnly) || inventory.write(csv) != csv.size())
         return 1;
     inventory.close();

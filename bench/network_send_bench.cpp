@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -51,17 +50,16 @@ double FirstFrame(const PtyPeer& device, int from, Clock::time_point start)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: network_send_bench KEST_CONFIG [ROUNDS]\n");
+    const auto arguments = ReadArguments(argc, argv, "network_send_bench", 5);
+    if (!arguments)
         return 2;
-    }
-    const QString program = QString::fromLocal8Bit(argv[1]);
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const QString program = arguments->program;
+    const int rounds = arguments->rounds;
 
-    QTemporaryDir dir;
-    const QString site = dir.filePath(QStringLiteral("bench.kest"));
-    if (!dir.isValid() || !WriteStartSite(site))
+    const BenchFolder dir;
+    if (!dir.Ok())
         return 1;
+    const QString site = dir.Site();
 
     const QString server = Program(QStringLiteral("ser2net"));
     if (server.isEmpty()) {
@@ -70,7 +68,7 @@ int main(int argc, char** argv)
     }
     PtyPeer device, floorDevice, direct;
     QProcess ser2net;
-    const int port = StartSer2net(ser2net, server, dir.path(), device.Path(), true);
+    const int port = StartSer2net(ser2net, server, dir.Path(), device.Path(), true);
     if (port == 0) {
         std::fprintf(stderr, "ser2net did not start\n");
         return 1;

@@ -8,6 +8,9 @@
 #include "SiteDiff.h"
 #include "SiteModel.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 namespace kest::cli {
 namespace {
 
@@ -26,28 +29,65 @@ int RunDiff(const CommandLine& line)
     command.parser().addPositionalArgument(QStringLiteral("A"), QStringLiteral("A site file."));
     command.parser().addPositionalArgument(QStringLiteral("B"),
                                            QStringLiteral("The site file to compare with it."));
-    if (const int status = command.Parse(); status >= 0)
+    command.AddJsonOption(QStringLiteral("Print the result, each file's fingerprint and the "
+                                         "differences as JSON."));
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QStringList files = command.parser().positionalArguments();
     if (files.size() != 2)
-        return command.UsageError(
-            QStringLiteral("two site files are needed, not %1").arg(files.size()));
-    const std::optional<Site> a = ReadSite(files[0]);
-    const std::optional<Site> b = ReadSite(files[1]);
-    if (!a || !b)
+        command.Fault(QStringLiteral("two site files are needed, not %1").arg(files.size()));
+    if (command.HasFaults())
+        return command.UsageErrors();
+    // Both are read, so that two bad files are both named.
+    QStringList errors(2);
+    const std::optional<Site> a = ReadSite(files[0], &errors[0]);
+    const std::optional<Site> b = ReadSite(files[1], &errors[1]);
+    const std::optional<std::vector<FrameBytes>> framesA =
+        a ? std::optional(SentFrames(ModelOf(*a))) : std::nullopt;
+    const std::optional<std::vector<FrameBytes>> framesB =
+        b ? std::optional(SentFrames(ModelOf(*b))) : std::nullopt;
+    const auto fingerprint = [](const std::optional<std::vector<FrameBytes>>& frames) {
+        return frames ? ToQString(FramesFingerprint(*frames)) : QString();
+    };
+    const QString fingerprintA = fingerprint(framesA), fingerprintB = fingerprint(framesB);
+    const auto file = [](const QString& name, const QString& fingerprintOf) {
+        return QJsonObject{
+            {"file", name},
+            {"fingerprint", fingerprintOf.isEmpty() ? QJsonValue() : QJsonValue(fingerprintOf)}};
+    };
+    const QJsonObject filesJson{{"a", file(files[0], fingerprintA)},
+                                {"b", file(files[1], fingerprintB)}};
+    if (!a || !b) {
+        errors.removeAll(QString());
+        if (command.Json()) {
+            QJsonObject rest = filesJson;
+            rest.insert(QStringLiteral("differences"), QJsonValue());
+            PrintJson(QStringLiteral("bad-site-file"), errors.join('\n'), rest);
+        }
         return BadSiteFile;
+    }
 
-    for (const std::string& difference : SiteDifferences(*a, *b))
+    const std::vector<std::string> differences = SiteDifferences(*a, *b);
+    const bool same = *framesA == *framesB;
+    if (command.Json()) {
+        QJsonArray lines;
+        for (const std::string& difference : differences)
+            lines << ToQString(difference);
+        QJsonObject rest = filesJson;
+        rest.insert(QStringLiteral("differences"), lines);
+        PrintJson(same ? QStringLiteral("same") : QStringLiteral("different"),
+                  same ? QStringLiteral("%1 and %2 send the same frames.").arg(files[0], files[1])
+                       : QStringLiteral("%1 and %2 send different frames.").arg(files[0], files[1]),
+                  rest);
+        return same ? Done : FramesDiffer;
+    }
+    for (const std::string& difference : differences)
         Out(ToQString(difference));
-    const std::vector<FrameBytes> framesA = SentFrames(ModelOf(*a));
-    const std::vector<FrameBytes> framesB = SentFrames(ModelOf(*b));
-    if (framesA == framesB) {
-        Out(QStringLiteral("Frames: the same, fingerprint %1")
-                .arg(ToQString(FramesFingerprint(framesA))));
+    if (same) {
+        Out(QStringLiteral("Frames: the same, fingerprint %1").arg(fingerprintA));
         return Done;
     }
-    Out(QStringLiteral("Frames: differ, fingerprint %1 \u2192 %2")
-            .arg(ToQString(FramesFingerprint(framesA)), ToQString(FramesFingerprint(framesB))));
+    Out(QStringLiteral("Frames: differ, fingerprint %1 \u2192 %2").arg(fingerprintA, fingerprintB));
     return FramesDiffer;
 }
 

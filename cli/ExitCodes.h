@@ -37,38 +37,73 @@ inline constexpr std::array<ExitCodeMeaning, 8> ExitCodeTable = {{
     {Failed, "anything else"},
 }};
 
-// The "result" of a --json answer: a word for programs, fixed for good, and
-// the exit status that goes with it.
+// Where a result word is given: in a command's --json answer, as a fleet
+// target's result, or both, with the same meaning.
+inline constexpr unsigned InAnswers = 1;
+inline constexpr unsigned OfTargets = 2;
+
+// Every result word, for programs and fixed for good, with the exit status
+// that goes with it.
 struct ResultMeaning {
     std::string_view result;
     ExitCode code;
     const char* meaning;
+    unsigned given = InAnswers | OfTargets;
 };
 
-inline constexpr std::array<ResultMeaning, 12> ResultTable = {{
-    {"sent", Done, "send: every frame was written"},
-    {"dry-run", Done, "send --dry-run: the port is free; nothing was written"},
-    {"valid", Done, "check: the site file is valid"},
-    {"good", Done, "monitor: every frame seen was good"},
-    {"usage", Usage, "the command line was not understood"},
+inline constexpr std::array<ResultMeaning, 20> ResultTable = {{
+    {"sent", Done, "every frame was written"},
+    {"dry-run", Done, "send --dry-run: the port is free; nothing was written", InAnswers},
+    {"checked", Done,
+     "a fleet's dry run: the port is free and the site file good; nothing was "
+     "written",
+     OfTargets},
+    {"valid", Done, "check: the site file is valid", InAnswers},
+    {"good", Done, "monitor: every frame seen was good", InAnswers},
+    {"same", Done, "diff: both site files send the same frames", InAnswers},
+    {"different", Failed, "diff: the site files send different frames", InAnswers},
+    {"usage", Usage, "the command line was not understood", InAnswers},
     {"bad-site-file", BadSiteFile, "the site file is unreadable or invalid"},
     {"port-not-usable", PortNotUsable, "the port could not be used; nothing was written"},
-    {"stopped-midway", StoppedMidway, "the port failed after some frames were written"},
+    {"port-in-use", PortNotUsable, "another program holds the port; nothing was written",
+     OfTargets},
+    {"no-device", PortNotUsable,
+     "no device at the port (unplugged, no such port, no server); nothing was written", OfTargets},
+    {"no-permission", PortNotUsable, "this user may not use the port; nothing was written",
+     OfTargets},
+    {"stopped-midway", StoppedMidway,
+     "the port failed after some frames were written: send the whole configuration again"},
+    {"timed-out", StoppedMidway,
+     "the send did not end within --time-limit and was stopped; frames may have been written",
+     OfTargets},
     {"stopped", StoppedMidway, "a signal stopped the send after the frame it was writing"},
-    {"bad-frames", BadFrames, "monitor: a bad frame or an incomplete sequence was seen"},
+    {"not-started", StoppedMidway,
+     "a signal stopped the run before this Kest's turn; nothing was written", OfTargets},
+    {"bad-frames", BadFrames, "monitor: a bad frame or an incomplete sequence was seen", InAnswers},
     {"too-few-sequences", TooFewSequences,
-     "monitor: fewer configurations than --sequences asked for"},
+     "monitor: fewer configurations than --sequences asked for", InAnswers},
     {"failed", Failed, "anything else"},
 }};
+
+constexpr const ResultMeaning* ResultNamed(std::string_view result)
+{
+    for (const ResultMeaning& row : ResultTable) {
+        if (row.result == result)
+            return &row;
+    }
+    return nullptr;
+}
 
 // The exit status of a result; Failed for a word not in the table.
 constexpr ExitCode CodeOf(std::string_view result)
 {
-    for (const ResultMeaning& row : ResultTable) {
-        if (row.result == result)
-            return row.code;
-    }
-    return Failed;
+    const ResultMeaning* row = ResultNamed(result);
+    return row ? row->code : Failed;
 }
+
+// A fleet's exit status is its worst target's, worst first: a Kest that may
+// hold part of a configuration, then the unknown, a bad file, a port.
+inline constexpr std::array<ExitCode, 5> FleetStatusOrder = {StoppedMidway, Failed, BadSiteFile,
+                                                             PortNotUsable, Done};
 
 } // namespace kest::cli

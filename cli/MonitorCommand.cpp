@@ -194,21 +194,26 @@ public:
     // configurations --sequences asked for, 0 for none.
     int Summary(const FrameMonitor& monitor, int asked) const
     {
-        const QString counts = QStringLiteral("%1 frames, %2 bad; %3 whole configurations, %4 "
-                                              "incomplete")
-                                   .arg(monitor.Frames())
-                                   .arg(monitor.BadFrames())
-                                   .arg(monitor.Sequences())
-                                   .arg(monitor.IncompleteSequences());
+        // Each count in a clause of its own, so that each takes its plural.
+        const QString counts =
+            QCoreApplication::translate("kest-config", "%1; %2")
+                .arg(QCoreApplication::translate("kest-config", "%n frame(s), %1 bad", nullptr,
+                                                 monitor.Frames())
+                         .arg(monitor.BadFrames()),
+                     QCoreApplication::translate("kest-config",
+                                                 "%n whole configuration(s), %1 incomplete",
+                                                 nullptr, monitor.Sequences())
+                         .arg(monitor.IncompleteSequences()));
         QString result = QStringLiteral("good");
         QString message = counts;
         if (!monitor.AllGood()) {
             result = QStringLiteral("bad-frames");
         } else if (monitor.Sequences() < asked) {
             result = QStringLiteral("too-few-sequences");
-            message = QStringLiteral("%1 of the %2 configurations asked for arrived")
-                          .arg(monitor.Sequences())
-                          .arg(asked);
+            message = QCoreApplication::translate("kest-config",
+                                                  "%1 of the %n configuration(s) asked for arrived",
+                                                  nullptr, asked)
+                          .arg(monitor.Sequences());
         }
         if (json_) {
             PrintJson(result, message,
@@ -378,10 +383,7 @@ int RunMonitor(const CommandLine& line)
                        "prints the routing of each whole configuration. Ends after N "
                        "configurations, after S seconds without data, or on Ctrl+C."));
     command.parser().addOptions({
-        {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
-                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
-         QStringLiteral("PORT")},
+        {QStringLiteral("port"), PortOptionHelp(), QStringLiteral("PORT")},
         {QStringLiteral("virtual"),
          QStringLiteral("Open a pseudo-terminal and print its device, to send to, as the first "
                         "line (Linux and macOS).")},

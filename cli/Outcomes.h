@@ -1,7 +1,7 @@
 #pragma once
 
-// The stable words scripts and reports act on: a port's fault in send's
-// JSON, and a fleet target's result. Renaming one breaks their readers.
+// The stable words scripts and reports act on for a port's fault in send's
+// JSON (the results are in ExitCodes.h). Renaming one breaks their readers.
 
 #include "ExitCodes.h"
 #include "PortFault.h"
@@ -38,40 +38,14 @@ constexpr std::string_view NameOf(PortFault fault)
     return {};
 }
 
-// A fleet target's result, worst first: the run's exit status is that of
-// its worst target.
-struct TargetResult {
-    const char* name;
-    ExitCode status;
-    const char* meaning;
-};
-
-inline constexpr std::array<TargetResult, 11> TargetResults = {{
-    {"stopped-midway", StoppedMidway,
-     "the send stopped after some frames: send the whole configuration again"},
-    {"timed-out", StoppedMidway,
-     "the send did not end within --time-limit and was stopped; frames may have been written"},
-    {"stopped", StoppedMidway,
-     "a signal stopped the run: the send after the frame it was writing, or before its turn"},
-    {"failed", Failed, "anything else: the send could not be started or ended abnormally"},
-    {"bad-site-file", BadSiteFile, "the site file could not be read when the send began"},
-    {"port-in-use", PortNotUsable, "another program holds the port; nothing was written"},
-    {"no-device", PortNotUsable,
-     "no device at the port (unplugged, or no such port); nothing "
-     "was written"},
-    {"no-permission", PortNotUsable, "this user may not use the port; nothing was written"},
-    {"port-not-usable", PortNotUsable, "the port could not be used; nothing was written"},
-    {"checked", Done, "dry run: the port is free and the site file good; nothing was written"},
-    {"sent", Done, "every frame was written"},
-}};
-
-constexpr const TargetResult* ResultNamed(std::string_view name)
+// The fault a name stands for; PortFault::None for any other text.
+constexpr PortFault FaultNamed(std::string_view name)
 {
-    for (const TargetResult& row : TargetResults) {
+    for (const PortFaultName& row : PortFaultNames) {
         if (name == row.name)
-            return &row;
+            return row.fault;
     }
-    return nullptr;
+    return PortFault::None;
 }
 
 } // namespace kest::cli

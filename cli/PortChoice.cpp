@@ -1,6 +1,7 @@
 #include "PortChoice.h"
 
 #include "ConfigurationModel.h"
+#include "PortInventory.h"
 
 #include "QtText.h"
 
@@ -38,17 +39,16 @@ private:
 
 std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
 {
-    if (const std::optional<int> com = ParseComPortName(text)) {
-        const int number = *com;
-        if (number < 1 || number > PortCount) {
-            error = QStringLiteral("%1 is not one of the tool's ports, COM1 … COM%2")
-                        .arg(Echoed(text))
-                        .arg(PortCount);
+    const PortName name = ReadPortName(text.toStdString());
+    if (name.kind == PortName::Kind::Com) {
+        if (name.comNumber < 1 || name.comNumber > PortCount) {
+            error = QStringLiteral("%1 is not one of the tool's ports, %2")
+                        .arg(Echoed(text), ComPortRange());
             return std::nullopt;
         }
-        return PortChoice{std::make_shared<SystemPortResolver>(), number, {}};
+        return PortChoice{std::make_shared<SystemPortResolver>(), name.comNumber, {}};
     }
-    if (IsNetworkPort(text)) {
+    if (name.kind == PortName::Kind::Network) {
         std::optional<NetworkAddress> address = ParseNetworkAddress(text, error);
         if (!address)
             return std::nullopt;
@@ -60,7 +60,24 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
         error = QStringLiteral("no port given");
         return std::nullopt;
     }
+    // A usb: name is the inventory's; for one send it is a path like any other.
     return PortChoice{std::make_shared<OneDeviceResolver>(text), 1, {}};
+}
+
+QString PortOptionHelp()
+{
+    return QStringLiteral("%1 as the window numbers them, a device path, or a serial server's "
+                          "port: %2.")
+        .arg(ComPortRange(), QLatin1String(NetworkPortForms));
+}
+
+QString AdapterReportText(const QString& device, const AdapterFacts& adapter)
+{
+    if (IsNetworkPort(device))
+        return QStringLiteral("serial server %1")
+            .arg(device.mid(device.indexOf(QLatin1String("://")) + 3));
+    const QString text = AdapterText(adapter);
+    return text.isEmpty() ? QStringLiteral("none reported") : text;
 }
 
 } // namespace kest::cli

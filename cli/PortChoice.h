@@ -21,4 +21,11 @@ struct PortChoice {
 // Empty, with `error` set, when the text names no port the tool can have.
 std::optional<PortChoice> ChoosePort(const QString& text, QString& error);
 
+// --port's help, for every command that takes one.
+QString PortOptionHelp();
+
+// What a report says of the adapter behind `device`: what the system knows
+// of it, the address of a serial server, or that nothing was reported.
+QString AdapterReportText(const QString& device, const AdapterFacts& adapter);
+
 } // namespace kest::cli

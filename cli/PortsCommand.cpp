@@ -1,10 +1,12 @@
 #include "Commands.h"
 
+#include "AdapterJson.h"
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
 #include "NetworkLine.h"
 #include "PortInventory.h"
+#include "QtText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,11 +20,7 @@ QJsonObject Json(const PortFacts& port)
     return {
         {"port", ComPortName(port.number)},
         {"device", port.device},
-        {"description", port.adapter.description},
-        {"manufacturer", port.adapter.manufacturer},
-        {"serialNumber", port.adapter.serialNumber},
-        {"vendorId", UsbId(port.adapter.vendorId)},
-        {"productId", UsbId(port.adapter.productId)},
+        {"adapter", AdapterJson(port.adapter)},
         {"inUse", bool(port.hold)},
         {"heldBy", port.hold && port.hold->pid > 0 ? QJsonValue(port.hold->pid) : QJsonValue()},
     };
@@ -40,10 +38,12 @@ int RunPorts(const CommandLine& line)
                        "the server's port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, "
                        "where the server passes raw bytes to a port set up on the server."));
     command.AddJsonOption(QStringLiteral("Print JSON for scripts."));
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
-    if (!command.NoArguments())
-        return Usage;
+    for (const QString& argument : command.parser().positionalArguments())
+        command.Fault(QStringLiteral("unexpected argument '%1'").arg(Echoed(argument)));
+    if (command.HasFaults())
+        return command.UsageErrors();
 
     const SystemPortResolver system;
     const QList<PortFacts> ports = PortInventory(system);

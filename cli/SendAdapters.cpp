@@ -1,6 +1,7 @@
 #include "SendAdapters.h"
 
 #include "Console.h"
+#include "SendReport.h"
 
 #include <cstdio>
 #include <thread>
@@ -11,7 +12,7 @@ void StderrProgress::Step()
 {
     ++position_;
     if (!terminal_) {
-        Err(QStringLiteral("frame %1 of %2").arg(position_).arg(frames_));
+        Err(ProgressLine(position_, frames_));
         return;
     }
     constexpr int Width = 22;

@@ -6,12 +6,13 @@
 #include "Console.h"
 #include "ExitCodes.h"
 #include "Fleet.h"
-#include "Outcomes.h"
 #include "NetworkLine.h"
+#include "Outcomes.h"
 #include "PortChoice.h"
 #include "PortInventory.h"
 #include "PortMessages.h"
 #include "SendAdapters.h"
+#include "SendReport.h"
 #include "SendSequence.h"
 #include "SentFrames.h"
 #include "SerialPortError.h"
@@ -19,60 +20,28 @@
 #include "StopSignals.h"
 
 #include <QElapsedTimer>
-#include <QJsonObject>
 
 namespace kest::cli {
 namespace {
 
-struct SendReport {
-    QString port;
-    QString device;
-    AdapterFacts adapter;
-    QString file;
-    QString fingerprint;
-    int written = 0;
-    qint64 bytes = 0;
-    double seconds = 0;
-    QString result;  // a word of ResultTable
-    QString message; // what the result means, in words
-    QString error;
-    QString signal; // the signal that stopped the send, if one did
-    PortFault fault = PortFault::None;
-};
-
 void Print(const SendReport& r, bool json)
 {
     if (json) {
-        const QJsonObject adapter{
-            {"description", r.adapter.description},   {"manufacturer", r.adapter.manufacturer},
-            {"serialNumber", r.adapter.serialNumber}, {"vendorId", UsbId(r.adapter.vendorId)},
-            {"productId", UsbId(r.adapter.productId)},
-        };
-        PrintJson(r.result, r.message,
-                  {
-                      {"port", r.port},
-                      {"device", r.device},
-                      {"adapter", adapter},
-                      {"file", r.file},
-                      {"fingerprint", r.fingerprint},
-                      {"framesWritten", r.written},
-                      {"frames", SendSequence::FrameCount},
-                      {"bytes", r.bytes},
-                      {"seconds", r.seconds},
-                      {"error", r.error.isEmpty() ? QJsonValue() : QJsonValue(r.error)},
-                      {"signal", r.signal.isEmpty() ? QJsonValue() : QJsonValue(r.signal)},
-                      {"fault", r.fault == PortFault::None
-                                    ? QJsonValue()
-                                    : QJsonValue(QString::fromLatin1(NameOf(r.fault)))},
-                  });
+        PrintJson(r.result, SendMessage(r), SendJson(r));
         return;
     }
-    const QString adapter = AdapterText(r.adapter);
     Out(QStringLiteral("Port: %1").arg(PortWithDevice(r.port, r.device)));
-    Out(QStringLiteral("Adapter: %1")
-            .arg(adapter.isEmpty() ? QStringLiteral("none reported") : adapter));
+    Out(QStringLiteral("Adapter: %1").arg(AdapterReportText(r.device, r.adapter)));
     Out(QStringLiteral("File: %1, fingerprint %2").arg(r.file, r.fingerprint));
-    Out(QStringLiteral("Frames written: %1 of %2").arg(r.written).arg(SendSequence::FrameCount));
+    if (r.unconfirmed > 0)
+        Out(QStringLiteral("Frames written: %1 of %2, and frame %3 may have arrived")
+                .arg(r.written)
+                .arg(SendSequence::FrameCount)
+                .arg(r.written + 1));
+    else
+        Out(QStringLiteral("Frames written: %1 of %2")
+                .arg(r.written)
+                .arg(SendSequence::FrameCount));
     Out(QStringLiteral("Bytes: %1").arg(r.bytes));
     Out(QStringLiteral("Time: %1 s").arg(r.seconds, 0, 'f', 2));
     Out(QStringLiteral("Result: %1").arg(r.message));
@@ -122,7 +91,7 @@ int DryRun(CMscomm1& serial, SendReport& report, const QString& free)
 
 // The claimed send, as the window's send button makes it; a signal ends it
 // after the frame being written.
-int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop,
+int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& stop, bool rawTcp,
          SendReport& report)
 {
     StderrProgress progress(SendSequence::FrameCount, StderrIsTerminal());
@@ -133,6 +102,7 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
     const SendOutcome outcome = RunClaimedSend(serial, sequence);
     progress.Hide();
     report.written = outcome.framesWritten;
+    report.unconfirmed = outcome.framesUnconfirmed;
     report.bytes = outcome.bytesWritten;
     report.error = outcome.error;
     report.fault = outcome.fault;
@@ -160,8 +130,11 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
         report.message = QStringLiteral("not sent");
     } else if (outcome.failure == Failure::None && report.written == SendSequence::FrameCount) {
         report.result = QStringLiteral("sent");
-        report.message = QStringLiteral("sent");
-    } else if (report.written > 0) {
+        report.message = rawTcp ? QStringLiteral("written to the server; a raw TCP server "
+                                                 "confirms nothing")
+                                : QStringLiteral("sent");
+    } else if (report.written > 0 || report.unconfirmed > 0) {
+        // A frame may have reached the Kest: it is not as it was.
         report.result = QStringLiteral("stopped-midway");
         report.message = QStringLiteral("stopped midway");
     } else {
@@ -184,10 +157,7 @@ int RunSend(const CommandLine& line)
                        "server's connection is held for the whole send."));
     command.AddFileArgument();
     command.parser().addOptions({
-        {QStringLiteral("port"),
-         QStringLiteral("COM1 … COM12 as the window numbers them, a device path, or a serial "
-                        "server's port: rfc2217://HOST:PORT or socket://HOST:PORT."),
-         QStringLiteral("PORT")},
+        {QStringLiteral("port"), PortOptionHelp(), QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
          QStringLiteral("Find the port and check that it is free, or connect to the serial "
                         "server and set its port up; write nothing.")},
@@ -233,13 +203,14 @@ int RunSend(const CommandLine& line)
     serial.SetConnectTimeout(connectTimeout);
     QElapsedTimer clock;
     clock.start();
+    const bool rawTcp = choice->network && choice->network->kind == NetworkAddress::Kind::Socket;
     const QString free =
         !choice->network ? QStringLiteral("dry run: the port is free, nothing was written")
         : choice->network->kind == NetworkAddress::Kind::Rfc2217
             ? QStringLiteral("dry run: the server set its port up, nothing was written")
             : QStringLiteral("dry run: the server took the connection, nothing was written");
     status = p.isSet(QStringLiteral("dry-run")) ? DryRun(serial, report, free)
-                                                : Send(serial, model, stop, report);
+                                                : Send(serial, model, stop, rawTcp, report);
     report.seconds = double(clock.nsecsElapsed()) / 1e9;
     Print(report, command.Json());
     return status;

@@ -6,6 +6,7 @@
 #include "DeviceModel.h"
 #include "ExitCodes.h"
 #include "FrameCheck.h"
+#include "QtText.h"
 #include "RoutingTable.h"
 #include "SendSequence.h"
 #include "SentFrames.h"
@@ -86,25 +87,35 @@ int RunNew(const CommandLine& line)
          QStringLiteral("FILE")},
         {QStringLiteral("force"), QStringLiteral("With -o, replace a file that exists.")},
     });
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
-    QCommandLineParser& p = command.parser();
-    if (!command.NoArguments())
-        return Usage;
-    if (!p.isSet(QStringLiteral("model")) || !p.isSet(QStringLiteral("configuration")))
-        return command.UsageError(QStringLiteral("both --model and --configuration are needed"));
-    const int model = IndexOfLabel(DeviceModels, p.value(QStringLiteral("model")));
-    if (model < 0)
-        return command.UsageError(
-            QStringLiteral("no model \"%1\"; the models are %2")
-                .arg(Echoed(p.value(QStringLiteral("model"))), Labels(DeviceModels)));
-    const int layout = IndexOfLabel(ControllerLayouts, p.value(QStringLiteral("configuration")));
-    if (layout < 0)
-        return command.UsageError(
+    // Every bad argument is named at once, so one run corrects them all.
+    const QCommandLineParser& p = command.parser();
+    for (const QString& argument : p.positionalArguments())
+        command.Fault(QStringLiteral("unexpected argument '%1'").arg(Echoed(argument)));
+    const QString modelName = p.value(QStringLiteral("model"));
+    const QString layoutName = p.value(QStringLiteral("configuration"));
+    const int model = IndexOfLabel(DeviceModels, modelName);
+    const int layout = IndexOfLabel(ControllerLayouts, layoutName);
+    // Empty also where the parser found no value after the option.
+    if (modelName.isEmpty() || layoutName.isEmpty())
+        command.Fault(QStringLiteral("both --model and --configuration are needed"));
+    if (!modelName.isEmpty() && model < 0)
+        command.Fault(QStringLiteral("no model \"%1\"; the models are %2")
+                          .arg(Echoed(modelName), Labels(DeviceModels)));
+    if (!layoutName.isEmpty() && layout < 0)
+        command.Fault(
             QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
-                .arg(Echoed(p.value(QStringLiteral("configuration"))), Labels(ControllerLayouts)));
+                .arg(Echoed(layoutName), Labels(ControllerLayouts)));
+    const QString file = p.value(QStringLiteral("output"));
     if (p.isSet(QStringLiteral("force")) && !p.isSet(QStringLiteral("output")))
-        return command.UsageError(QStringLiteral("--force goes with -o FILE"));
+        command.Fault(QStringLiteral("--force goes with -o FILE"));
+    // Checked here and not at the rename, so a file made meanwhile is
+    // replaced: the same race as any shell's noclobber.
+    if (!p.isSet(QStringLiteral("force")) && !file.isEmpty() && QFileInfo(file).exists())
+        command.Fault(QStringLiteral("%1 exists; --force replaces it").arg(Echoed(file)));
+    if (command.HasFaults())
+        return command.UsageErrors();
 
     ConfigurationModel configuration;
     configuration.InitConfigurationModel();
@@ -115,13 +126,6 @@ int RunNew(const CommandLine& line)
     if (!p.isSet(QStringLiteral("output"))) {
         OutBytes(QByteArray::fromStdString(SiteText(site)));
         return Done;
-    }
-    const QString file = p.value(QStringLiteral("output"));
-    // Checked here and not at the rename, so a file made meanwhile is
-    // replaced: the same race as any shell's noclobber.
-    if (!p.isSet(QStringLiteral("force")) && QFileInfo(file).exists()) {
-        Err(QStringLiteral("Could not save %1: the file exists; --force replaces it.").arg(file));
-        return Failed;
     }
     const std::string cause = SaveSiteFile(FileSystemPath(file), site);
     if (!cause.empty()) {
@@ -142,11 +146,13 @@ int RunCheck(const CommandLine& line)
                                            QStringLiteral("FILE..."));
     command.AddJsonOption(QStringLiteral(
         "Print the result and the rows as JSON; for several files, one object a line."));
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QStringList files = command.parser().positionalArguments();
     if (files.isEmpty())
-        return command.UsageError(QStringLiteral("no site file given"));
+        command.Fault(QStringLiteral("no site file given"));
+    if (command.HasFaults())
+        return command.UsageErrors();
     const bool oneLine = files.size() > 1;
 
     int status = Done;
@@ -212,12 +218,17 @@ int RunFrames(const CommandLine& line)
                                 QStringLiteral("hex: one frame a line (the default); binary: the "
                                                "bytes as a send writes them."),
                                 QStringLiteral("hex|binary"), QStringLiteral("hex")});
-    if (const int status = command.Parse(); status >= 0)
+    if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QString format = command.parser().value(QStringLiteral("format"));
-    if (format != QLatin1String("hex") && format != QLatin1String("binary"))
-        return command.UsageError(
-            QStringLiteral("--format is hex or binary, not '%1'").arg(Echoed(format)));
+    // Empty where the parser found no value after it, which it has named.
+    if (!format.isEmpty() && format != QLatin1String("hex") && format != QLatin1String("binary"))
+        command.Fault(QStringLiteral("--format is hex or binary, not '%1'").arg(Echoed(format)));
+    if (const qsizetype files = command.parser().positionalArguments().size(); files != 1)
+        command.Fault(files == 0 ? QStringLiteral("no site file given")
+                                 : QStringLiteral("one site file at a time"));
+    if (command.HasFaults())
+        return command.UsageErrors();
     QString file;
     int status = Done;
     const std::optional<Site> site = command.OneSiteFile(file, status);

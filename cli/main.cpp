@@ -1,12 +1,14 @@
 // kest-config: the tool's send, site files and a frame monitor for scripts,
 // without a window.
 
+#include "CommandParser.h"
 #include "Commands.h"
 #include "Console.h"
 #include "ExitCodes.h"
 #include "Fleet.h"
 #include "QtText.h"
 #include "ToolVersion.h"
+#include "Translations.h"
 
 #include <QGuiApplication>
 
@@ -28,13 +30,13 @@ const Command Commands[] = {
     {"ports", "ports [--json]", RunPorts},
     {"new", "new --model M --configuration C [--name NAME] [-o FILE [--force]]", RunNew},
     {"check", "check FILE... [--json]", RunCheck},
-    {"diff", "diff A B", RunDiff},
+    {"diff", "diff A B [--json]", RunDiff},
     {"frames", "frames FILE [--format hex|binary]", RunFrames},
     {"send", "send FILE --port PORT [--dry-run] [--timeout S] [--json]", RunSend},
     // Only listed: send hands an inventory on with this synopsis itself.
     {"send", FleetSendSynopsis, RunSend},
-    {"monitor",
-     "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]", RunMonitor},
+    {"monitor", "monitor (--port PORT | --virtual) [--sequences N] [--timeout S] [--json]",
+     RunMonitor},
     {"sheet", "sheet (FILE | --inventory CSV) -o PDF", RunSheet},
 };
 
@@ -61,8 +63,25 @@ int Run(const Command& command, const QStringList& arguments)
 
 int UnknownCommand(const QString& name)
 {
-    Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
-            .arg(QCoreApplication::applicationName(), Echoed(name)));
+    QStringList names;
+    if (name.startsWith('-')) {
+        names = QStringList{QStringLiteral("--help"), QStringLiteral("--version")};
+    } else {
+        names << QStringLiteral("help");
+        for (const Command& command : Commands) {
+            if (!names.contains(QLatin1String(command.name)))
+                names << QLatin1String(command.name);
+        }
+    }
+    const QString meant = LikelyMeant(name, names);
+    const QString program = QCoreApplication::applicationName();
+    if (meant.isEmpty())
+        Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
+                .arg(program, Echoed(name)));
+    else
+        Err(QStringLiteral("%1: unknown command '%2'; did you mean '%3'? %1 --help lists the "
+                           "commands.")
+                .arg(program, Echoed(name), meant));
     return Usage;
 }
 
@@ -110,6 +129,7 @@ int main(int argc, char** argv)
                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(ToolVersion));
+    LoadTranslations(*app);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty()) {

@@ -149,19 +149,23 @@ std::string PathText(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
-std::string SaveFileAtomically(const fs::path& path, std::string_view bytes)
-{
-    // A link stays a link: the file it points at is the one replaced.
-    fs::path target = path;
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-    const fs::path directory = target.parent_path();
+namespace {
 
-    fs::path temporary;
+// A link stays a link: the file it points at is the one replaced.
+fs::path SaveTarget(const fs::path& path)
+{
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) {
+        const fs::path resolved = fs::canonical(path, ec);
+        if (!ec)
+            return resolved;
+    }
+    return path;
+}
+
+// The temporary beside `target`, created; -1 with the cause in `cause`.
+int CreateTemporary(const fs::path& target, fs::path& temporary, std::string& cause)
+{
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = TemporaryBeside(target);
@@ -170,10 +174,43 @@ std::string SaveFileAtomically(const fs::path& path, std::string_view bytes)
             break;
     }
     if (fd < 0) {
-        return "No file could be created in the folder " +
-               PathText(directory.empty() ? fs::path(".") : directory) + ": " + ErrnoText(errno) +
-               ".";
+        const fs::path directory = target.parent_path();
+        cause = "No file could be created in the folder " +
+                PathText(directory.empty() ? fs::path(".") : directory) + ": " + ErrnoText(errno) +
+                ".";
     }
+    return fd;
+}
+
+} // namespace
+
+std::string CheckSavable(const fs::path& path)
+{
+    const fs::path target = SaveTarget(path);
+    std::error_code ec;
+    if (fs::is_directory(target, ec))
+        return PathText(target) + " is a folder.";
+    fs::path temporary;
+    std::string cause;
+    const int fd = CreateTemporary(target, temporary, cause);
+    if (fd < 0)
+        return cause;
+    CloseFile(fd);
+    fs::remove(temporary, ec);
+    return {};
+}
+
+std::string SaveFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    const fs::path target = SaveTarget(path);
+    std::error_code ec;
+    const fs::path directory = target.parent_path();
+
+    fs::path temporary;
+    std::string cause;
+    const int fd = CreateTemporary(target, temporary, cause);
+    if (fd < 0)
+        return cause;
 
     const auto fail = [&](const std::string& what, const std::string& cause) {
         CloseFile(fd);

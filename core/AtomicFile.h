@@ -13,6 +13,11 @@ namespace kest {
 // gone either way.
 std::string SaveFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Whether a save to `path` could begin: it is no folder and a temporary
+// file can be made beside it (made and removed again). The cause as a
+// sentence, empty when it could.
+std::string CheckSavable(const std::filesystem::path& path);
+
 // The path as UTF-8, for messages.
 std::string PathText(const std::filesystem::path& path);
 

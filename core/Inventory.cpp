@@ -1,5 +1,6 @@
 #include "Inventory.h"
 
+#include "PortName.h"
 #include "SiteFile.h"
 #include "Utf8Text.h"
 
@@ -157,19 +158,6 @@ private:
     int line_ = 1;
 };
 
-// COM names and USB serial numbers' prefix are matched as Windows matches
-// them, whatever their case; paths and URLs as written.
-std::string PortKey(const std::string& port)
-{
-    const std::string lower = Lower(port);
-    if (lower.size() > 3 && lower.compare(0, 3, "com") == 0 &&
-        std::all_of(lower.begin() + 3, lower.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return lower;
-    if (lower.compare(0, 4, "usb:") == 0)
-        return "usb:" + port.substr(4);
-    return port;
-}
-
 InventoryReading Refused(InventoryNote note)
 {
     InventoryReading reading;
@@ -190,36 +178,43 @@ fs::path Utf8Path(const std::string& text)
     return fs::path(std::u8string(text.begin(), text.end()));
 }
 
-} // namespace
-
-InventoryReading ParseInventoryText(std::string_view text, const fs::path& folder)
+// What makes a text no inventory at all, before its rows are looked at;
+// takes off a byte order mark.
+std::optional<InventoryNote> TextFault(std::string_view& text)
 {
     if (text.size() > InventoryMaxBytes)
-        return Refused({0, 0,
-                        "The file is larger than " +
-                            std::to_string(InventoryMaxBytes / (1024 * 1024)) +
-                            " MB, too large for an inventory."});
+        return InventoryNote{0, 0,
+                             "The file is larger than " +
+                                 std::to_string(InventoryMaxBytes / (1024 * 1024)) +
+                                 " MB, too large for an inventory."};
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     if (const auto bad = FirstInvalidUtf8(text)) {
         const std::string_view before = text.substr(0, *bad);
         const int line = 1 + int(std::count(before.begin(), before.end(), '\n'));
-        return Refused({line, 0,
-                        "The file is not UTF-8 text; save it from the spreadsheet as "
-                        "\"CSV UTF-8\"."});
+        return InventoryNote{line, 0,
+                             "The file is not UTF-8 text; save it from the spreadsheet as "
+                             "\"CSV UTF-8\"."};
     }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return Refused({0, 0,
-                        "The file is empty; an inventory starts with a header row "
-                        "naming the columns port, site and label."});
+        return InventoryNote{0, 0,
+                             "The file is empty; an inventory starts with a header row "
+                             "naming the columns port, site and label."};
+    return std::nullopt;
+}
 
-    InventoryReading reading;
-    std::vector<Record> records = CsvParser(text, reading.errors).Records();
-    if (records.empty() || records.front().bad)
-        return reading;
+// Where the needed columns are, by field index.
+struct Columns {
+    int port = 0;
+    int site = 0;
+    int label = 0;
+};
 
-    const Record& header = records.front();
-    const std::size_t syntaxErrors = reading.errors.size();
+// The header's names into `reading`; nothing, with its faults noted, when
+// a needed column is missing or a name is empty or given twice.
+std::optional<Columns> ReadHeader(const Record& header, InventoryReading& reading)
+{
+    const std::size_t before = reading.errors.size();
     std::map<std::string, int> index; // lower-case name to field index
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string name = Trimmed(header.fields[i].text);
@@ -238,101 +233,164 @@ InventoryReading ParseInventoryText(std::string_view text, const fs::path& folde
                                       std::string("The header has no column \"") + needed +
                                           "\"; an inventory needs port, site and label."});
     }
-    if (reading.errors.size() > syntaxErrors) {
+    if (reading.errors.size() > before)
+        return std::nullopt;
+    return Columns{index["port"], index["site"], index["label"]};
+}
+
+// One record as a row, its faults noted; `portLines` holds the line of
+// each port so far, by its key.
+InventoryRow ReadRow(const Record& record, const Columns& columns, const fs::path& folder,
+                     const std::vector<std::string>& names, std::map<std::string, int>& portLines,
+                     std::vector<InventoryNote>& errors)
+{
+    InventoryRow row;
+    row.line = record.line;
+    row.port = Trimmed(record.fields[std::size_t(columns.port)].text);
+    row.site = Trimmed(record.fields[std::size_t(columns.site)].text);
+    row.label = Trimmed(record.fields[std::size_t(columns.label)].text);
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        if (int(i) != columns.port && int(i) != columns.site && int(i) != columns.label)
+            row.extra.emplace_back(names[i], record.fields[i].text);
+    }
+    if (row.port.empty()) {
+        errors.push_back({record.line, columns.port + 1, "No port given."});
+    } else {
+        const auto [earlier, first] = portLines.emplace(PortKey(row.port), record.line);
+        if (!first)
+            errors.push_back({record.line, columns.port + 1,
+                              "The port " + row.port + " is the port of line " +
+                                  std::to_string(earlier->second) +
+                                  " too; each Kest needs a port of its own."});
+    }
+    if (row.site.empty()) {
+        errors.push_back({record.line, columns.site + 1, "No site file given."});
+    } else {
+        const fs::path site = Utf8Path(row.site);
+        row.sitePath = site.is_absolute() ? site : folder / site;
+    }
+    return row;
+}
+
+// A record whose fields do not match the header's, noted; a blank line is
+// no row and no fault.
+bool RowShaped(const Record& record, const Record& header, std::vector<InventoryNote>& errors)
+{
+    if (record.bad)
+        return false;
+    if (std::all_of(record.fields.begin(), record.fields.end(),
+                    [](const Field& f) { return Trimmed(f.text).empty(); }))
+        return false; // as spreadsheets leave at the end
+    if (record.fields.size() == header.fields.size())
+        return true;
+    const bool few = record.fields.size() < header.fields.size();
+    errors.push_back({record.line, int(std::min(record.fields.size(), header.fields.size())) + 1,
+                      std::to_string(record.fields.size()) + " fields where the header has " +
+                          std::to_string(header.fields.size()) +
+                          (few ? "; a comma or a column is missing."
+                               : "; a field with a comma in it needs quotes.")});
+    return false;
+}
+
+// The rows are kept when there are errors, for their site files to be
+// checked in the same pass.
+InventoryReading Parse(std::string_view text, const fs::path& folder)
+{
+    if (std::optional<InventoryNote> fault = TextFault(text))
+        return Refused(std::move(*fault));
+
+    InventoryReading reading;
+    std::vector<Record> records = CsvParser(text, reading.errors).Records();
+    if (records.empty() || records.front().bad)
+        return reading;
+    const Record& header = records.front();
+    const std::optional<Columns> columns = ReadHeader(header, reading);
+    if (!columns) {
         SortByPlace(reading.errors);
         return reading; // without its columns, no row can be checked
     }
 
-    const int portColumn = index["port"];
-    const int siteColumn = index["site"];
-    const int labelColumn = index["label"];
     std::map<std::string, int> portLines;
     std::vector<InventoryRow> rows;
     for (std::size_t r = 1; r < records.size(); ++r) {
-        const Record& record = records[r];
-        if (record.bad)
-            continue;
-        if (std::all_of(record.fields.begin(), record.fields.end(),
-                        [](const Field& f) { return Trimmed(f.text).empty(); }))
-            continue; // a blank line, as spreadsheets leave at the end
-        if (record.fields.size() != header.fields.size()) {
-            const bool few = record.fields.size() < header.fields.size();
-            reading.errors.push_back(
-                {record.line, int(std::min(record.fields.size(), header.fields.size())) + 1,
-                 std::to_string(record.fields.size()) + " fields where the header has " +
-                     std::to_string(header.fields.size()) +
-                     (few ? "; a comma or a column is missing."
-                          : "; a field with a comma in it needs quotes.")});
-            continue;
-        }
-        InventoryRow row;
-        row.line = record.line;
-        row.port = Trimmed(record.fields[std::size_t(portColumn)].text);
-        row.site = Trimmed(record.fields[std::size_t(siteColumn)].text);
-        row.label = Trimmed(record.fields[std::size_t(labelColumn)].text);
-        for (std::size_t i = 0; i < record.fields.size(); ++i) {
-            if (int(i) != portColumn && int(i) != siteColumn && int(i) != labelColumn)
-                row.extra.emplace_back(reading.columns[i], record.fields[i].text);
-        }
-        if (row.port.empty()) {
-            reading.errors.push_back({record.line, portColumn + 1, "No port given."});
-        } else {
-            const auto [earlier, first] = portLines.emplace(PortKey(row.port), record.line);
-            if (!first)
-                reading.errors.push_back({record.line, portColumn + 1,
-                                          "The port " + row.port + " is the port of line " +
-                                              std::to_string(earlier->second) +
-                                              " too; each Kest needs a port of its own."});
-        }
-        if (row.site.empty()) {
-            reading.errors.push_back({record.line, siteColumn + 1, "No site file given."});
-        } else {
-            const fs::path site = Utf8Path(row.site);
-            row.sitePath = site.is_absolute() ? site : folder / site;
-        }
-        rows.push_back(std::move(row));
+        if (RowShaped(records[r], header, reading.errors))
+            rows.push_back(
+                ReadRow(records[r], *columns, folder, reading.columns, portLines, reading.errors));
     }
     if (rows.empty() && reading.errors.empty())
         reading.errors.push_back({0, 0,
                                   "The inventory lists no Kest: it has a header row and "
                                   "nothing else."});
     SortByPlace(reading.errors);
-    if (reading.errors.empty())
-        reading.rows = std::move(rows);
+    reading.rows = std::move(rows);
     return reading;
 }
 
-InventoryReading ReadInventoryFile(const fs::path& path)
+// The file's text, or what keeps it from being read.
+std::optional<InventoryNote> ReadText(const fs::path& path, std::string& text)
 {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec) {
         if (ec == std::errc::no_such_file_or_directory)
-            return Refused({0, 0, "The file does not exist."});
-        return Refused({0, 0, "The file cannot be read: " + ec.message() + "."});
+            return InventoryNote{0, 0, "The file does not exist."};
+        return InventoryNote{0, 0, "The file cannot be read: " + ec.message() + "."};
     }
     if (fs::is_directory(status))
-        return Refused({0, 0, "This is a folder, not an inventory."});
+        return InventoryNote{0, 0, "This is a folder, not an inventory."};
     if (!fs::is_regular_file(status))
-        return Refused({0, 0, "This is not a regular file, so it is not an inventory."});
+        return InventoryNote{0, 0, "This is not a regular file, so it is not an inventory."};
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Refused(
-            {0, 0,
-             std::string("The file cannot be read: ") + std::strerror(errno ? errno : EIO) + "."});
-    std::string text(InventoryMaxBytes + 1, '\0');
+        return InventoryNote{0, 0,
+                             std::string("The file cannot be read: ") +
+                                 std::strerror(errno ? errno : EIO) + "."};
+    text.assign(InventoryMaxBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad())
-        return Refused(
-            {0, 0,
-             std::string("Reading the file failed: ") + std::strerror(errno ? errno : EIO) + "."});
+        return InventoryNote{0, 0,
+                             std::string("Reading the file failed: ") +
+                                 std::strerror(errno ? errno : EIO) + "."};
     text.resize(static_cast<std::size_t>(in.gcount()));
+    return std::nullopt;
+}
+
+fs::path FolderOf(const fs::path& path)
+{
     fs::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
-    return ParseInventoryText(text, folder);
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+} // namespace
+
+InventoryReading ParseInventoryText(std::string_view text, const fs::path& folder)
+{
+    InventoryReading reading = Parse(text, folder);
+    if (!reading.errors.empty())
+        reading.rows.clear();
+    return reading;
+}
+
+InventoryReading ReadInventoryFile(const fs::path& path)
+{
+    std::string text;
+    if (std::optional<InventoryNote> fault = ReadText(path, text))
+        return Refused(std::move(*fault));
+    return ParseInventoryText(text, FolderOf(path));
+}
+
+InventoryReading ReadInventoryWithSites(const fs::path& path)
+{
+    std::string text;
+    if (std::optional<InventoryNote> fault = ReadText(path, text))
+        return Refused(std::move(*fault));
+    InventoryReading reading = Parse(text, FolderOf(path));
+    std::vector<InventoryRow> rows = reading.rows;
+    CheckInventorySites(reading);
+    reading.rows = std::move(rows);
+    return reading;
 }
 
 void CheckInventorySites(InventoryReading& reading)
@@ -343,11 +401,14 @@ void CheckInventorySites(InventoryReading& reading)
             siteColumn = int(i) + 1;
     }
     for (const InventoryRow& row : reading.rows) {
+        if (row.sitePath.empty())
+            continue; // no site given, noted already
         const SiteFileReading site = ReadSiteFile(row.sitePath);
         if (site.error)
             reading.errors.push_back(
                 {row.line, siteColumn.value_or(0), SiteFileNoteText(row.site, *site.error)});
     }
+    SortByPlace(reading.errors);
     if (!reading.errors.empty())
         reading.rows.clear();
 }

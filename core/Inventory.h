@@ -47,6 +47,11 @@ InventoryReading ReadInventoryFile(const std::filesystem::path& path);
 // Reads each row's site file as the window opens it and adds an error at
 // the row's site column for every one that would be refused.
 void CheckInventorySites(InventoryReading& reading);
+// Both in one pass: every fault of the inventory and of the site files of
+// the rows it could read, in the file's order. Unlike the others it keeps
+// the rows it read when there are errors, for a caller that checks more of
+// each before it names every fault at once.
+InventoryReading ReadInventoryWithSites(const std::filesystem::path& path);
 
 // "fleet.csv, line 4, column 2: …"
 std::string InventoryNoteText(const std::string& file, const InventoryNote& note);

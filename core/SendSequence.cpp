@@ -38,6 +38,7 @@ void SendSequence::SendConfiguration()
     }
 
     written_ = 0;
+    unconfirmed_ = false;
     bytesWritten_ = 0;
 
     SendFrame(BuildModeFrame(1));
@@ -66,8 +67,36 @@ void SendSequence::SendConfiguration()
     }
 }
 
+namespace {
+
+std::wstring Ordinal(int n)
+{
+    const int last = n % 10;
+    const wchar_t* suffix = n % 100 / 10 == 1 ? L"th"
+                            : last == 1       ? L"st"
+                            : last == 2       ? L"nd"
+                            : last == 3       ? L"rd"
+                                              : L"th";
+    return std::to_wstring(n) + suffix;
+}
+
+} // namespace
+
 std::wstring SendSequence::StoppedMidwayNote() const
 {
+    if (unconfirmed_) {
+        const std::wstring held = L"The Kest received " + std::to_wstring(written_) + L" or " +
+                                  std::to_wstring(written_ + 1) + L" of the " +
+                                  std::to_wstring(FrameCount) + L" frames (";
+        const std::wstring next = Ordinal(written_ + 1);
+        const std::wstring confirmed =
+            written_ == 0   ? L"no frame confirmed; the " + next + L" may have arrived"
+            : written_ == 1 ? L"1 frame confirmed; the " + next + L" may have arrived"
+                            : std::to_wstring(written_) + L" frames confirmed; the " + next +
+                                  L" may have arrived";
+        return held + confirmed +
+               L"): send the whole configuration again to leave it in a known state.";
+    }
     // Without the closing mode frame the device is left between two states.
     if (written_ == 0 || written_ == FrameCount)
         return {};
@@ -86,16 +115,28 @@ void SendSequence::SendFrame(const ConfigurationFrame& frame)
     // The safe point: the last frame is closed and released.
     if (stop_ && stop_->Requested())
         throw SendStopped();
+    bool handing = false;
     try {
         port_.SetPortOpen(true);
         if (port_.GetPortOpen()) {
+            handing = true;
             port_.SetOutput(bytes);
+            handing = false;
             ++written_; // the device has it, whatever the close does
             bytesWritten_ += static_cast<long long>(bytes.size());
+            lastFrameBytes_ = static_cast<long long>(bytes.size());
             pause_.Wait(FramePause);
             port_.SetPortOpen(false);
         }
     } catch (...) {
+        if (handing && written_ > 0 && port_.EarlierOutputInDoubt()) {
+            // The frame before was taken, then perhaps dropped unread.
+            --written_;
+            bytesWritten_ -= lastFrameBytes_;
+            unconfirmed_ = true;
+        } else {
+            unconfirmed_ = handing && port_.OutputMayHaveArrived();
+        }
         // Left open, the port would stay held and every later send would fail.
         CloseAfterError();
         throw;

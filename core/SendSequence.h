@@ -37,6 +37,9 @@ public:
     // What the device took in the current or last send: a frame counts once
     // the port has taken it, whatever its close does.
     [[nodiscard]] int FramesWritten() const { return written_; }
+    // 1 when the frame after them was handed over and its write failed
+    // unconfirmed: the device may hold it too.
+    [[nodiscard]] int FramesUnconfirmed() const { return unconfirmed_ ? 1 : 0; }
     [[nodiscard]] long long BytesWritten() const { return bytesWritten_; }
 
 private:
@@ -50,7 +53,9 @@ private:
     MessagePresenter& messages_;
     const StopRequest* stop_ = nullptr;
     int written_ = 0; // frames written by the current or last send
+    bool unconfirmed_ = false;
     long long bytesWritten_ = 0;
+    long long lastFrameBytes_ = 0;
 };
 
 } // namespace kest

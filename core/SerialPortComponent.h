@@ -15,6 +15,12 @@ public:
     virtual void SetPortOpen(bool open) = 0;
     [[nodiscard]] virtual bool GetPortOpen() const = 0;
     virtual void SetOutput(const std::vector<std::uint8_t>& bytes) = 0;
+    // After a SetOutput that threw: whether its bytes had been handed over
+    // and may have reached the device all the same.
+    [[nodiscard]] virtual bool OutputMayHaveArrived() const { return false; }
+    // And whether the device may have lost the output before it, which had
+    // been taken.
+    [[nodiscard]] virtual bool EarlierOutputInDoubt() const { return false; }
 };
 
 } // namespace kest

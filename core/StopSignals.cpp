@@ -106,6 +106,11 @@ const char* StopSignals::Name() const
     }
 }
 
+int StopSignals::Number() const
+{
+    return int(received);
+}
+
 int StopSignals::WakeFd() const
 {
 #ifdef _WIN32

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] bool Requested() const override;
     // The first signal's name ("SIGTERM"), empty while there was none.
     [[nodiscard]] const char* Name() const;
+    // The first signal's number, 0 while there was none: to pass it on.
+    [[nodiscard]] int Number() const;
     // Readable once a signal came, for an event loop to watch; -1 where the
     // system has no such descriptor (Windows).
     [[nodiscard]] int WakeFd() const;

@@ -29,6 +29,7 @@ lintian
 poppler-utils
 python3-jsonschema
 ansible-core
+openssh-client
 shared-mime-info
 bash-completion
 man-db
@@ -41,7 +42,14 @@ sredird
 clang-14
 libclang-rt-14-dev
 llvm-14
+qt6-l10n-tools
+qt6-tools-dev
+qt6-translations-l10n
+locales
 "
+
+# The languages the tool speaks besides English, which the tests run it in.
+LOCALES="de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8"
 
 # The Windows cross-build (make windows) needs these besides: the compiler,
 # Wine to run the tests, nsis for CPack's installer (makensis), and what
@@ -62,21 +70,36 @@ for p in $PACKAGES; do
     status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
     [ "$status" = "installed" ] || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
+missing_locales=""
+for l in $LOCALES; do
+    # locale -a lists "de_DE.utf8" for "de_DE.UTF-8".
+    short=$(printf '%s' "$l" | sed 's/UTF-8$/utf8/')
+    locale -a 2>/dev/null | grep -qx "$short" || missing_locales="$missing_locales $l"
+done
+[ -z "$missing" ] && [ -z "$missing_locales" ] && exit 0
 
-echo "Installing:$missing"
+echo "Installing:$missing$missing_locales"
 . "$(dirname "$0")/as-root.sh"
 if [ "$as_root" = none ]; then
-    echo "These Debian packages are missing:$missing" >&2
+    echo "These Debian packages or locales are missing:$missing$missing_locales" >&2
     echo "Install them as root, for example:" >&2
     echo "  sudo apt-get install$missing" >&2
     echo "or run this command again as root." >&2
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-$as_root apt-get update -q
-# shellcheck disable=SC2086
-$as_root apt-get install -y -q --no-install-recommends $missing
+if [ -n "$missing" ]; then
+    $as_root apt-get update -q
+    # shellcheck disable=SC2086
+    $as_root apt-get install -y -q --no-install-recommends $missing
+fi
+if [ -n "$missing_locales" ]; then
+    for l in $missing_locales; do
+        $as_root sed -i "s/^# *\($l UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | $as_root tee -a /etc/locale.gen >/dev/null
+    done
+    $as_root locale-gen
+fi
 
 # The tests start ser2net themselves, on their own ports; the service the
 # package enables would offer this machine's serial ports to every local

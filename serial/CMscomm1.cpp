@@ -79,12 +79,16 @@ void CMscomm1::Open()
 
 void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
 {
+    mayHaveArrived_ = false;
+    earlierInDoubt_ = false;
     if (!GetPortOpen())
         throw SerialPortError(QStringLiteral("Could not write to %1: the port is not open.")
                                   .arg(opener_.Resolver().NameFor(portNumber_)));
     try {
         line_->Write(bytes, WriteTimeout);
     } catch (const LineFailure& failure) {
+        mayHaveArrived_ = failure.mayHaveArrived;
+        earlierInDoubt_ = failure.earlierInDoubt;
         Fail(QStringLiteral("write to"), failure);
     }
 }

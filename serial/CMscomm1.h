@@ -25,6 +25,8 @@ public:
     void SetPortOpen(bool open) override;
     [[nodiscard]] bool GetPortOpen() const override;
     void SetOutput(const std::vector<std::uint8_t>& bytes) override;
+    [[nodiscard]] bool OutputMayHaveArrived() const override { return mayHaveArrived_; }
+    [[nodiscard]] bool EarlierOutputInDoubt() const override { return earlierInDoubt_; }
 
     // Looks the device up again at the next open. Between two calls the port
     // number keeps its device, so that a send never switches devices midway
@@ -65,6 +67,8 @@ private:
     QString target_;
     bool resolved_ = false;
     bool claimed_ = false;
+    bool mayHaveArrived_ = false;
+    bool earlierInDoubt_ = false;
     OwnLockFile lock_;
     std::unique_ptr<SerialLine> line_;
     std::unique_ptr<SerialLine> held_; // open between the frames of a claimed send

@@ -28,6 +28,7 @@ SendOutcome RunClaimedSend(CMscomm1& port, SendSequence& sequence)
         outcome.error = QString::fromUtf8(e.what());
     }
     outcome.framesWritten = sequence.FramesWritten();
+    outcome.framesUnconfirmed = sequence.FramesUnconfirmed();
     outcome.bytesWritten = sequence.BytesWritten();
     if (outcome.failure != SendOutcome::Failure::None) {
         const QString note = QString::fromStdWString(sequence.StoppedMidwayNote());

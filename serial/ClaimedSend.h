@@ -23,6 +23,9 @@ struct SendOutcome {
     // holds now; empty without a failure.
     QString error;
     int framesWritten = 0;
+    // 1 when the frame after them was handed over unconfirmed and may have
+    // arrived too.
+    int framesUnconfirmed = 0;
     long long bytesWritten = 0;
 };
 

@@ -1,14 +1,14 @@
 #include "NetworkLine.h"
 
+#include "LineWait.h"
+#include "PortName.h"
 #include "QtText.h"
 #include "ReadingLine.h"
 #include "Telnet.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QRegularExpression>
-#include <QSocketNotifier>
-#include <QTimer>
+#include <QScopeGuard>
 
 #include <condition_variable>
 #include <cstring>
@@ -56,7 +56,7 @@ QString NetworkAddress::Url() const
 
 bool IsNetworkPort(const QString& text)
 {
-    return text.contains(QLatin1String("://"));
+    return ReadPortName(text.toStdString()).kind == PortName::Kind::Network;
 }
 
 std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& error)
@@ -205,21 +205,9 @@ PortFault FaultOf(int e)
     return PortFault::Resource;
 }
 
-// Turns the event loop, without user input, until `ready` says so or the
-// deadline passes; the socket wakes it when it can be read or written.
-template <typename Ready>
-void WaitUntil(Socket s, QSocketNotifier::Type type, const QDeadlineTimer& deadline, Ready ready)
+WaitWake On(Socket s, QSocketNotifier::Type type)
 {
-    QEventLoop loop;
-    QSocketNotifier notifier(qintptr(s), type);
-    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!ready() && !deadline.hasExpired()) {
-        timer.start(std::chrono::milliseconds(deadline.remainingTime()));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    return WaitWake::On(qintptr(s), type);
 }
 
 // The system's resolver blocks for as long as its own timeouts say; on a
@@ -263,20 +251,11 @@ std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadli
         r->finished = true;
         r->done.notify_all();
     }).detach();
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-    tick.start(5);
-    for (;;) {
-        {
-            const std::lock_guard lock(r->mutex);
-            if (r->finished)
-                return r;
-        }
-        if (deadline.hasExpired())
-            return r;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+    WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(5)), [&] {
+        const std::lock_guard lock(r->mutex);
+        return r->finished;
+    });
+    return r;
 }
 
 class NetworkLine : public SerialLine, public ReadingLine {
@@ -315,51 +294,49 @@ public:
         // What the server sent since: a close or a reset shows here, before
         // a frame goes into a connection that is gone.
         Take();
-        FailIfClosed();
+        if (ended_) {
+            // A raw server that closes with unread bytes resets the
+            // connection: a reset (not a close) may have dropped the last frame.
+            if (!telnet && !closed_ && acknowledgedWrites_ > 0)
+                ended_->earlierInDoubt = true;
+            ThrowEnded(false);
+        }
         QByteArray out = telnet ? telnet::Escaped(bytes)
                                 : QByteArray(reinterpret_cast<const char*>(bytes.data()),
                                              qsizetype(bytes.size()));
-        if (telnet)
-            out += session_.Check();
-        const QDeadlineTimer deadline(timeout);
-        const qsizetype left = Send(out, deadline);
-        if (left > 0)
-            throw Failure(StalledWrite(left, out.size(), timeout));
+        behind_ = 0;
         if (telnet) {
-            WaitUntil(socket_, QSocketNotifier::Read, deadline, [&] {
-                Take();
-                return session_.Checked() || closed_;
-            });
-            if (!session_.Checked()) {
-                FailIfClosed();
-                throw Failure(LineFailure(PortFault::Timeout, session_.Waiting()));
-            }
+            const QByteArray check = session_.Check();
+            behind_ = check.size();
+            out += check;
+        }
+        const QDeadlineTimer deadline(timeout);
+        writing_ = true;
+        const auto written = qScopeGuard([&] { writing_ = false; });
+        const qsizetype left = Send(out, deadline);
+        if (left == out.size()) {
+            // Nothing of the frame left this machine.
+            if (ended_)
+                ThrowEnded(false);
+            throw Failure(StalledWrite(left, out.size(), timeout));
+        }
+        if (left == 0 && Confirm(deadline)) {
+            ++acknowledgedWrites_;
             return;
         }
-#ifdef Q_OS_LINUX
-        // Until the server's system has the frame: a server that stopped
-        // reading leaves it unacknowledged once its buffers are full.
-        int unacknowledged = 0;
-        const auto acknowledged = [&] {
-            return ::ioctl(socket_, SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0;
-        };
-        if (!acknowledged()) {
-            QEventLoop loop;
-            QTimer tick;
-            QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-            tick.start(1);
-            while (!acknowledged() && !deadline.hasExpired())
-                loop.exec(QEventLoop::ExcludeUserInputEvents);
-            if (unacknowledged > 0)
-                throw Failure(StalledWrite(unacknowledged, out.size(), timeout));
-        }
-#endif
+        const bool arrived = MayHaveArrived();
+        if (!arrived)
+            Abort();
+        if (ended_)
+            ThrowEnded(arrived);
+        LineFailure failure =
+            telnet ? LineFailure(PortFault::Timeout, session_.Waiting(Slow(timeout), timeout))
+                   : StalledWrite(left + Unacknowledged().value_or(0), out.size(), timeout);
+        failure.mayHaveArrived = arrived;
+        throw Failure(failure);
     }
 
-    void Close() override
-    {
-        Drop();
-    }
+    void Close() override { Drop(); }
 
     QByteArray Read(std::chrono::milliseconds wait) override
     {
@@ -370,11 +347,12 @@ public:
             Take();
             data += address_.kind == NetworkAddress::Kind::Rfc2217 ? session_.TakeData()
                                                                    : std::exchange(raw_, {});
-            return !data.isEmpty() || closed_;
+            return !data.isEmpty() || ended_;
         };
-        WaitUntil(socket_, QSocketNotifier::Read, QDeadlineTimer(wait), arrived);
-        if (data.isEmpty())
-            FailIfClosed();
+        WaitUntil(QDeadlineTimer(wait), On(socket_, QSocketNotifier::Read), arrived);
+        // What came before a close or a reset is read first.
+        if (data.isEmpty() && ended_)
+            ThrowEnded(false);
         return data;
     }
 
@@ -391,11 +369,112 @@ private:
         return failure;
     }
 
-    void FailIfClosed()
+    [[noreturn]] void ThrowEnded(bool mayHaveArrived)
     {
-        if (closed_)
-            Fail(PortFault::Resource,
-                 QStringLiteral("the server closed the connection") + Saying());
+        LineFailure failure = *ended_;
+        failure.mayHaveArrived = mayHaveArrived;
+        Drop();
+        throw failure;
+    }
+
+    // Notes why the connection cannot go on; the first cause is the one.
+    void End(const LineFailure& failure)
+    {
+        if (!ended_)
+            ended_ = failure;
+    }
+
+    // Until the frame is confirmed: the server has answered the request
+    // behind it (rfc2217), or its system has acknowledged every byte
+    // (socket, where the system tells). A close seen before the frame's
+    // bytes were acknowledged does not end the wait: a server that closed
+    // only its sending half may still read them.
+    bool Confirm(const QDeadlineTimer& deadline)
+    {
+        if (address_.kind == NetworkAddress::Kind::Rfc2217) {
+            return WaitUntil(deadline, On(socket_, QSocketNotifier::Read),
+                             [&] {
+                                 Take();
+                                 return session_.Checked() || (ended_ && !WaitingAfterClose());
+                             }) &&
+                   // An answer that changed the line confirms nothing.
+                   session_.Checked() &&
+                   session_.state() != telnet::ComPortSession::State::Failed;
+        }
+#ifdef Q_OS_LINUX
+        return WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(1)),
+                         [&] {
+                             Take();
+                             return FrameAcknowledged() || (ended_ && !WaitingAfterClose());
+                         }) &&
+               FrameAcknowledged();
+#else
+        return true;
+#endif
+    }
+
+    // Whether a close came before the server's system had the frame, and
+    // nothing (neither its acknowledgement nor a reset) has told since.
+    bool WaitingAfterClose()
+    {
+        if (!closed_ || !closedBeforeFrame_ || resetAfterClose_ || FrameAcknowledged())
+            return false;
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(socket_, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &size) ==
+                0 &&
+            error != 0)
+            resetAfterClose_ = true;
+        return !resetAfterClose_;
+    }
+
+    // The bytes the server's system has not acknowledged; empty where the
+    // system does not tell.
+    std::optional<int> Unacknowledged() const
+    {
+#ifdef Q_OS_LINUX
+        int unacknowledged = 0;
+        if (::ioctl(socket_, SIOCOUTQ, &unacknowledged) == 0)
+            return unacknowledged;
+#endif
+        return std::nullopt;
+    }
+
+    bool FrameAcknowledged() const
+    {
+        const std::optional<int> unacknowledged = Unacknowledged();
+        return unacknowledged && *unacknowledged <= behind_;
+    }
+
+    // For a frame handed over and not confirmed: whether it may have reached
+    // the device. Not when the server's system never acknowledged it and
+    // the server closed before it came or nothing came back in time (the
+    // connection is then aborted, so that the system drops it); a server
+    // that reset the connection may have read it first.
+    bool MayHaveArrived()
+    {
+        if (!Unacknowledged() || FrameAcknowledged())
+            return true;
+        if (closed_ && closedBeforeFrame_)
+            return false;
+        return ended_.has_value();
+    }
+
+    // Closes so that the system sends nothing more of what it holds.
+    void Abort() noexcept
+    {
+        linger now{};
+        now.l_onoff = 1;
+        now.l_linger = 0;
+        ::setsockopt(socket_, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&now),
+                     sizeof now);
+    }
+
+    // Whether a server that kept us waiting was on its way with an answer:
+    // in the middle of one, or still sending in the second half of the wait.
+    bool Slow(std::chrono::milliseconds waited) const
+    {
+        return session_.InCommand() || (heard_.isValid() && heard_.elapsed() < waited.count() / 2);
     }
 
     // What the server said before it closed, as far as it is text.
@@ -413,6 +492,9 @@ private:
     void Drop() noexcept
     {
         closed_ = false;
+        closedBeforeFrame_ = false;
+        resetAfterClose_ = false;
+        ended_.reset();
         said_.clear();
         if (socket_ != NoSocket)
             CloseSocket(std::exchange(socket_, NoSocket));
@@ -467,7 +549,7 @@ private:
 #endif
                         return done;
                     };
-                    WaitUntil(s, QSocketNotifier::Write, deadline, connected);
+                    WaitUntil(deadline, On(s, QSocketNotifier::Write), connected);
                     if (!done) {
                         timedOut = true;
                     } else {
@@ -488,6 +570,9 @@ private:
 #endif
                 socket_ = s;
                 session_ = {};
+                acknowledgedWrites_ = 0;
+                heardBytes_ = 0;
+                heard_.invalidate();
                 return;
             }
             CloseSocket(s);
@@ -503,7 +588,8 @@ private:
     }
 
     // Hands the bytes over in one write where the system takes them so;
-    // returns how many it did not take in time.
+    // returns how many it did not take, in time or before the connection
+    // failed.
     qsizetype Send(const QByteArray& out, const QDeadlineTimer& deadline)
     {
         qsizetype done = 0;
@@ -529,21 +615,23 @@ private:
             }
             return true;
         };
-        if (!take())
-            WaitUntil(socket_, QSocketNotifier::Write, deadline, take);
+        WaitUntil(deadline, On(socket_, QSocketNotifier::Write), take);
         if (error != 0)
-            Fail(FaultOf(error), ErrorCause(error));
+            End(LineFailure(FaultOf(error), ErrorCause(error)));
         return out.size() - done;
     }
 
-    // Reads what the server sent without waiting and answers it. Throws for
-    // a connection that is gone or a server that broke the protocol.
+    // Reads what the server sent, without waiting and at most a turn's
+    // worth, so that a flood is taken in turns, and answers it; notes a
+    // connection that is gone or a server that broke the protocol.
     void Take()
     {
         char buffer[512];
-        while (!closed_) {
+        qsizetype taken = 0;
+        while (!ended_ && taken < ReadingLine::MaxRead) {
             const auto n = ::recv(socket_, buffer, int(sizeof buffer), 0);
             if (n > 0) {
+                taken += n;
                 if (address_.kind != NetworkAddress::Kind::Rfc2217) {
                     said_.append(
                         QByteArray(buffer, qsizetype(n)).left(telnet::MaxSaid - said_.size()));
@@ -552,9 +640,16 @@ private:
                     continue; // a sender's device sends nothing it needs
                 }
                 const QByteArray answer = session_.Receive(QByteArray(buffer, qsizetype(n)));
-                if (session_.state() == telnet::ComPortSession::State::Failed)
-                    Fail(session_.SettingRefused() ? PortFault::Unsupported : PortFault::Other,
-                         session_.Failure());
+                if (session_.CommandBytes() != heardBytes_) {
+                    heardBytes_ = session_.CommandBytes();
+                    heard_.start();
+                }
+                if (session_.state() == telnet::ComPortSession::State::Failed) {
+                    End(LineFailure(session_.SettingRefused() ? PortFault::Unsupported
+                                                              : PortFault::Other,
+                                    session_.Failure()));
+                    return;
+                }
                 if (!answer.isEmpty())
                     Send(answer, QDeadlineTimer(timeout_));
                 continue;
@@ -562,6 +657,9 @@ private:
             if (n == 0) {
                 // Told only once what came before it has counted.
                 closed_ = true;
+                closedBeforeFrame_ = writing_ && Unacknowledged() && !FrameAcknowledged();
+                End(LineFailure(PortFault::Resource,
+                                QStringLiteral("the server closed the connection") + Saying()));
                 return;
             }
             const int e = LastError();
@@ -571,7 +669,7 @@ private:
 #endif
             if (WouldBlock(e))
                 return;
-            Fail(FaultOf(e), ErrorCause(e) + Saying());
+            End(LineFailure(FaultOf(e), ErrorCause(e) + Saying()));
         }
     }
 
@@ -581,12 +679,13 @@ private:
         Send(session_.Start(), deadline);
         const auto ready = [&] {
             Take();
-            return session_.state() == telnet::ComPortSession::State::Ready || closed_;
+            return session_.state() == telnet::ComPortSession::State::Ready || ended_;
         };
-        WaitUntil(socket_, QSocketNotifier::Read, deadline, ready);
+        WaitUntil(deadline, On(socket_, QSocketNotifier::Read), ready);
         if (session_.state() != telnet::ComPortSession::State::Ready) {
-            FailIfClosed();
-            Fail(PortFault::Timeout, session_.Waiting());
+            if (ended_)
+                ThrowEnded(false);
+            Fail(PortFault::Timeout, session_.Waiting(Slow(timeout_), timeout_));
         }
     }
 
@@ -597,6 +696,16 @@ private:
     NetworkAddress address_;
     Socket socket_ = NoSocket;
     bool closed_ = false; // the server's end is closed
+    // The close came while the frame being written was not acknowledged,
+    // and a reset followed it.
+    bool closedBeforeFrame_ = false;
+    bool resetAfterClose_ = false;
+    bool writing_ = false;
+    int acknowledgedWrites_ = 0;
+    qsizetype behind_ = 0;             // bytes sent behind the frame being written
+    std::optional<LineFailure> ended_; // why the connection cannot go on
+    qint64 heardBytes_ = 0;            // of the server's Telnet commands
+    QElapsedTimer heard_;              // since the last of them
     telnet::ComPortSession session_;
 };
 

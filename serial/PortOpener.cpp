@@ -93,9 +93,15 @@ std::unique_ptr<Line> PortOpener::Open(int portNumber, const QString& device, Ow
                 throw SerialPortError(NoDeviceText(portNumber, ports), PortFault::NotFound);
         }
 #endif
-        throw Failure(portNumber, device,
-                      IsNetworkPort(device) ? QStringLiteral("connect to") : QStringLiteral("open"),
-                      failure);
+        if (!IsNetworkPort(device))
+            throw Failure(portNumber, device, QStringLiteral("open"), failure);
+        const SerialPortError error =
+            Failure(portNumber, device, QStringLiteral("connect to"), failure);
+        // A server that never answers is, for a script, as absent as one that
+        // refuses: no device at that address.
+        if (failure.fault == PortFault::Timeout)
+            throw SerialPortError(error.text(), PortFault::NotFound);
+        throw error;
     }
     return line;
 }
@@ -104,7 +110,8 @@ SerialPortError PortOpener::Failure(int portNumber, const QString& device, const
                                     const LineFailure& failure) const
 {
     if (IsNetworkPort(device))
-        return SerialPortError(NetworkErrorText(device, action, failure.fault, failure.cause));
+        return SerialPortError(NetworkErrorText(device, action, failure.fault, failure.cause),
+                               failure.fault);
     return SerialPortError(
         PortErrorText(resolver_->NameFor(portNumber), device, action, failure.fault, failure.cause),
         failure.fault);

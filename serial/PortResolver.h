@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ConfigurationModel.h"
+#include "PortName.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -23,14 +26,14 @@ inline QString ComPortName(int portNumber)
 // other text. Whether the tool has that port is the caller's question.
 inline std::optional<int> ParseComPortName(const QString& text)
 {
-    if (text.size() < 4 || !text.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
-        return std::nullopt;
-    // Digits only: toInt alone would take "+3" and " 3".
-    if (!std::all_of(text.begin() + 3, text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    bool ok = false;
-    const int number = text.mid(3).toInt(&ok);
-    return ok ? std::optional<int>(number) : std::nullopt;
+    const PortName name = ReadPortName(text.toStdString());
+    return name.kind == PortName::Kind::Com ? std::optional<int>(name.comNumber) : std::nullopt;
+}
+
+// The ports the window lists, as help texts name them: "COM1 … COM12".
+inline QString ComPortRange()
+{
+    return ComPortName(1) + QStringLiteral(" … ") + ComPortName(PortCount);
 }
 
 // A port as messages name it: "COM3 (/dev/ttyUSB0)", or the one name where

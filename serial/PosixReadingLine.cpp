@@ -2,9 +2,7 @@
 
 #include "PosixDevice.h"
 
-#include <QEventLoop>
-#include <QSocketNotifier>
-#include <QTimer>
+#include "LineWait.h"
 
 #include <cerrno>
 #include <utility>
@@ -40,15 +38,15 @@ public:
 
     QByteArray Read(std::chrono::milliseconds wait) override
     {
-        QByteArray bytes = Take();
-        if (!bytes.isEmpty())
-            return bytes;
-        QEventLoop loop;
-        QSocketNotifier readable(fd_, QSocketNotifier::Read);
-        QObject::connect(&readable, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-        QTimer::singleShot(wait, &loop, &QEventLoop::quit);
-        loop.exec();
-        return Take();
+        QByteArray bytes;
+        WaitUntil(
+            QDeadlineTimer(wait), WaitWake::On(fd_, QSocketNotifier::Read),
+            [&] {
+                bytes = Take();
+                return !bytes.isEmpty();
+            },
+            QEventLoop::AllEvents);
+        return bytes;
     }
 
 private:

@@ -2,11 +2,9 @@
 
 #include "PosixDevice.h"
 
-#include <QDeadlineTimer>
-#include <QEventLoop>
+#include "LineWait.h"
+
 #include <QScopeGuard>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <cerrno>
 #include <utility>
@@ -21,22 +19,6 @@ namespace {
 
 // Long enough for a full output buffer at 19200 bits per second.
 constexpr std::chrono::milliseconds DrainTimeout{2000};
-
-// Turns the event loop, without user input, until `ready` says so or the
-// deadline passes; `fd` wakes it when it can take data.
-template <typename Ready> void WaitUntil(int fd, const QDeadlineTimer& deadline, Ready ready)
-{
-    QEventLoop loop;
-    QSocketNotifier writable(fd, QSocketNotifier::Write);
-    QObject::connect(&writable, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!ready() && !deadline.hasExpired()) {
-        timer.start(std::chrono::milliseconds(deadline.remainingTime()));
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-}
 
 // A serial line of our own rather than Qt's: Qt's lock-file handling breaks
 // other programs' locks and follows links, and its open cannot tell another
@@ -92,8 +74,7 @@ public:
             }
             return true;
         };
-        if (!take())
-            WaitUntil(fd_, QDeadlineTimer(timeout), take);
+        WaitUntil(QDeadlineTimer(timeout), WaitWake::On(fd_, QSocketNotifier::Write), take);
         if (error != 0)
             posix::FailWith(error);
         if (done < size)
@@ -108,15 +89,8 @@ public:
         // without a bound and with the window frozen.
         int pending = 0;
         const auto drained = [&] { return ::ioctl(fd, TIOCOUTQ, &pending) != 0 || pending == 0; };
-        if (!drained()) {
-            QEventLoop loop;
-            QTimer tick;
-            QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-            tick.start(2);
-            const QDeadlineTimer deadline(DrainTimeout);
-            while (!drained() && !deadline.hasExpired())
-                loop.exec(QEventLoop::ExcludeUserInputEvents);
-        }
+        WaitUntil(QDeadlineTimer(DrainTimeout), WaitWake::Every(std::chrono::milliseconds(2)),
+                  drained);
         int error = 0;
         if (pending > 0) {
             ::tcflush(fd, TCOFLUSH);

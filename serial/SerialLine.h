@@ -20,6 +20,12 @@ struct LineFailure : std::runtime_error {
     }
     PortFault fault;
     QString cause;
+    // A write's bytes were handed over and not confirmed: they may have
+    // reached the device all the same.
+    bool mayHaveArrived = false;
+    // The connection was reset after the write before was acknowledged:
+    // the server's system may have dropped that one unread.
+    bool earlierInDoubt = false;
 };
 
 // A write that the device did not take within `timeout`.

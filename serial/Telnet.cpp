@@ -111,16 +111,33 @@ QByteArray ComPortSession::Start()
            Negotiation(Will, ComPortOption);
 }
 
-QString ComPortSession::Waiting() const
+QString ComPortSession::Waiting(bool slow, std::chrono::milliseconds waited) const
 {
-    if (state_ == State::Negotiating)
+    const qint64 ms = waited.count();
+    if (state_ == State::Negotiating) {
+        if (slow)
+            return QStringLiteral("the server was slow: the Telnet negotiation had not ended "
+                                  "after %1 ms")
+                .arg(ms);
         return QStringLiteral("the server did not answer the Telnet negotiation; for a server "
                               "that passes raw bytes, use socket://");
-    if (!pending_.empty())
+    }
+    if (!pending_.empty()) {
+        if (slow)
+            return QStringLiteral("the server was slow: it had not answered the request to set "
+                                  "%1 after %2 ms")
+                .arg(SettingName(pending_.front().command))
+                .arg(ms);
         return QStringLiteral("the server did not answer the request to set %1")
             .arg(SettingName(pending_.front().command));
-    if (checking_)
+    }
+    if (checking_) {
+        if (slow)
+            return QStringLiteral("the server was slow: it had not confirmed the frame after "
+                                  "%1 ms")
+                .arg(ms);
         return QStringLiteral("the server stopped reading what was sent");
+    }
     return {};
 }
 
@@ -254,6 +271,49 @@ QByteArray ComPortSession::Subnegotiation(std::uint8_t option, const QByteArray&
     return {};
 }
 
+void ComPortSession::TakeSb(char c)
+{
+    if (sb_.size() < MaxSubnegotiation) {
+        sb_.append(c);
+        return;
+    }
+    // Read on to its end, to say which it is.
+    sbLength_ = sb_.size() + 1;
+    sb_.clear();
+    parse_ = Parse::SbSkip;
+}
+
+void ComPortSession::Skip(std::uint8_t b)
+{
+    if (parse_ == Parse::SbSkipIac) {
+        if (b == Se) {
+            Fail(QStringLiteral("the server sent a Telnet subnegotiation of %1 bytes, longer "
+                                "than the %2 taken")
+                     .arg(sbLength_)
+                     .arg(MaxSubnegotiation));
+            return;
+        }
+        if (b != Iac) {
+            Fail(QStringLiteral("the server sent a broken Telnet subnegotiation"));
+            return;
+        }
+        parse_ = Parse::SbSkip;
+    } else if (b == Iac) {
+        parse_ = Parse::SbSkipIac;
+        return;
+    }
+    if (++sbLength_ > MaxSkipped)
+        Fail(QStringLiteral("the server sent an endless Telnet subnegotiation (no end after "
+                            "%1 bytes)")
+                 .arg(MaxSkipped));
+}
+
+void ComPortSession::Keep(char c)
+{
+    if (keepData_ && data_.size() < MaxKeptData)
+        data_.append(c);
+}
+
 QByteArray ComPortSession::Receive(const QByteArray& bytes)
 {
     QByteArray out;
@@ -261,22 +321,22 @@ QByteArray ComPortSession::Receive(const QByteArray& bytes)
         if (state_ == State::Failed)
             return out;
         const auto b = quint8(c);
+        if (parse_ != Parse::Data || b == Iac)
+            ++commandBytes_;
         switch (parse_) {
         case Parse::Data:
             if (b == Iac) {
                 parse_ = Parse::Iac;
                 break;
             }
-            if (keepData_)
-                data_.append(c);
+            Keep(c);
             if (state_ != State::Ready && said_.size() < MaxSaid)
                 said_.append(c);
             break;
         case Parse::Iac:
             if (b == Iac) {
                 parse_ = Parse::Data;
-                if (keepData_)
-                    data_.append(c);
+                Keep(c);
             } else if (b >= Will && b <= Dont) {
                 verb_ = b;
                 parse_ = Parse::Verb;
@@ -299,27 +359,25 @@ QByteArray ComPortSession::Receive(const QByteArray& bytes)
             parse_ = Parse::SbData;
             break;
         case Parse::SbData:
-            if (b == Iac) {
+            if (b == Iac)
                 parse_ = Parse::SbIac;
-            } else if (sb_.size() < MaxSubnegotiation) {
-                sb_.append(c);
-            } else {
-                Fail(QStringLiteral("the server sent an endless Telnet subnegotiation"));
-            }
+            else
+                TakeSb(c);
             break;
         case Parse::SbIac:
             if (b == Iac) {
                 parse_ = Parse::SbData;
-                if (sb_.size() < MaxSubnegotiation)
-                    sb_.append(c);
-                else
-                    Fail(QStringLiteral("the server sent an endless Telnet subnegotiation"));
+                TakeSb(c);
             } else if (b == Se) {
                 parse_ = Parse::Data;
                 out += Subnegotiation(sbOption_, sb_);
             } else {
                 Fail(QStringLiteral("the server sent a broken Telnet subnegotiation"));
             }
+            break;
+        case Parse::SbSkip:
+        case Parse::SbSkipIac:
+            Skip(b);
             break;
         }
     }

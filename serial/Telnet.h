@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -51,8 +52,15 @@ QByteArray ComPortCommand(std::uint8_t command, const QByteArray& value);
 // server sends (sredird tells its modem lines after every request): beyond
 // this the server is looping, and the connection is given up.
 inline constexpr int MaxUnaskedCommands = 64;
-// No subnegotiation of COM-PORT-OPTION is longer; anything longer is garbage.
-inline constexpr int MaxSubnegotiation = 64;
+// The longest subnegotiation taken: COM-PORT-OPTION sets no length, and a
+// server's signature or a notification may run long; longer ones are
+// refused, and one that has not ended after MaxSkipped bytes is endless.
+inline constexpr int MaxSubnegotiation = 4096;
+inline constexpr int MaxSkipped = 64 * 1024;
+// The most of the device's bytes kept for a reader that has not taken them
+// (while the port is set up); the rest is dropped, so that a flood cannot
+// fill the memory.
+inline constexpr qsizetype MaxKeptData = 64 * 1024;
 // Enough of a server's text to say why it refused a client.
 inline constexpr int MaxSaid = 120;
 
@@ -90,8 +98,14 @@ public:
     [[nodiscard]] QString Failure() const { return failure_; }
     // Whether it failed because the server applied another setting.
     [[nodiscard]] bool SettingRefused() const { return settingRefused_; }
-    // What the session still waits for, as the end of a sentence.
-    [[nodiscard]] QString Waiting() const;
+    // What the session still waits for after `waited`, as the end of a
+    // sentence; `slow`: the server was still answering.
+    [[nodiscard]] QString Waiting(bool slow = false, std::chrono::milliseconds waited = {}) const;
+
+    // The bytes of Telnet commands received so far, and whether one has
+    // begun and not ended: a server on its way with an answer shows in them.
+    [[nodiscard]] qint64 CommandBytes() const { return commandBytes_; }
+    [[nodiscard]] bool InCommand() const { return parse_ != Parse::Data; }
 
 private:
     enum class Side { No, WantYes, Yes };
@@ -105,6 +119,9 @@ private:
     QByteArray Advance();
     void Fail(const QString& why);
     bool Unasked();
+    void Keep(char c);
+    void TakeSb(char c);
+    void Skip(std::uint8_t b);
 
     State state_ = State::Negotiating;
     QString failure_;
@@ -119,11 +136,13 @@ private:
     QByteArray data_;
     QByteArray said_;
 
-    enum class Parse { Data, Iac, Verb, SbOption, SbData, SbIac };
+    enum class Parse { Data, Iac, Verb, SbOption, SbData, SbIac, SbSkip, SbSkipIac };
     Parse parse_ = Parse::Data;
     std::uint8_t verb_ = 0;
     std::uint8_t sbOption_ = 0;
     QByteArray sb_;
+    qint64 sbLength_ = 0; // of a subnegotiation too long to take
+    qint64 commandBytes_ = 0;
 };
 
 } // namespace kest::telnet

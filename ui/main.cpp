@@ -1,6 +1,7 @@
 #include "CKestConfigurationToolApp.h"
 
 #include "DisplayCheck.h"
+#include "Translations.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -71,5 +72,6 @@ int main(int argc, char** argv)
     }
     int qtArgc = 1;
     kest::CKestConfigurationToolApp app(qtArgc, argv);
+    kest::LoadTranslations(app);
     return app.InitInstance(siteFile) ? app.exec() : 0;
 }

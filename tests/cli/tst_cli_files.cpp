@@ -122,10 +122,13 @@ private slots:
             QCOMPARE(help.out, RunCli({command, "--help"}).out);
             QVERIFY2(!help.out.contains("help-all") && !help.out.contains("-qt"), help.out);
             const CliResult all = RunCli({command, "--help-all"});
-            QVERIFY2(all.exitCode == 2 && all.err.contains("Unknown option 'help-all'"), Said(all));
+            QVERIFY2(all.exitCode == 2 && all.err.startsWith("kest-config " + QByteArray(command) +
+                                                             ": unknown option '--help-all'\n"),
+                     Said(all));
         }
         const CliResult unknown = RunCli({"help", "sned"});
-        QVERIFY2(unknown.exitCode == 2 && unknown.err.contains("unknown command 'sned'"),
+        QVERIFY2(unknown.exitCode == 2 &&
+                     unknown.err.contains("unknown command 'sned'; did you mean 'send'?"),
                  Said(unknown));
         const CliResult version = RunCli({"--version"});
         QVERIFY2(version.exitCode == 0 && version.out.startsWith("kest-config 1."), Said(version));
@@ -137,9 +140,62 @@ private slots:
         QTest::addColumn<QByteArray>("says");
         QTest::newRow("nothing") << QStringList{} << QByteArray("Usage: kest-config COMMAND");
         QTest::newRow("unknown command")
-            << QStringList{"sned"} << QByteArray("unknown command 'sned'");
-        QTest::newRow("unknown option") << QStringList{"send", "x.kest", "--prot", "COM1"}
-                                        << QByteArray("Unknown option 'prot'");
+            << QStringList{"sned"}
+            << QByteArray("kest-config: unknown command 'sned'; did you mean 'send'? kest-config "
+                          "--help lists the commands.\n");
+        QTest::newRow("command far from any")
+            << QStringList{"colour"}
+            << QByteArray("kest-config: unknown command 'colour'; kest-config --help lists the "
+                          "commands.\n");
+        QTest::newRow("command in capitals")
+            << QStringList{"MONITOR"} << QByteArray("did you mean 'monitor'?");
+        QTest::newRow("program's option mistyped")
+            << QStringList{"--hlep"}
+            << QByteArray("unknown command '--hlep'; did you mean '--help'?");
+        // Options as typed, each one named, with the one likely meant.
+        QTest::newRow("unknown option")
+            << QStringList{"send", "x.kest", "--prot", "COM1"}
+            << QByteArray("kest-config send: unknown option '--prot'; did you mean '--port'?\n"
+                          "Usage: kest-config send FILE --port PORT");
+        QTest::newRow("an option's start")
+            << QStringList{"send", "x.kest", "--port", "COM1", "--dry"}
+            << QByteArray("unknown option '--dry'; did you mean '--dry-run'?");
+        QTest::newRow("single dash, letters swapped")
+            << QStringList{"monitor", "--virtual", "-tiemout", "3"}
+            << QByteArray("unknown option '-tiemout'; did you mean '--timeout'?");
+        QTest::newRow("no option near it")
+            << QStringList{"check", "x.kest", "--colour"}
+            << QByteArray("kest-config check: unknown option '--colour'\nUsage: ");
+        QTest::newRow("every unknown option")
+            << QStringList{"check", "x.kest", "--colour", "--jsn", "-x"}
+            << QByteArray("kest-config check: unknown option '--colour'\n"
+                          "kest-config check: unknown option '--jsn'; did you mean '--json'?\n"
+                          "kest-config check: unknown option '-x'\n"
+                          "Usage: kest-config check");
+        QTest::newRow("option without its value")
+            << QStringList{"send", "x.kest", "--port"}
+            << QByteArray("kest-config send: --port needs a value: --port PORT\n");
+        QTest::newRow("every unexpected argument")
+            << QStringList{"ports", "COM1", "--colour", "COM2"}
+            << QByteArray("kest-config ports: unknown option '--colour'\n"
+                          "kest-config ports: unexpected argument 'COM1'\n"
+                          "kest-config ports: unexpected argument 'COM2'\nUsage: ");
+        QTest::newRow("frames: every fault")
+            << QStringList{"frames", "a.kest", "b.kest", "--format", "octal", "--jsno"}
+            << QByteArray("kest-config frames: unknown option '--jsno'\n"
+                          "kest-config frames: --format is hex or binary, not 'octal'\n"
+                          "kest-config frames: one site file at a time\nUsage: ");
+        QTest::newRow("frames: a format without its value")
+            << QStringList{"frames", "--format"}
+            << QByteArray("kest-config frames: --format needs a value: --format hex|binary\n"
+                          "kest-config frames: no site file given\nUsage: ");
+        QTest::newRow("diff: the files and the options")
+            << QStringList{"diff", "a.kest", "--jsn"}
+            << QByteArray("kest-config diff: unknown option '--jsn'; did you mean '--json'?\n"
+                          "kest-config diff: two site files are needed, not 1\nUsage: ");
+        QTest::newRow("a value for an option that takes none")
+            << QStringList{"ports", "--json=yes"}
+            << QByteArray("kest-config ports: --json takes no value, not 'yes'\n");
         QTest::newRow("no port") << QStringList{"send", "x.kest"} << QByteArray("no --port given");
         QTest::newRow("port beyond the list") << QStringList{"send", "x.kest", "--port", "COM13"}
                                               << QByteArray("COM13 is not one of the tool's ports");
@@ -184,7 +240,8 @@ private slots:
         QTest::newRow("diff one file")
             << QStringList{"diff", "a.kest"} << QByteArray("two site files are needed, not 1");
         QTest::newRow("jobs") << QStringList{"send", "--inventory", "fleet.csv", "--jobs", "0"}
-                              << QByteArray("--jobs is a number from 1 to 64, not '0'");
+                              << QByteArray("--jobs is a number from 1 to 64, or to 256 where "
+                                            "every port is a serial server's, not '0'");
         QTest::newRow("inventory and a file")
             << QStringList{"send", "--inventory", "fleet.csv", "a.kest"}
             << QByteArray("unexpected argument 'a.kest'");
@@ -386,6 +443,33 @@ private slots:
         QVERIFY2(r.finished && r.exitCode == status && r.out.startsWith(says), Said(r));
         if (status == cli::BadSiteFile)
             QCOMPARE(r.err, ReaderSays(b));
+
+        // --json: the same status, the lines for people as its differences.
+        const CliResult json = RunCli({"diff", a, b, "--json"});
+        QVERIFY2(json.finished && json.exitCode == status && json.err == r.err, Said(json));
+        const QJsonObject answer = JsonOf(json);
+        const QString result = status == 0 ? "same" : status == 1 ? "different" : "bad-site-file";
+        QCOMPARE(answer["result"].toString(), result);
+        QCOMPARE(answer["a"]["file"].toString(), a);
+        QCOMPARE(answer["b"]["file"].toString(), b);
+        const QString fingerprint =
+            QString::fromStdString(FramesFingerprint(SentFrames(Preset(Kest8, 1))));
+        QCOMPARE(answer["a"]["fingerprint"].toString(), fingerprint);
+        if (status == cli::BadSiteFile) {
+            QVERIFY(answer["b"]["fingerprint"].isNull() && answer["differences"].isNull());
+            QCOMPARE(answer["message"].toString().toUtf8() + '\n', ReaderSays(b));
+            return;
+        }
+        QStringList differences;
+        for (const QJsonValue& line : answer["differences"].toArray())
+            differences << line.toString();
+        QStringList printed = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+        printed.removeLast(); // the frames' line
+        QCOMPARE(differences, printed);
+        QVERIFY2(r.out.contains(answer["b"]["fingerprint"].toString().toUtf8() + "\n"), Said(r));
+        QVERIFY2(answer["message"].toString().contains(status == 0 ? "send the same frames"
+                                                                   : "send different frames"),
+                 Said(json));
     }
 
     // check reads every file it is given; a bad one does not stop the others.
@@ -433,9 +517,9 @@ private slots:
         const QStringList args{"new", "--model", "Kest-4", "--configuration", "Stand-Alone",
                                "--name", "Halden Road", "-o", path};
         const CliResult refused = RunCli(args);
-        QVERIFY2(refused.exitCode == 1 &&
-                     refused.err.contains("Could not save " + path.toUtf8() +
-                                          ": the file exists; --force replaces it."),
+        QVERIFY2(refused.exitCode == ExitStatus::Usage && refused.out.isEmpty() &&
+                     refused.err.startsWith("kest-config new: " + path.toUtf8() +
+                                            " exists; --force replaces it\nUsage: "),
                  Said(refused));
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -449,6 +533,38 @@ private slots:
                      check.out.startsWith(path.toUtf8() + ": Kest-4, Stand-Alone\nSite: Halden "
                                                           "Road\n"),
                  Said(check));
+    }
+
+    // One run names every bad argument, parser's and command's alike, and
+    // writes nothing.
+    void newNamesEveryBadArgument()
+    {
+        const QString kept = dir_.filePath(QStringLiteral("named-once.kest"));
+        WriteFile(kept, "the user's own file\n");
+        const CliResult r = RunCli({"new", "--modle", "Kest-8", "--model", "Kest-9",
+                                    "--configuration", "8 Zones", "extra", "-o", kept});
+        QVERIFY2(r.finished && r.exitCode == ExitStatus::Usage && r.out.isEmpty(), Said(r));
+        const QList<QByteArray> lines = r.err.trimmed().split('\n');
+        const QList<QByteArray> expected{
+            "kest-config new: unknown option '--modle'; did you mean '--model'?",
+            "kest-config new: unexpected argument 'Kest-8'",
+            "kest-config new: unexpected argument 'extra'",
+            "kest-config new: no model \"Kest-9\"; the models are \"Kest-4\", \"Kest-8\"",
+            "kest-config new: no controller configuration \"8 Zones\"; the configurations are "
+            "\"12 Sources, 8 Zones\", \"8 Sources, 8 Zones\", \"7 Sources, 6 Zones (Halden)\", "
+            "\"6 Sources, 6 Zones\", \"Stand-Alone\"",
+            "kest-config new: " + kept.toUtf8() + " exists; --force replaces it",
+        };
+        QCOMPARE(lines.mid(0, lines.size() - 1), expected);
+        QVERIFY2(lines.last().startsWith("Usage: kest-config new "), r.err);
+        QCOMPARE(FileBytes(kept), QByteArray("the user's own file\n"));
+
+        const CliResult noValue = RunCli({"new", "--force", "--model"});
+        QVERIFY2(noValue.exitCode == ExitStatus::Usage, Said(noValue));
+        QCOMPARE(noValue.err.trimmed().split('\n').mid(0, 3),
+                 (QList<QByteArray>{"kest-config new: --model needs a value: --model M",
+                                    "kest-config new: both --model and --configuration are needed",
+                                    "kest-config new: --force goes with -o FILE"}));
     }
 
     // --json: one JSON answer on stdout whatever happened, its result one of
@@ -467,8 +583,9 @@ private slots:
                                          << 3 << "bad-site-file" << ", line 1: ";
         QTest::newRow("send without a port")
             << QStringList{"send", "FILE", "--json"} << 2 << "usage" << "no --port given";
-        QTest::newRow("unknown option") << QStringList{"check", "FILE", "--colour", "--json"} << 2
-                                        << "usage" << "Unknown option 'colour'.";
+        QTest::newRow("unknown option")
+            << QStringList{"check", "FILE", "--colour", "--json"} << 2 << "usage"
+            << "unknown option '--colour'";
         QTest::newRow("no file") << QStringList{"check", "--json"} << 2 << "usage"
                                  << "no site file given";
     }
@@ -516,13 +633,17 @@ private slots:
         for (const auto& m : resultRow.globalMatch(QString::fromUtf8(results)))
             words.insert(m.captured(1), m.captured(2).toInt());
         const QMap<QString, int> expected{
-            {"sent", 0},           {"dry-run", 0},        {"valid", 0},
-            {"good", 0},           {"usage", 2},          {"bad-site-file", 3},
-            {"port-not-usable", 4}, {"stopped-midway", 5}, {"stopped", 5},
-            {"bad-frames", 6},     {"too-few-sequences", 7}, {"failed", 1},
+            {"sent", 0},           {"dry-run", 0},        {"checked", 0},
+            {"valid", 0},          {"good", 0},           {"same", 0},
+            {"different", 1},      {"usage", 2},          {"bad-site-file", 3},
+            {"port-not-usable", 4}, {"port-in-use", 4},   {"no-device", 4},
+            {"no-permission", 4},  {"stopped-midway", 5}, {"timed-out", 5},
+            {"stopped", 5},        {"not-started", 5},    {"bad-frames", 6},
+            {"too-few-sequences", 7}, {"failed", 1},
         };
         QCOMPARE(words, expected);
-        // The program's own list says the same.
+        // The program's own list says the same, word for word.
+        QCOMPARE(qsizetype(cli::ResultTable.size()), words.size());
         for (const cli::ResultMeaning& row : cli::ResultTable)
             QCOMPARE(words.value(QString::fromLatin1(row.result.data(), qsizetype(row.result.size())),
                                  -1),

@@ -13,9 +13,12 @@
 #include "SentFrames.h"
 #include "Site.h"
 #include "SiteFile.h"
+#include "TerminalRun.h"
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -25,10 +28,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <csignal>
-#include <pty.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace kest;
@@ -100,6 +105,41 @@ QByteArray SchemaSays(const QString& report)
     return {};
 }
 
+// A port of 127.0.0.1 that nothing listens on: bound, then let go.
+int ClosedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        qFatal("no port to close");
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// The one child process of `parent`, 0 while there is none.
+pid_t ChildOf(pid_t parent)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid …": the name may hold spaces, not a ')'.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == parent)
+            return pid;
+    }
+    return 0;
+}
+
 QJsonObject ReadJson(const QString& path)
 {
     return QJsonDocument::fromJson(FileBytes(path)).object();
@@ -125,7 +165,7 @@ struct Running {
 
 } // namespace
 
-// CTest runs these functions in five groups (CMakeLists.txt names them): a
+// CTest runs these functions in six groups (CMakeLists.txt names them): a
 // new one goes into a group there, or it never runs.
 class CliFleetTest : public QObject {
     Q_OBJECT
@@ -231,6 +271,13 @@ private slots:
                 QVERIFY(t["message"].isNull());
                 QCOMPARE(t["port"]["resolved"].toString(), ports[i]);
             }
+            // Each was sent to, so each has a start and, later, an end.
+            const QDateTime started =
+                QDateTime::fromString(t["started"].toString(), Qt::ISODateWithMs);
+            const QDateTime ended = QDateTime::fromString(t["ended"].toString(), Qt::ISODateWithMs);
+            QVERIFY2(started.isValid() && ended > started, qPrintable(t["ended"].toString()));
+            QVERIFY(ended <= QDateTime::fromString(json["ended"].toString(), Qt::ISODateWithMs));
+            QVERIFY(t["adapter"].isNull()); // the system reports none for a pseudo-terminal
         }
         QVERIFY(targets[5]["port"]["resolved"].isNull());
         QVERIFY2(targets[5]["message"].toString().startsWith("Could not open " + gone +
@@ -424,6 +471,9 @@ private slots:
         QTest::newRow("held") << "held" << int(cli::PortNotUsable) << "port-in-use";
         QTest::newRow("not a serial port")
             << "/dev/null" << int(cli::PortNotUsable) << "not-a-serial-port";
+        // A serial server that refuses or never answers is no device there.
+        QTest::newRow("refusing server") << "refused" << int(cli::PortNotUsable) << "no-device";
+        QTest::newRow("silent server") << "silent" << int(cli::PortNotUsable) << "no-device";
     }
     void sendReportNamesThePortsFault()
     {
@@ -432,21 +482,45 @@ private slots:
         QFETCH(QString, fault);
         PtyPeer peer;
         std::unique_ptr<FlockHolder> holder;
+        std::unique_ptr<FakeSerialServer> silent;
+        QStringList timeout;
         if (port == QLatin1String("held"))
             holder = std::make_unique<FlockHolder>(peer.Path());
-        if (port == QLatin1String("held") || port == QLatin1String("free"))
+        if (port == QLatin1String("held") || port == QLatin1String("free")) {
             port = peer.Path();
-        else if (port == QLatin1String("absent"))
+        } else if (port == QLatin1String("absent")) {
             port = dir_.filePath(QStringLiteral("ttyUSB-absent"));
+        } else if (port == QLatin1String("refused")) {
+            port = QStringLiteral("socket://127.0.0.1:%1").arg(ClosedPort());
+        } else if (port == QLatin1String("silent")) {
+            silent = std::make_unique<FakeSerialServer>(FakeSerialServer::Behaviour::Silent);
+            port = QStringLiteral("rfc2217://127.0.0.1:%1").arg(silent->Port());
+            timeout = QStringList{"--timeout", "0.3"};
+        }
         // A free port's whole send is no different; its dry run is quicker.
         const QList<QStringList> runs = fault.isEmpty() ? QList<QStringList>{{"--dry-run"}}
                                                         : QList<QStringList>{{}, {"--dry-run"}};
         for (const QStringList& extra : runs) {
-            const CliResult r = RunCli(
-                QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} + extra);
+            const CliResult r =
+                RunCli(QStringList{"send", dir_.filePath(SiteFile(0)), "--port", port, "--json"} +
+                       extra + timeout);
             QVERIFY2(r.exitCode == status, Said(r));
-            const QJsonValue got = QJsonDocument::fromJson(r.out).object()["fault"];
-            QVERIFY2(fault.isEmpty() ? got.isNull() : got.toString() == fault, Said(r));
+            const QJsonObject answer = QJsonDocument::fromJson(r.out).object();
+            QVERIFY2(fault.isEmpty() ? answer["fault"].isNull()
+                                     : answer["fault"].toString() == fault,
+                     Said(r));
+            // The sentence for people is the message, as stderr gave it.
+            if (!fault.isEmpty())
+                QVERIFY2(answer["message"].toString().toUtf8() == r.err.trimmed() &&
+                             answer["error"] == answer["message"],
+                         Said(r));
+        }
+        // The fleet's result is the fault's word.
+        if (fault == QLatin1String("no-device") || fault == QLatin1String("port-in-use")) {
+            const QString inventory = Inventory(QStringLiteral("fault.csv"), {port});
+            const CliResult r = RunCli({"send", "--inventory", inventory, "--json", "--dry-run"});
+            QVERIFY2(r.exitCode == cli::PortNotUsable, Said(r));
+            QCOMPARE(QJsonDocument::fromJson(r.out)["targets"][0]["result"].toString(), fault);
         }
     }
 
@@ -455,19 +529,10 @@ private slots:
     {
         PtyPeer a, b;
         const QString inventory = Inventory(QStringLiteral("terminal.csv"), {a.Path(), b.Path()});
-        int master = -1, terminal = -1;
-        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
-        QProcess run;
-        run.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
-        run.start(CliProgram(), {"send", "--inventory", inventory});
-        QVERIFY(run.waitForFinished(CliGuardMs));
-        ::close(terminal);
-        QCOMPARE(run.exitCode(), 0);
-        QByteArray shown;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
-            shown.append(buffer, qsizetype(n));
-        ::close(master);
+        const TerminalResult run = RunOnTerminal({"send", "--inventory", inventory});
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray& shown = run.shown;
         const QByteArray lineA = "\x1b[2KKest 1 (" + a.Path().toUtf8() + ")  ";
         const QByteArray lineB = "\x1b[2KKest 2 (" + b.Path().toUtf8() + ")  ";
         QVERIFY2(shown.startsWith(lineA), shown);
@@ -476,10 +541,198 @@ private slots:
             shown.endsWith("\x1b[2A" + lineA + "sent (22/22)\r\n" + lineB + "sent (22/22)\r\n"),
             shown);
         QVERIFY2(shown.contains(lineA + "[#####-----------------] 5/22\r\n"), shown);
-        QVERIFY(run.readAllStandardOutput().endsWith("2 of 2 targets succeeded.\n"));
+        QVERIFY(run.out.endsWith("2 of 2 targets succeeded.\n"));
         QVERIFY(a.WaitFor(int(frames_[0].size()), 5s) && b.WaitFor(int(frames_[1].size()), 5s));
         QCOMPARE(a.Received(), frames_[0]);
         QCOMPARE(b.Received(), frames_[1]);
+    }
+
+    // On a terminal the redrawn lines have room for the result word alone:
+    // each failed Kest's cause follows them, cut to the terminal's width.
+    void aFailedKestsCauseShowsOnTheTerminal()
+    {
+        PtyPeer good;
+        const QString absent = dir_.filePath(QStringLiteral("ttyUSB-never-there"));
+        const QString inventory = Inventory(QStringLiteral("causes.csv"), {good.Path(), absent});
+        const QString cause = QStringLiteral("Kest 2 (%1): Could not open %1: ").arg(absent);
+        for (const unsigned short columns : {60, 400}) {
+            const TerminalResult run =
+                RunOnTerminal({"send", "--inventory", inventory},
+                              QProcessEnvironment::systemEnvironment(), columns);
+            QVERIFY(run.finished);
+            QCOMPARE(run.exitCode, int(cli::PortNotUsable));
+            const QString shown = QString::fromUtf8(run.shown);
+            const QStringList lines = shown.split(QStringLiteral("\r\n"));
+            const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
+                return l.startsWith(QLatin1String("Kest 2 ("));
+            });
+            QVERIFY2(line != lines.end(), run.shown);
+            if (columns == 60) {
+                QCOMPARE(line->size(), 60);
+                QVERIFY2(line->endsWith(QStringLiteral("…")) && cause.startsWith(line->chopped(1)),
+                         qPrintable(*line));
+            } else {
+                QVERIFY2(line->startsWith(cause) && line->endsWith('.') && line->size() < 400,
+                         qPrintable(*line));
+            }
+            // After the live lines, once; none for the Kest that was sent.
+            QVERIFY(shown.lastIndexOf(QStringLiteral("\x1b[2K")) < shown.indexOf(*line));
+            QVERIFY(!shown.contains(QStringLiteral("\r\nKest 1 (") + good.Path() + "): "));
+        }
+    }
+
+    // A report that cannot be written is found before anything is sent: a
+    // usage error, and the Kests untouched.
+    void anUnwritableReportIsRefusedBeforeSending()
+    {
+        PtyPeer peer;
+        const QString inventory = Inventory(QStringLiteral("report.csv"), {peer.Path()});
+        const QString folder = dir_.filePath(QStringLiteral("sites"));
+        for (const QString& report : {QStringLiteral("/proc/sys/nope/r.json"),
+                                      dir_.filePath("no-such-folder/r.json"), folder}) {
+            const CliResult r =
+                RunCli({"send", "--inventory", inventory, "--report", report, "--json"});
+            QVERIFY2(r.exitCode == cli::Usage &&
+                         r.err.startsWith("kest-config send: --report " + report.toUtf8() +
+                                          " cannot be written: "),
+                     Said(r));
+            QCOMPARE(QJsonDocument::fromJson(r.out)["result"].toString(), "usage");
+            QVERIFY(!QFile::exists(report) || QFileInfo(report).isDir());
+        }
+        QVERIFY(!peer.WaitFor(1, 300ms));
+        // Nothing is left beside a report that can be written, before or after.
+        const QString good = dir_.filePath(QStringLiteral("written.json"));
+        const CliResult r = RunCli({"send", "--inventory", inventory, "--report", good});
+        QVERIFY2(r.exitCode == 0 && QFile::exists(good), Said(r));
+        const QStringList left =
+            QDir(dir_.path())
+                .entryList({QStringLiteral(".written.json*")}, QDir::Hidden | QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+    }
+
+    // One run names every fault of the inventory, its site files and its
+    // ports, each with its line and column, in the file's order.
+    void onePassNamesEveryFault()
+    {
+        PtyPeer peer;
+        WriteFile(dir_.filePath(QStringLiteral("sites/broken.kest")), "format = = 1\n");
+        const QString inventory = dir_.filePath(QStringLiteral("faults.csv"));
+        WriteFile(inventory, "label,port,site\n"
+                             "Good," +
+                                 peer.Path().toUtf8() + "," + SiteFile(0).toUtf8() +
+                                 "\n"
+                                 "Broken site,COM7,sites/broken.kest\n"
+                                 "No port,,sites/kest-3.kest\n"
+                                 "Bad URL,socket://:4001,sites/kest-4.kest\n"
+                                 "Twice," +
+                                 peer.Path().toUtf8() +
+                                 ",sites/kest-5.kest\n"
+                                 "Missing site,COM8,sites/none.kest\n"
+                                 "Short,COM9\n");
+        const CliResult r = RunCli({"send", "--inventory", inventory});
+        QVERIFY2(r.exitCode == cli::BadSiteFile && r.out.isEmpty(), Said(r));
+        QStringList places;
+        const QRegularExpression place(
+            QStringLiteral("^.*faults\\.csv, line (\\d+), column (\\d+): "));
+        for (const QByteArray& line : r.err.trimmed().split('\n')) {
+            const QRegularExpressionMatch m = place.match(QString::fromUtf8(line));
+            if (m.hasMatch())
+                places << m.captured(1) + ':' + m.captured(2);
+        }
+        QVERIFY2(places == (QStringList{"3:3", "4:2", "5:2", "6:2", "7:3", "8:3"}), Said(r));
+        QVERIFY2(r.err.trimmed().endsWith("nothing was done; correct the inventory, then run "
+                                          "again."),
+                 Said(r));
+        QVERIFY(!peer.WaitFor(1, 200ms));
+    }
+
+    // --retry-failed sends again to every target that did not succeed,
+    // whatever the kind of failure, and to none that did.
+    void everyFailureIsRetried()
+    {
+        const QStringList results{"sent",        "checked",     "failed",        "bad-site-file",
+                                  "timed-out",   "not-started", "stopped",       "stopped-midway",
+                                  "port-in-use", "no-device",   "no-permission", "port-not-usable"};
+        std::vector<std::unique_ptr<PtyPeer>> peers;
+        QStringList ports;
+        QJsonArray targets;
+        for (const QString& result : results) {
+            peers.push_back(std::make_unique<PtyPeer>());
+            ports << peers.back()->Path();
+            targets.append(
+                QJsonObject{{"port", QJsonObject{{"given", ports.last()}}}, {"result", result}});
+        }
+        const QString inventory = Inventory(QStringLiteral("retry.csv"), ports);
+        const QString report = dir_.filePath(QStringLiteral("every-failure.json"));
+        WriteFile(report, QJsonDocument(QJsonObject{{"format", "kest-fleet-report"},
+                                                    {"version", 1},
+                                                    {"targets", targets}})
+                              .toJson());
+        const CliResult r = RunCli(
+            {"send", "--inventory", inventory, "--retry-failed", report, "--dry-run", "--json"});
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QStringList retried;
+        for (const QJsonValue& t : QJsonDocument::fromJson(r.out)["targets"].toArray())
+            retried << t["port"]["given"].toString();
+        QCOMPARE(retried, ports.mid(2));
+    }
+
+    // A send killed midway printed no report: its result says how many
+    // frames its progress had counted, which the Kest holds, not none.
+    void aKilledSendReportsItsProgress()
+    {
+        PtyPeer peer;
+        const QString inventory = Inventory(QStringLiteral("killed.csv"), {peer.Path()});
+        Running run({"send", "--inventory", inventory, "--json"});
+        QVERIFY(peer.WaitFor(3 * FrameSize, 30s));
+        const pid_t send = ChildOf(pid_t(run.process.processId()));
+        QVERIFY(send > 0);
+        QCOMPARE(::kill(send, SIGKILL), 0);
+        const CliResult r = run.Finish();
+        QVERIFY2(r.exitCode == cli::Failed, Said(r));
+        const QJsonObject t = QJsonDocument::fromJson(r.out)["targets"][0].toObject();
+        QCOMPARE(t["result"].toString(), "failed");
+        QCOMPARE(t["message"].toString(), "The send ended abnormally.");
+        const int received = int(peer.Received().size() / FrameSize);
+        const int written = t["framesWritten"].toInt();
+        // The kill may fall between a frame and its progress line.
+        QVERIFY2(written >= 2 && written >= received - 1 && written <= received && received < 22,
+                 qPrintable(QStringLiteral("%1 counted, %2 received").arg(written).arg(received)));
+        QCOMPARE(peer.Received().left(written * FrameSize), frames_[0].left(written * FrameSize));
+    }
+
+    // More sends at once where every target is a serial server's port; a
+    // local port keeps the bound of 64, and nothing is sent when refused.
+    void moreJobsForSerialServers()
+    {
+        std::vector<std::unique_ptr<FakeSerialServer>> servers;
+        QStringList urls;
+        for (int i = 0; i < 3; ++i) {
+            servers.push_back(std::make_unique<FakeSerialServer>(FakeSerialServer::Behaviour::Raw));
+            urls << QStringLiteral("socket://127.0.0.1:%1").arg(servers.back()->Port());
+        }
+        const QString network = Inventory(QStringLiteral("servers.csv"), urls);
+        const CliResult r = RunCli({"send", "--inventory", network, "--jobs", "256", "--json"});
+        QVERIFY2(r.exitCode == 0, Said(r));
+        QCOMPARE(QJsonDocument::fromJson(r.out)["jobs"].toInt(), 256);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(servers[std::size_t(i)]->Data(), frames_[i]);
+
+        PtyPeer local;
+        const QString mixed =
+            Inventory(QStringLiteral("mixed.csv"), urls + QStringList{local.Path()});
+        for (const QString& jobs : {QStringLiteral("65"), QStringLiteral("257")}) {
+            const QString inventory = jobs == QLatin1String("65") ? mixed : network;
+            const CliResult refused = RunCli({"send", "--inventory", inventory, "--jobs", jobs});
+            QVERIFY2(refused.exitCode == cli::Usage &&
+                         refused.err.contains("--jobs is a number from 1 to 64, or to 256 where "
+                                              "every port is a serial server's, not '" +
+                                              jobs.toUtf8() + "'"),
+                     Said(refused));
+        }
+        QVERIFY(!local.WaitFor(1, 200ms));
+        for (const auto& server : servers)
+            QCOMPARE(server->Connections(), 1);
     }
 
     // A USB serial number no adapter has is not sent to; a send that does
@@ -538,6 +791,9 @@ private slots:
         QCOMPARE(targets.size(), 3);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(targets[i]["result"].toString(), "stopped");
+            // The user's signal, passed on, is the one each send names.
+            QVERIFY2(targets[i]["message"].toString().startsWith("Stopped by SIGINT"),
+                     qPrintable(targets[i]["message"].toString()));
             const int written = targets[i]["framesWritten"].toInt();
             QVERIFY(written < 22);
             QVERIFY(peers[std::size_t(i)]->WaitFor(written * FrameSize, 2s));
@@ -547,7 +803,9 @@ private slots:
                      qPrintable(ports[i]));
         }
         QVERIFY(targets[0]["framesWritten"].toInt() >= 2);
-        QCOMPARE(targets[2]["result"].toString(), "stopped");
+        // The one never started has a word of its own: no visit needed.
+        QCOMPARE(targets[2]["result"].toString(), "not-started");
+        QVERIFY(targets[2]["started"].isNull());
         QCOMPARE(targets[2]["framesWritten"].toInt(), 0);
         QCOMPARE(targets[2]["message"].toString(),
                  "Not sent: SIGINT stopped the run before this Kest's turn.");

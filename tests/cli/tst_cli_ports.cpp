@@ -10,6 +10,7 @@
 #include "SentFrames.h"
 #include "Site.h"
 #include "SiteFile.h"
+#include "TerminalRun.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -234,7 +235,8 @@ private slots:
         QVERIFY(peer.WaitFor(frames_.size(), 2s));
         QCOMPARE(peer.Received(), frames_);
         QVERIFY(!peer.HeldOpenByThisProcess());
-        QVERIFY2(r.out.contains("Port: " + peer.Path().toUtf8() + "\n"), r.out);
+        QVERIFY2(r.out.contains("Port: " + peer.Path().toUtf8() + "\nAdapter: none reported\n"),
+                 r.out);
         QVERIFY2(r.out.contains("File: " + site_.toUtf8() + ", fingerprint " +
                                 QByteArray::fromStdString(fingerprint_) + "\n"),
                  r.out);
@@ -251,20 +253,10 @@ private slots:
     void progressBarOnATerminal()
     {
         PtyPeer peer;
-        int master = -1, terminal = -1;
-        QCOMPARE(openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
-        QProcess send;
-        send.setProcessEnvironment(Unpaced());
-        send.setChildProcessModifier([terminal] { ::dup2(terminal, STDERR_FILENO); });
-        send.start(CliProgram(), {"send", site_, "--port", peer.Path()});
-        QVERIFY(send.waitForFinished(CliGuardMs));
-        ::close(terminal);
-        QCOMPARE(send.exitCode(), 0);
-        QByteArray shown;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
-            shown.append(buffer, qsizetype(n));
-        ::close(master);
+        const TerminalResult r = RunOnTerminal({"send", site_, "--port", peer.Path()}, Unpaced());
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray& shown = r.shown;
         QByteArray expected;
         for (int n = 1; n <= 22; ++n)
             expected += "\r[" + QByteArray(n, '#') + QByteArray(22 - n, '-') + "] " +
@@ -290,6 +282,8 @@ private slots:
         QCOMPARE(report["result"].toString(), "sent");
         QCOMPARE(report["fingerprint"].toString().toStdString(), fingerprint_);
         QVERIFY(report["error"].isNull());
+        QCOMPARE(report["message"].toString(), "sent");
+        QVERIFY(report["adapter"].isNull()); // none for a pseudo-terminal, as in every answer
         QVERIFY(peer.WaitFor(frames_.size(), 2s));
         QCOMPARE(peer.Received(), frames_);
     }
@@ -672,6 +666,13 @@ private slots:
         QMap<int, QString> ports;
         QStringList lines;
         for (const QJsonValue& port : list) {
+            // The adapter in the shape of every answer: an object or null.
+            QCOMPARE(port.toObject().keys(),
+                     (QStringList{"adapter", "device", "heldBy", "inUse", "port"}));
+            QVERIFY(port["adapter"].isNull() ||
+                    port["adapter"].toObject().keys() ==
+                        (QStringList{"description", "manufacturer", "productId", "serialNumber",
+                                     "vendorId"}));
             const int number = port["port"].toString().mid(3).toInt();
             ports.insert(number, port["device"].toString());
             lines << QStringLiteral("COM%1 is %2").arg(number).arg(port["device"].toString());
@@ -704,8 +705,12 @@ private slots:
         QByteArray badChecksum = whole;
         badChecksum[5 * 23 + 21] = char(badChecksum[5 * 23 + 21] ^ 0x01);
         QTest::newRow("whole") << whole << 0
-                               << "22 frames, 0 bad; 1 whole configurations, 0 incomplete"
+                               << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
                                << "frame 2: Source 1: Input 5\n";
+        QTest::newRow("one frame")
+            << whole.left(23) << int(ExitStatus::BadFrames)
+            << "1 frame, 0 bad; 0 whole configurations, 1 incomplete"
+            << "incomplete configuration: a configuration broken off after 1 of 22 frames";
         QTest::newRow("checksum") << badChecksum << int(ExitStatus::BadFrames)
                                   << "22 frames, 1 bad; 0 whole configurations, 1 incomplete"
                                   << "frame 6: bad frame: checksum ";
@@ -715,11 +720,11 @@ private slots:
             << "incomplete configuration: a configuration broken off after 10 of 22 frames";
         QTest::newRow("noise, then whole")
             << QByteArray("\x01\x02\x03\xF7", 4) + whole << int(ExitStatus::BadFrames)
-            << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
+            << "23 frames, 1 bad; 1 whole configuration, 0 incomplete"
             << "frame 1: bad frame: 4 bytes where a frame has 23: 01 02 03 F7";
         QTest::newRow("noise without an end byte, then whole")
             << QByteArray("\x01\x02\x03", 3) + whole << int(ExitStatus::BadFrames)
-            << "23 frames, 1 bad; 1 whole configurations, 0 incomplete"
+            << "23 frames, 1 bad; 1 whole configuration, 0 incomplete"
             << "frame 1: bad frame: 3 bytes where a frame has 23: 01 02 03\n";
         // Mode 0 without its end byte, and with a checksum of 0x00.
         QTest::newRow("end byte lost")
@@ -752,10 +757,29 @@ private slots:
         QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("json");
         QTest::addColumn<int>("status");
-        QTest::newRow("nothing arrives") << 0 << 1 << false << 7;
-        QTest::newRow("one of two") << 1 << 2 << false << 7;
-        QTest::newRow("one of two, JSON") << 1 << 2 << true << 7;
-        QTest::newRow("two of two, JSON") << 2 << 2 << true << 0;
+        QTest::addColumn<QString>("counts");   // on stdout, without --json
+        QTest::addColumn<QString>("shortOf");  // on stderr
+        QTest::addColumn<QString>("language"); // LANG, alone of the locale's settings
+        // English singular and plural, also for one and none.
+        QTest::newRow("nothing arrives")
+            << 0 << 1 << false << 7 << "0 frames, 0 bad; 0 whole configurations, 0 incomplete"
+            << "0 of the 1 configuration asked for arrived." << QString();
+        QTest::newRow("one of two")
+            << 1 << 2 << false << 7 << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
+            << "1 of the 2 configurations asked for arrived." << QString();
+        // English's forms also where the catalogue has not translated the
+        // texts yet, or there is none.
+        for (const char* language : {"C", "de_DE.UTF-8", "pt_BR.UTF-8"})
+            QTest::addRow("one of two, LANG=%s", language)
+                << 1 << 2 << false << 7 << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
+                << "1 of the 2 configurations asked for arrived." << QString::fromLatin1(language);
+        QTest::newRow("two of three")
+            << 2 << 3 << false << 7 << "44 frames, 0 bad; 2 whole configurations, 0 incomplete"
+            << "2 of the 3 configurations asked for arrived." << QString();
+        QTest::newRow("one of two, JSON")
+            << 1 << 2 << true << 7 << QString() << QString() << QString();
+        QTest::newRow("two of two, JSON")
+            << 2 << 2 << true << 0 << QString() << QString() << QString();
     }
     void monitorEndsShortOfItsSequences()
     {
@@ -763,11 +787,20 @@ private slots:
         QFETCH(int, asked);
         QFETCH(bool, json);
         QFETCH(int, status);
+        QFETCH(QString, counts);
+        QFETCH(QString, shortOf);
+        QFETCH(QString, language);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!language.isEmpty()) {
+            for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+                env.remove(QString::fromLatin1(name));
+            env.insert(QStringLiteral("LANG"), language);
+        }
         QStringList args{"monitor", "--virtual", "--sequences", QString::number(asked),
                          "--timeout", "1"};
         if (json)
             args << "--json";
-        Running monitor(args);
+        Running monitor(args, env);
         const QByteArray first = monitor.FirstLine();
         const QString device =
             json ? QJsonDocument::fromJson(first).object()["device"].toString()
@@ -778,17 +811,8 @@ private slots:
         const CliResult r = monitor.Finish();
         QVERIFY2(r.exitCode == status, Said(r));
         if (!json) {
-            QVERIFY2(r.out.endsWith(QStringLiteral("%1 frames, 0 bad; %2 whole configurations, 0 "
-                                                   "incomplete\n")
-                                        .arg(22 * sent)
-                                        .arg(sent)
-                                        .toUtf8()),
-                     Said(r));
-            QVERIFY2(r.err.contains(QStringLiteral("%1 of the %2 configurations asked for arrived.")
-                                        .arg(sent)
-                                        .arg(asked)
-                                        .toUtf8()),
-                     Said(r));
+            QVERIFY2(r.out.endsWith(counts.toUtf8() + '\n'), Said(r));
+            QVERIFY2(r.err.contains(shortOf.toUtf8()), Said(r));
             return;
         }
         // One object a line, the summary last.
@@ -959,7 +983,7 @@ private slots:
                 QVERIFY2(row.match(QString::fromUtf8(seen.out)).hasMatch(), line.row.c_str());
             }
         }
-        QVERIFY2(seen.out.endsWith("22 frames, 0 bad; 1 whole configurations, 0 incomplete\n"),
+        QVERIFY2(seen.out.endsWith("22 frames, 0 bad; 1 whole configuration, 0 incomplete\n"),
                  seen.out);
     }
 };

@@ -1,12 +1,15 @@
 // kest-config's send to a serial server: the fake server of the tests for
 // the exact wire and for each way a server fails, and ser2net and sredird
-// in front of a pseudo-terminal for what reaches the device.
-// CTest runs its functions in three parts (tests/CMakeLists.txt): a new one
+// in front of a pseudo-terminal for what reaches the device; the monitor
+// behind such servers, in a flood too.
+// CTest runs its functions in five parts (tests/cli/CMakeLists.txt): a new one
 // goes into one of them.
 
 #include "CliRun.h"
 #include "FakeSerialServer.h"
+#include "HexBytes.h"
 #include "PtyPeer.h"
+#include "RawLine.h"
 #include "SerialServers.h"
 
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <QTest>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -34,11 +38,6 @@ using B = FakeSerialServer::Behaviour;
 const QString Site = QStringLiteral(KEST_SOURCE_DIR "/tests/data/halden-site.kest");
 constexpr int FrameSize = 23;
 constexpr int FrameCount = 22;
-
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // What a client that sets the server's port up for the Kest sends first.
 const QByteArray Opening = Hex("ff fb 00 ff fd 00 ff fb 2c");
@@ -121,14 +120,6 @@ private:
     std::thread thread_;
 };
 
-bool RawLine(const termios& t)
-{
-    return cfgetospeed(&t) == B19200 && cfgetispeed(&t) == B19200 && (t.c_cflag & CSIZE) == CS8 &&
-           (t.c_cflag & (PARENB | CSTOPB | CRTSCTS)) == 0 &&
-           (t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP)) == 0 && (t.c_oflag & OPOST) == 0 &&
-           (t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) == 0;
-}
-
 } // namespace
 
 class NetworkSendTest : public QObject {
@@ -169,6 +160,17 @@ private slots:
         const CliResult r = RunCli({"send", Site, "--port", url});
         QVERIFY2(r.finished && r.exitCode == 0, Said(r));
         QVERIFY(r.out.contains("Frames written: 22 of 22"));
+        // The adapter a report names is the server, by the address as given.
+        QVERIFY2(r.out.startsWith(QStringLiteral("Port: %1\nAdapter: serial server %2:%3\n")
+                                      .arg(url, host)
+                                      .arg(server.Port())
+                                      .toUtf8()),
+                 Said(r));
+        // A raw server's system acknowledges what its program may never read.
+        QVERIFY2(r.out.contains(telnet ? QByteArray("Result: sent\n")
+                                       : QByteArray("Result: written to the server; a raw TCP "
+                                                    "server confirms nothing\n")),
+                 Said(r));
 
         QCOMPARE(server.Data(), frames_);
         QByteArray wire = telnet ? Opening + Settings : QByteArray();
@@ -197,7 +199,9 @@ private slots:
         const QString url = QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port());
         const CliResult r = RunCli({"send", Site, "--port", url, "--dry-run"});
         QVERIFY2(r.finished && r.exitCode == 0, Said(r));
-        QVERIFY2(r.out.contains("dry run: the server set its port up, nothing was written"),
+        QVERIFY2(r.out.contains("dry run: the server set its port up, nothing was written") &&
+                     r.out.contains("\nAdapter: serial server 127.0.0.1:" +
+                                    QByteArray::number(server.Port()) + "\n"),
                  Said(r));
         QTRY_COMPARE(server.Wire().toHex(' '), (Opening + Settings).toHex(' '));
         QCOMPARE(server.Data(), QByteArray());
@@ -236,9 +240,29 @@ private slots:
             << "Could not write to %1: the server closed the connection. The serial server may "
                "have restarted"
             << 5;
+        // Its system took the frame: it may still pass it on.
         QTest::newRow("stopped reading")
-            << int(B::StopReading) << QStringList() << 4
-            << "Could not write to %1: the server stopped reading what was sent." << 0;
+            << int(B::StopReading) << QStringList() << 5
+            << "Could not write to %1: the server stopped reading what was sent. Check the "
+               "network, the serial server and that the Kest is switched on, then send again. "
+               "The Kest received 0 or 1 of the 22 frames (no frame confirmed; the 1st may have "
+               "arrived)"
+            << 0;
+        QTest::newRow("two stop bits")
+            << int(B::TwoStopBits) << QStringList() << 4
+            << "Could not connect to %1: the server set the stop bits to 2 instead of 1." << 0;
+        QTest::newRow("a signature of 1000 bytes")
+            << int(B::LongSignature) << QStringList() << 0 << QString() << 22;
+        QTest::newRow("an endless subnegotiation")
+            << int(B::EndlessSubnegotiation) << QStringList() << 4
+            << "Could not connect to %1: the server sent an endless Telnet subnegotiation (no "
+               "end after 65536 bytes)."
+            << 0;
+        QTest::newRow("a slow server")
+            << int(B::Slow) << QStringList{"--timeout", "0.5"} << 4
+            << "Could not connect to %1: the server was slow: the Telnet negotiation had not "
+               "ended after 500 ms."
+            << 0;
         QTest::newRow("every escape split")
             << int(B::SplitEscapes) << QStringList() << 0 << QString() << 22;
         QTest::newRow("an option storm")
@@ -278,6 +302,155 @@ private slots:
             const CliResult again = RunCli({"send", Site, "--port", url});
             QVERIFY2(again.finished && again.exitCode == 0, Said(again));
         }
+    }
+
+    // A server that resets or closes the connection mid-send: the report
+    // never counts fewer frames than the server read (the Kest may hold
+    // them) nor more than it can have taken, says which frame may have
+    // arrived unconfirmed, and ends with 5 whenever one may have. Each a few
+    // times: the reset races the confirmation.
+    void framesCountedHonestly_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<int>("frames"); // the server's
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("unconfirmed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("rfc2217, a reset once frame 1 is confirmed")
+            << int(B::ResetAfterFrames) << 1 << 6 << 1 << 0
+            << "The Kest received 1 of the 22 frames";
+        QTest::newRow("rfc2217, a reset once frame 10 is confirmed")
+            << int(B::ResetAfterFrames) << 10 << 2 << 10 << 0
+            << "The Kest received 10 of the 22 frames";
+        QTest::newRow("rfc2217, a reset instead of confirming frame 3")
+            << int(B::ResetUnconfirmed) << 2 << 3 << 2 << 1
+            << "The Kest received 2 or 3 of the 22 frames (2 frames confirmed; the 3rd may have "
+               "arrived)";
+        QTest::newRow("rfc2217, a reset instead of confirming the last")
+            << int(B::ResetUnconfirmed) << 21 << 1 << 21 << 1
+            << "21 frames confirmed; the 22nd may have arrived";
+        QTest::newRow("socket, accepted and closed, nothing read")
+            << int(B::AcceptAndClose) << 0 << 6 << -1 << -1 << QString();
+        QTest::newRow("socket, a reset once 3 frames are read")
+            << int(B::RawResetAfterFrames) << 3 << 3 << -1 << -1 << QString();
+    }
+
+    void framesCountedHonestly()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(int, frames);
+        QFETCH(int, runs);
+        QFETCH(int, written);
+        QFETCH(int, unconfirmed);
+        QFETCH(QString, note);
+        const bool raw =
+            behaviour == int(B::AcceptAndClose) || behaviour == int(B::RawResetAfterFrames);
+        for (int run = 0; run < runs; ++run) {
+            FakeSerialServer server{B(behaviour)};
+            server.SetFrames(frames);
+            const QString url = QStringLiteral("%1://127.0.0.1:%2")
+                                    .arg(raw ? "socket" : "rfc2217")
+                                    .arg(server.Port());
+            const CliResult r = RunCli({"send", Site, "--port", url, "--json"});
+            QVERIFY2(r.finished, Said(r));
+            const QJsonObject report = QJsonDocument::fromJson(r.out).object();
+            const int counted = report["framesWritten"].toInt(-1);
+            const int maybe = report["framesUnconfirmed"].toInt(0);
+            QVERIFY2(counted >= 0 && maybe >= 0, Said(r));
+            const QByteArray taken = server.Data();
+            const auto read = int(taken.size() / FrameSize);
+            QCOMPARE(taken, frames_.left(taken.size()));
+            QVERIFY2(counted <= read && read <= counted + maybe, Said(r));
+            QVERIFY2(r.exitCode == (counted + maybe > 0 ? 5 : 4), Said(r));
+            if (written >= 0) {
+                QVERIFY2(counted == written && maybe == unconfirmed, Said(r));
+                QVERIFY2(report["error"].toString().contains(note), Said(r));
+            }
+            // It read nothing: at most the first frame is in doubt.
+            if (behaviour == int(B::AcceptAndClose))
+                QVERIFY2(counted == 0, Said(r));
+            if (counted + maybe == 0)
+                QVERIFY2(!r.err.contains("may have arrived"), Said(r));
+        }
+    }
+
+    // The text report says the same.
+    void unconfirmedFrameInTheReport()
+    {
+        FakeSerialServer server{B::ResetUnconfirmed};
+        server.SetFrames(0);
+        const QString url = QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port());
+        const CliResult r = RunCli({"send", Site, "--port", url});
+        QVERIFY2(r.finished && r.exitCode == 5, Said(r));
+        QVERIFY2(r.out.contains("Frames written: 0 of 22, and frame 1 may have arrived\n"),
+                 Said(r));
+        QVERIFY2(r.err.contains("The Kest received 0 or 1 of the 22 frames (no frame confirmed; "
+                                "the 1st may have arrived): send the whole configuration again"),
+                 Said(r));
+    }
+
+    // The monitor in a flood that does not end: a signal ends the reading at
+    // once (the server gets no more into the connection than the systems'
+    // buffers hold) and the line is let go (the server sees it close).
+    void monitorEndsOnASignalInAFlood_data()
+    {
+        QTest::addColumn<bool>("telnet");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("rfc2217, SIGTERM") << true << int(SIGTERM);
+        QTest::newRow("socket, SIGINT") << false << int(SIGINT);
+    }
+
+    void monitorEndsOnASignalInAFlood()
+    {
+        QFETCH(bool, telnet);
+        QFETCH(int, signal);
+        FakeSerialServer server(telnet ? B::Flood : B::RawFlood);
+        const QString url = QStringLiteral("%1://127.0.0.1:%2")
+                                .arg(telnet ? "rfc2217" : "socket")
+                                .arg(server.Port());
+        QProcess monitor;
+        monitor.setStandardOutputFile(QProcess::nullDevice()); // a line per bad frame
+        monitor.start(CliProgram(), {"monitor", "--port", url});
+        QVERIFY(monitor.waitForStarted());
+        // Beyond what the systems' buffers hold (some 10 MB on the loopback):
+        // the monitor is reading.
+        QTRY_VERIFY_WITH_TIMEOUT(server.Flooded() > 16LL * 1024 * 1024, CliGuardMs);
+        const long long atSignal = server.Flooded();
+        ::kill(pid_t(monitor.processId()), signal);
+        QVERIFY2(monitor.waitForFinished(30000), "the monitor did not end on the signal");
+        const QByteArray err = monitor.readAllStandardError();
+        QVERIFY2(monitor.exitStatus() == QProcess::NormalExit && monitor.exitCode() == 6, err);
+        QVERIFY2(err.contains(signal == SIGTERM ? "Stopped by SIGTERM." : "Stopped by SIGINT."),
+                 err);
+        QTRY_COMPARE(server.ClientClosed(), 1);
+        const long long after = server.Flooded() - atSignal;
+        QVERIFY2(after < 16LL * 1024 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read after the signal").arg(after)));
+    }
+
+    // A configuration broken midway is one of those --sequences counts: the
+    // monitor ends there with 6 rather than waiting for another.
+    void monitorEndsAtABrokenConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("device");
+        const QByteArray frames = Frames();
+        QByteArray bad = frames.left(10 * FrameSize);
+        bad[int(bad.size()) - 3] = char(bad[int(bad.size()) - 3] ^ 0x01);
+        QTest::newRow("a bad frame") << bad;
+        QTest::newRow("a new beginning") << frames.left(10 * FrameSize) + frames;
+    }
+
+    void monitorEndsAtABrokenConfiguration()
+    {
+        QFETCH(QByteArray, device);
+        FakeSerialServer server(B::Raw);
+        server.SetDeviceBytes(device);
+        const QString url = QStringLiteral("socket://127.0.0.1:%1").arg(server.Port());
+        const CliResult r = RunCli({"monitor", "--port", url, "--sequences", "1"});
+        QVERIFY2(r.finished && r.exitCode == 6, Said(r));
+        QVERIFY2(r.out.contains("incomplete configuration: a configuration broken off after"),
+                 Said(r));
     }
 
     // The monitor reads a device behind a server: Telnet's escapes undone,
@@ -337,15 +510,21 @@ private slots:
                                            << "there is no route to the host";
         QTest::newRow("a name that does not resolve") << "rfc2217://kest.invalid:4001"
                                                       << "the name kest.invalid does not resolve";
+        // Names as gateways are called, from the namespace's hosts file.
+        QTest::newRow("a name with '-'") << "socket://kest-gw-1:4000"
+                                         << "there is no route to the host";
+        QTest::newRow("a name with '_'") << "rfc2217://kest_gw_2:4000"
+                                         << "there is no route to the host";
     }
 
     void unreachable()
     {
         QFETCH(QString, url);
         QFETCH(QString, cause);
+        qputenv("WITHOUT_NETWORK_HOSTS", "192.0.2.1 kest-gw-1 kest_gw_2");
         const CliResult r =
-            RunCli({QStringLiteral(KEST_SOURCE_DIR "/tests/support/without-network.sh"), CliProgram(),
-                    "send", Site, "--port", url},
+            RunCli({QStringLiteral(KEST_SOURCE_DIR "/tests/support/without-network.sh"),
+                    CliProgram(), "send", Site, "--port", url},
                    QStringLiteral("/bin/sh"));
         QVERIFY2(r.finished && r.exitCode == 4, Said(r));
         QVERIFY2(r.err.contains(QStringLiteral("Could not connect to %1: %2. Check the address and "
@@ -386,6 +565,42 @@ private slots:
                                     .arg(url)
                                     .toUtf8()),
                  Said(r));
+    }
+
+    // The timeout bounds the connect: told 0.2 s, a send to a full queue
+    // ends before a sleep of 1 s started with it, as no send waiting several
+    // times its timeout would.
+    void connectKeepsToItsTimeout()
+    {
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&a), size), 0);
+        QCOMPARE(::listen(listener, 0), 0);
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &size);
+        std::vector<int> queued;
+        for (int i = 0; i < 8; ++i) {
+            const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            ::connect(c, reinterpret_cast<sockaddr*>(&a), size);
+            queued.push_back(c);
+        }
+        const QString url = QStringLiteral("socket://127.0.0.1:%1").arg(ntohs(a.sin_port));
+        QStringList order;
+        QProcess floor, send;
+        connect(&floor, &QProcess::finished, this, [&order] { order << "sleep"; });
+        connect(&send, &QProcess::finished, this, [&order] { order << "send"; });
+        floor.start(QStringLiteral("sleep"), {"1"});
+        send.start(CliProgram(), {"send", Site, "--port", url, "--timeout", "0.2"});
+        QVERIFY(floor.waitForStarted() && send.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, CliGuardMs);
+        for (const int c : queued)
+            ::close(c);
+        ::close(listener);
+        const QByteArray err = send.readAllStandardError();
+        QVERIFY2(err.contains("did not complete within 200 ms"), err);
+        QCOMPARE(order, QStringList({"send", "sleep"}));
     }
 
     void badForms_data()

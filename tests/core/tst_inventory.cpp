@@ -184,6 +184,24 @@ private slots:
         QVERIFY(reading.rows.empty());
     }
 
+    // Row faults and site-file faults in one pass, in the file's order; the
+    // rows read are kept for the caller's own checks.
+    void onePassNamesRowAndSiteFaults()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir(dir.path()).mkdir("sites"));
+        WriteFile(dir.filePath("sites/bad.kest"), "format = 1\nmodel = \"Kest 99\"\n");
+        const QString csv = dir.filePath("fleet.csv");
+        WriteFile(csv, "label,site,port\nA,sites/bad.kest,COM1\nB,sites/none.kest,\n"
+                       "C,sites/bad.kest,COM1\n\"D,x\n");
+        const InventoryReading reading = ReadInventoryWithSites(fs::path(csv.toStdString()));
+        QCOMPARE(Places(reading), (QStringList{"2:2", "3:2", "3:3", "4:2", "4:3", "5:1"}));
+        QCOMPARE(reading.rows.size(), std::size_t(3));
+        // The two readers it joins still hold no rows beside an error.
+        QVERIFY(ReadInventoryFile(fs::path(csv.toStdString())).rows.empty());
+    }
+
     void unreadableFilesAreRefused()
     {
         QTemporaryDir dir;

@@ -221,6 +221,68 @@ private slots:
         QCOMPARE(note, expected);
     }
 
+    // A write that failed after its bytes were handed over may have reached
+    // the device: the note never counts fewer frames than it may hold, and
+    // names the one in doubt.
+    void anUnconfirmedFrameIsNamed_data()
+    {
+        QTest::addColumn<int>("frame"); // whose write fails
+        QTest::addColumn<bool>("mayHaveArrived");
+        QTest::addColumn<bool>("earlierInDoubt");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<int>("unconfirmed");
+        QTest::addColumn<QString>("note");
+        const QString again = ": send the whole configuration again to leave it in a known state.";
+        QTest::newRow("the 1st")
+            << 1 << true << false << 0 << 1
+            << "The Kest received 0 or 1 of the 22 frames (no frame confirmed; "
+               "the 1st may have arrived)" +
+                   again;
+        QTest::newRow("the 2nd") << 2 << true << false << 1 << 1
+                                 << "The Kest received 1 or 2 of the 22 frames (1 frame confirmed; "
+                                    "the 2nd may have arrived)" +
+                                        again;
+        QTest::newRow("the 3rd")
+            << 3 << true << false << 2 << 1
+            << "The Kest received 2 or 3 of the 22 frames (2 frames confirmed; "
+               "the 3rd may have arrived)" +
+                   again;
+        QTest::newRow("the 12th") << 12 << true << false << 11 << 1
+                                  << "The Kest received 11 or 12 of the 22 frames (11 frames "
+                                     "confirmed; the 12th may have arrived)" +
+                                         again;
+        QTest::newRow("the 22nd") << 22 << true << false << 21 << 1
+                                  << "The Kest received 21 or 22 of the 22 frames (21 frames "
+                                     "confirmed; the 22nd may have arrived)" +
+                                         again;
+        QTest::newRow("the one before, in doubt")
+            << 5 << false << true << 3 << 1
+            << "The Kest received 3 or 4 of the 22 frames (3 frames confirmed; the 4th may have "
+               "arrived)" +
+                   again;
+        QTest::newRow("none in doubt")
+            << 5 << false << false << 4 << 0 << "The Kest received 4 of the 22 frames" + again;
+    }
+
+    void anUnconfirmedFrameIsNamed()
+    {
+        QFETCH(int, frame);
+        QFETCH(bool, mayHaveArrived);
+        QFETCH(bool, earlierInDoubt);
+        QFETCH(int, written);
+        QFETCH(int, unconfirmed);
+        QFETCH(QString, note);
+        Rig rig;
+        rig.port.failWriteAt = frame;
+        rig.port.failedWriteMayHaveArrived = mayHaveArrived;
+        rig.port.failedWriteEarlierInDoubt = earlierInDoubt;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, rig.sequence.SendConfiguration());
+        QCOMPARE(rig.sequence.FramesWritten(), written);
+        QCOMPARE(rig.sequence.FramesUnconfirmed(), unconfirmed);
+        QCOMPARE(rig.sequence.BytesWritten(), written * static_cast<long long>(FrameLength));
+        QCOMPARE(QString::fromStdWString(rig.sequence.StoppedMidwayNote()), note);
+    }
+
     // A stop asked for while a frame is on its way ends the send after that
     // frame's close, before the next open: the port is closed, every frame
     // the device has is whole, and the note says how many it has.

@@ -1,3 +1,4 @@
+#include "HexBytes.h"
 #include "Telnet.h"
 
 #include <QTest>
@@ -5,11 +6,6 @@
 using namespace kest::telnet;
 
 namespace {
-
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
 
 // The server's answers to the opening and to every setting, as ser2net and
 // sredird send them.
@@ -122,9 +118,9 @@ private slots:
             << Repeated("ff fe 01", MaxUnaskedCommands) << int(S::Failed)
             << QStringLiteral("the server kept sending Telnet requests (more than %1)")
                    .arg(MaxUnaskedCommands);
-        QTest::newRow("an endless subnegotiation")
-            << Hex("ff fa 2c") + QByteArray(MaxSubnegotiation + 1, 'x') << QByteArray()
-            << int(S::Failed) << "the server sent an endless Telnet subnegotiation";
+        QTest::newRow("two stop bits")
+            << agreed + Hex("ff fa 2c 68 02 ff f0") << Hex(Settings) << int(S::Failed)
+            << "the server set the stop bits to 2 instead of 1";
         QTest::newRow("no telnet") << Hex("ff 41") << QByteArray() << int(S::Failed)
                                    << "the server sent bytes that are not Telnet; for a server "
                                       "that passes raw bytes, use socket://";
@@ -152,6 +148,76 @@ private slots:
             if (server.isEmpty())
                 break;
         }
+    }
+
+    // RFC 2217 sets no length: a signature or a notification of any sensible
+    // length is taken, one longer than that or without an end is named.
+    void longSubnegotiations_data()
+    {
+        QTest::addColumn<QByteArray>("server");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("failure");
+        using S = ComPortSession::State;
+        const QByteArray signature = Hex("ff fa 2c 64");
+        const QByteArray end = Hex("ff f0");
+        QTest::newRow("a signature as long as taken")
+            << Hex(Agrees) + signature + QByteArray(MaxSubnegotiation - 1, 's') + end + Hex(Answers)
+            << int(S::Ready) << QString();
+        QTest::newRow("a signature of 1000 bytes, 0xFF among them")
+            << signature + Repeated("41 ff ff", 500).left(1000) + end + Hex(Agrees) + Hex(Answers)
+            << int(S::Ready) << QString();
+        QTest::newRow("one longer than taken")
+            << Hex(Agrees) + signature + QByteArray(MaxSubnegotiation, 's') + end << int(S::Failed)
+            << QStringLiteral("the server sent a Telnet subnegotiation of %1 bytes, longer "
+                              "than the %2 taken")
+                   .arg(MaxSubnegotiation + 1)
+                   .arg(MaxSubnegotiation);
+        QTest::newRow("a long one on its way")
+            << Hex(Agrees) + signature + QByteArray(MaxSubnegotiation * 2, 's') << int(S::Setting)
+            << QString();
+        QTest::newRow("an endless one")
+            << Hex("ff fa 2c") + QByteArray(MaxSkipped + 1, 'x') << int(S::Failed)
+            << QStringLiteral("the server sent an endless Telnet subnegotiation (no end after "
+                              "%1 bytes)")
+                   .arg(MaxSkipped);
+    }
+
+    void longSubnegotiations()
+    {
+        QFETCH(QByteArray, server);
+        QFETCH(int, state);
+        QFETCH(QString, failure);
+        for (const qsizetype piece : {qsizetype(1), qsizetype(3), qsizetype(512), server.size()}) {
+            ComPortSession session;
+            session.Start();
+            for (qsizetype at = 0; at < server.size(); at += piece)
+                session.Receive(server.mid(at, piece));
+            const QByteArray where = "in pieces of " + QByteArray::number(piece);
+            QVERIFY2(int(session.state()) == state, where);
+            QCOMPARE(session.Failure(), failure);
+        }
+    }
+
+    // What a wait that ran out says: a server that said nothing did not
+    // answer; one in the middle of an answer was slow.
+    void waiting()
+    {
+        ComPortSession session;
+        session.Start();
+        const std::chrono::milliseconds waited(500);
+        QCOMPARE(session.Waiting(false, waited),
+                 "the server did not answer the Telnet negotiation; for a server that passes "
+                 "raw bytes, use socket://");
+        session.Receive(Hex("ff fd"));
+        QVERIFY(session.InCommand());
+        QCOMPARE(session.Waiting(true, waited),
+                 "the server was slow: the Telnet negotiation had not ended after 500 ms");
+        session.Receive(Hex("00 ff fb 00 ff fd 2c ff fa 2c 65 00 00 4b 00 ff f0"));
+        QCOMPARE(session.Waiting(false, waited),
+                 "the server did not answer the request to set the data bits");
+        QCOMPARE(session.Waiting(true, waited),
+                 "the server was slow: it had not answered the request to set the data bits "
+                 "after 500 ms");
     }
 
     // The check behind each frame: the server's baud rate, asked for again.

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <utility>
@@ -17,7 +18,7 @@ namespace {
 constexpr unsigned char Iac = 255, Dont = 254, Do = 253, Wont = 252, Will = 251, Sb = 250, Se = 240,
                         ComPort = 44, Binary = 0;
 
-void Out(int fd, const QByteArray& bytes, bool split)
+void Out(int fd, const QByteArray& bytes, bool split, int pause = 2)
 {
     if (!split) {
         (void)::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
@@ -25,8 +26,16 @@ void Out(int fd, const QByteArray& bytes, bool split)
     }
     for (const char c : bytes) {
         (void)::send(fd, &c, 1, MSG_NOSIGNAL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     }
+}
+
+// Closed with a reset rather than a close, as a server that crashes or
+// aborts ends its connections.
+void Reset(int fd)
+{
+    linger now{1, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &now, sizeof now);
 }
 
 QByteArray Bytes(std::initializer_list<unsigned char> list)
@@ -125,10 +134,64 @@ void FakeSerialServer::Serve()
     }
 }
 
+void FakeSerialServer::Flood(int fd)
+{
+    // Noise without 0xFF, so that it needs no escapes.
+    QByteArray noise(64 * 1024, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 255);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    while (!stop_) {
+        pollfd p{fd, POLLOUT | POLLIN, 0};
+        if (::poll(&p, 1, 10) <= 0)
+            continue;
+        if (p.revents & (POLLERR | POLLHUP)) {
+            ++clientClosed_;
+            return;
+        }
+        if (p.revents & POLLIN) {
+            char sink[1024];
+            const ssize_t n = ::recv(fd, sink, sizeof sink, 0);
+            if (n == 0 || (n < 0 && errno != EAGAIN)) {
+                ++clientClosed_;
+                return;
+            }
+        }
+        if (p.revents & POLLOUT) {
+            const ssize_t n = ::send(fd, noise.constData(), size_t(noise.size()), MSG_NOSIGNAL);
+            if (n > 0)
+                flooded_ += n;
+            else if (n < 0 && errno != EAGAIN) {
+                ++clientClosed_;
+                return;
+            }
+        }
+    }
+}
+
 void FakeSerialServer::Talk(int fd, bool first)
 {
-    const bool telnet = behaviour_ != Behaviour::Raw;
-    const bool split = behaviour_ == Behaviour::SplitEscapes;
+    const bool telnet = behaviour_ != Behaviour::Raw && behaviour_ != Behaviour::RawFlood &&
+                        behaviour_ != Behaviour::RawResetAfterFrames &&
+                        behaviour_ != Behaviour::AcceptAndClose;
+    const bool split = behaviour_ == Behaviour::SplitEscapes || behaviour_ == Behaviour::Slow;
+    const int pause = behaviour_ == Behaviour::Slow ? 100 : 2;
+    if (behaviour_ == Behaviour::AcceptAndClose)
+        return;
+    if (behaviour_ == Behaviour::RawFlood) {
+        Flood(fd);
+        return;
+    }
+    if (behaviour_ == Behaviour::LongSignature) {
+        QByteArray signature = Bytes({Iac, Sb, ComPort, 100});
+        for (int i = 0; i < 1000; ++i)
+            signature += char('a' + i % 26);
+        Out(fd, signature + Bytes({Iac, Se}), false);
+    } else if (behaviour_ == Behaviour::EndlessSubnegotiation) {
+        Out(fd, Bytes({Iac, Sb, ComPort, 100}), false);
+        Flood(fd);
+        return;
+    }
     if (behaviour_ == Behaviour::Storm) {
         QByteArray storm;
         for (int i = 0; i < 4000; ++i)
@@ -181,8 +244,13 @@ void FakeSerialServer::Talk(int fd, bool first)
             if (!telnet)
                 data_.append(buffer, n);
         }
-        if (!telnet)
+        if (!telnet) {
+            if (behaviour_ == Behaviour::RawResetAfterFrames && Data().size() >= frames_ * 23) {
+                Reset(fd);
+                return;
+            }
             continue;
+        }
         QByteArray answer;
         for (ssize_t i = 0; i < n; ++i) {
             const auto b = static_cast<unsigned char>(buffer[i]);
@@ -247,7 +315,13 @@ void FakeSerialServer::Talk(int fd, bool first)
                         break;
                     if (command == 3 && behaviour_ == Behaviour::OtherParity)
                         value = Bytes({3});
+                    if (command == 4 && behaviour_ == Behaviour::TwoStopBits)
+                        value = Bytes({2});
                     const bool query = command == 1 && value == QByteArray(4, '\0');
+                    if (query && behaviour_ == Behaviour::ResetUnconfirmed && checks == frames_) {
+                        Reset(fd);
+                        return;
+                    }
                     if (query)
                         value = Bytes({0, 0, 0x4b, 0});
                     answer += Bytes({Iac, Sb, ComPort, static_cast<unsigned char>(command + 100)});
@@ -262,7 +336,15 @@ void FakeSerialServer::Talk(int fd, bool first)
             }
         }
         if (!answer.isEmpty())
-            Out(fd, answer, split);
+            Out(fd, answer, split, pause);
+        if (behaviour_ == Behaviour::ResetAfterFrames && checks == frames_ && setUp) {
+            Reset(fd);
+            return;
+        }
+        if (setUp && behaviour_ == Behaviour::Flood) {
+            Flood(fd);
+            return;
+        }
         if (setUp && !device_.isEmpty() && telnet && std::exchange(deviceSent, true) == false)
             sendDevice();
         if (setUp && behaviour_ == Behaviour::StopReading) {

@@ -37,6 +37,9 @@ public:
     int writeRequests = 0;
     int closeRequests = 0;
     bool isOpen = false;
+    // What the failed write says of its bytes and of the write before.
+    bool failedWriteMayHaveArrived = false;
+    bool failedWriteEarlierInDoubt = false;
 
     void SetCommPort(std::int16_t n) override { log_.events << QString("port %1").arg(n); }
     void SetPortOpen(bool open) override
@@ -69,6 +72,8 @@ public:
             throw std::runtime_error("write failed");
         log_.writes << QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
     }
+    bool OutputMayHaveArrived() const override { return failedWriteMayHaveArrived; }
+    bool EarlierOutputInDoubt() const override { return failedWriteEarlierInDoubt; }
 
 private:
     RecordingLog& log_;

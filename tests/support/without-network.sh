@@ -2,7 +2,8 @@
 # Runs a command where nothing it does can reach a network: in a network
 # namespace of its own, whose only interface is its own loopback (down, so
 # there is no route at all), and with name lookups that read only a hosts
-# file holding localhost. Refuses to run the command when it cannot make sure.
+# file holding localhost and the lines of WITHOUT_NETWORK_HOSTS. Refuses to
+# run the command when it cannot make sure.
 set -eu
 if [ "${1:-}" != --inside ]; then
     exec unshare --map-root-user --net --mount --propagation private \
@@ -25,6 +26,8 @@ interfaces=$(tail -n +3 /proc/net/dev | cut -d: -f1 | tr -d ' ')
 etc=$(mktemp -d)
 printf 'hosts: files\n' >"$etc/nsswitch.conf"
 printf '127.0.0.1 localhost\n::1 localhost\n' >"$etc/hosts"
+# WITHOUT_NETWORK_HOSTS: more lines for it, names the tests make up.
+[ -z "${WITHOUT_NETWORK_HOSTS:-}" ] || printf '%s\n' "$WITHOUT_NETWORK_HOSTS" >>"$etc/hosts"
 [ -f /etc/nsswitch.conf ] && [ -f /etc/hosts ] || refuse "no /etc/nsswitch.conf or /etc/hosts"
 mount --bind "$etc/nsswitch.conf" /etc/nsswitch.conf
 mount --bind "$etc/hosts" /etc/hosts

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         return Fail("the monitor failed");
     }
     if (!out.contains("frame 22: ") ||
-        !out.contains("22 frames, 0 bad; 1 whole configurations, 0 incomplete\n"))
+        !out.contains("22 frames, 0 bad; 1 whole configuration, 0 incomplete\n"))
         return Fail("the monitor did not decode the 22 frames as one whole configuration");
     std::printf("wine_monitor_peer: the monitor on COM1 decoded the 22 frames\n");
     return 0;

@@ -6,6 +6,7 @@
 // raw. For rfc2217 the device starts at 9600, so only the settings the
 // client negotiated can bring it there.
 #include "PtyPeer.h"
+#include "RawLine.h"
 #include "SerialServers.h"
 
 #include <QFile>
@@ -22,14 +23,6 @@ int Fail(const char* what)
 {
     std::fprintf(stderr, "wine_network_peer: %s\n", what);
     return 1;
-}
-
-bool RawLine(const termios& t)
-{
-    return cfgetospeed(&t) == B19200 && cfgetispeed(&t) == B19200 && (t.c_cflag & CSIZE) == CS8 &&
-           (t.c_cflag & (PARENB | CSTOPB | CRTSCTS)) == 0 &&
-           (t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | ISTRIP)) == 0 && (t.c_oflag & OPOST) == 0 &&
-           (t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) == 0;
 }
 
 } // namespace
@@ -55,8 +48,7 @@ int main(int argc, char** argv)
     PtyPeer device;
     QTemporaryDir dir;
     QProcess server;
-    const int port =
-        StartSer2net(server, program, dir.path(), device.Path(), scheme == "rfc2217");
+    const int port = StartSer2net(server, program, dir.path(), device.Path(), scheme == "rfc2217");
     if (port == 0)
         return Fail("ser2net did not start");
     const QByteArray url = scheme + "://127.0.0.1:" + QByteArray::number(port);

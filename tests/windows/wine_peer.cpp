@@ -5,6 +5,7 @@
 // whole configuration the device stops taking data, so that a second send
 // stalls as on a line held back by flow control.
 #include "PtyPeer.h"
+#include "RawLine.h"
 #include "WorkedExample.h"
 
 #include <QFile>
@@ -85,8 +86,7 @@ int main(int argc, char** argv)
     const unsigned iflag = last[2].toUInt(nullptr, 8);
     std::printf("wine_peer: %lld line settings; last: speed %o, cflag %o, iflag %o\n",
                 static_cast<long long>(lines.size()), speed, cflag, iflag);
-    if (speed != B19200 || (cflag & CSIZE) != CS8 || (cflag & (PARENB | CSTOPB | CRTSCTS)) ||
-        (iflag & (IXON | IXOFF)))
+    if (!RawLine(speed, cflag, iflag))
         return Fail("the line was not 19200 bits per second, 8N1, without flow control");
 
     // Shown, not judged: how far apart the frames went out.

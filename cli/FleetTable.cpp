@@ -1,0 +1,163 @@
+#include "FleetTable.h"
+
+#include "Console.h"
+#include "FleetResults.h"
+#include "QtText.h"
+#include "SendSequence.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#ifndef _WIN32
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace kest::cli {
+
+QString TargetName(const Target& t)
+{
+    const QString port = ToQString(t.row.port);
+    return t.row.label.empty() ? port : QStringLiteral("%1 (%2)").arg(ToQString(t.row.label), port);
+}
+
+void PrintSummary(const std::vector<Target>& targets, bool toStdout)
+{
+    QList<QStringList> rows{{QStringLiteral("Label"), QStringLiteral("Port"),
+                             QStringLiteral("Frames"), QStringLiteral("Result")}};
+    for (const Target& t : targets)
+        rows.append({ToQString(t.row.label), ToQString(t.row.port),
+                     QStringLiteral("%1/%2").arg(t.framesWritten).arg(SendSequence::FrameCount),
+                     t.result});
+    std::vector<int> widths(4, 0);
+    for (const QStringList& row : rows) {
+        for (int i = 0; i < 4; ++i)
+            widths[std::size_t(i)] = std::max(widths[std::size_t(i)], int(row[i].size()));
+    }
+    int sent = 0;
+    for (const Target& t : targets)
+        sent += Succeeded(t.result) ? 1 : 0;
+    for (const QStringList& row : rows) {
+        QString line;
+        for (int i = 0; i < 4; ++i)
+            line += (i ? QStringLiteral("  ") : QString()) +
+                    (i == 3 ? row[i] : row[i].leftJustified(widths[std::size_t(i)]));
+        toStdout ? Out(line) : Err(line);
+    }
+    const QString total =
+        QStringLiteral("%1 of %2 targets succeeded.").arg(sent).arg(targets.size());
+    toStdout ? Out(total) : Err(total);
+}
+
+// Windows consoles may not take the escape sequences.
+bool RedrawFits(std::size_t lines)
+{
+#ifdef _WIN32
+    (void)lines;
+    return false;
+#else
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0)
+        return lines <= 20; // a terminal that does not say: the smallest in use
+    return lines < size.ws_row;
+#endif
+}
+
+namespace {
+
+int TerminalWidth()
+{
+#ifndef _WIN32
+    winsize size{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+#endif
+    return 80;
+}
+
+// Cut where it would wrap, so that each cause stays one line.
+QString CutTo(const QString& line, int width)
+{
+    if (line.size() <= width || width < 2)
+        return line;
+    return line.left(width - 1) + QStringLiteral("…");
+}
+
+} // namespace
+
+void FleetProgress::Causes() const
+{
+    if (!terminal_)
+        return;
+    const int width = TerminalWidth();
+    for (const Target& t : targets_) {
+        if (!Succeeded(t.result) && !t.message.isEmpty())
+            Err(CutTo(QStringLiteral("%1: %2").arg(TargetName(t), t.message), width));
+    }
+}
+
+void FleetProgress::Started(const Target& t)
+{
+    if (terminal_) {
+        Redraw();
+        return;
+    }
+    Err(QStringLiteral("[%1/%2] %3: %4 %5")
+            .arg(IndexOf(t) + 1)
+            .arg(targets_.size())
+            .arg(TargetName(t), dryRun_ ? QStringLiteral("checking") : QStringLiteral("sending"),
+                 ToQString(t.row.site)));
+}
+
+void FleetProgress::Stepped()
+{
+    if (terminal_)
+        Redraw();
+}
+
+void FleetProgress::Ended(const Target& t)
+{
+    if (terminal_) {
+        Redraw();
+        return;
+    }
+    QString line = QStringLiteral("[%1/%2] %3: %4")
+                       .arg(IndexOf(t) + 1)
+                       .arg(targets_.size())
+                       .arg(TargetName(t), t.result);
+    if (!dryRun_)
+        line +=
+            QStringLiteral(", %1 of %2 frames").arg(t.framesWritten).arg(SendSequence::FrameCount);
+    if (!t.message.isEmpty() && t.result != QLatin1String("sent"))
+        line += QStringLiteral(": ") + t.message;
+    Err(line);
+}
+
+void FleetProgress::Redraw()
+{
+    QByteArray text;
+    if (drawn_)
+        text += "\x1b[" + QByteArray::number(qsizetype(targets_.size())) + "A";
+    for (const Target& t : targets_) {
+        QString state;
+        if (!t.result.isEmpty())
+            state = QStringLiteral("%1 (%2/%3)")
+                        .arg(t.result)
+                        .arg(t.framesWritten)
+                        .arg(SendSequence::FrameCount);
+        else if (t.running)
+            state = QStringLiteral("[%1%2] %3/%4")
+                        .arg(QString(t.progress, '#'),
+                             QString(SendSequence::FrameCount - t.progress, '-'))
+                        .arg(t.progress)
+                        .arg(SendSequence::FrameCount);
+        else
+            state = QStringLiteral("waiting");
+        text += "\x1b[2K" + QStringLiteral("%1  %2").arg(TargetName(t), state).toUtf8() + '\n';
+    }
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    std::fflush(stderr);
+    drawn_ = true;
+}
+
+} // namespace kest::cli

@@ -1,0 +1,60 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace kest {
+
+namespace {
+
+// Debian's Qt has its catalogues in the system's folder; the Windows folder
+// and installer ship them beside the program.
+QString QtCatalogues()
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+bool Install(QCoreApplication& application, const QLocale& locale, const QString& name,
+             const QString& folder)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(locale, name, QStringLiteral("_"), folder) &&
+        QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+void LoadTranslations(QCoreApplication& application)
+{
+    // English's plural forms ("1 frame", "2 frames") under every language,
+    // asked last: for a language the tool has no catalogue for, and for
+    // the texts a catalogue has not translated yet.
+    auto* plurals = new QTranslator(&application);
+    if (plurals->load(QStringLiteral(":/i18n/kest_en.qm")))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+    // The system's locale lists the languages the user reads, best first
+    // (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; on Windows the display
+    // language). The tool's catalogue picks the first it has, English
+    // included, so that "en:de" stays English; Qt's own follows that pick.
+    auto* own = new QTranslator(&application);
+    if (!own->load(QLocale(), QStringLiteral("kest"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n"))) {
+        delete own;
+        return;
+    }
+    QCoreApplication::installTranslator(own);
+    Install(application, QLocale(own->language()), QStringLiteral("qtbase"), QtCatalogues());
+}
+
+} // namespace kest
