@@ -290,7 +290,7 @@ SiteFileReading Reader::Read(const toml::table& root)
         const std::size_t more = warnings_.size() - SiteFileMaxWarnings;
         warnings_.resize(SiteFileMaxWarnings);
         warnings_.push_back({0, std::to_string(more) + " more keys that are not part of a site "
-                                                       "file were ignored."});
+                                                       "file are kept as they are, not used."});
     }
     reading.warnings = warnings_;
     if (!errors_.empty()) {
@@ -309,8 +309,9 @@ void Reader::WarnUnknownKeys(const toml::table& table,
 {
     for (const auto& [key, value] : table) {
         if (std::find(known.begin(), known.end(), key.str()) == known.end())
-            Warn(LineOf(key.source()), "The key " + Quote(key.str()) + within +
-                                           " is not part of a site file; it was ignored.");
+            Warn(LineOf(key.source()),
+                 "The key " + Quote(key.str()) + within +
+                     " is not part of a site file; it is kept as it is, not used.");
     }
 }
 

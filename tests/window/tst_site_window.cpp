@@ -785,6 +785,44 @@ private slots:
                      qPrintable(open + ": " + line(open)));
     }
 
+    // A sheet of changes the file does not hold says so, instead of naming
+    // the file as if it held them; the fingerprint is of what a send writes.
+    void sheetOfUnsavedChangesSaysSo()
+    {
+        const QString site = Path("changed.kest");
+        WriteFile(site, TextOf(HaldenSite()));
+        Window w;
+        OpenWithKeys(w, site);
+        QVERIFY(PickWithMouse(w.Source(2), 0));
+        const QString pdf = Path("changed-sheet.pdf");
+        FileDialogAnswer answer(pdf);
+        Keys(w, Qt::Key_P);
+        QVERIFY(answer.seen);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString sheet = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(sheet.contains("changed.kest, with changes that are not saved"),
+                 qPrintable(sheet));
+        QCOMPARE(ReadAll(site), TextOf(HaldenSite()));
+    }
+
+    // Save of a site without a file offers the site's name as the file's.
+    void saveSuggestsTheSiteName()
+    {
+        Window w;
+        {
+            DetailsAnswer details(QList<QPair<QString, QString>>{{"siteName", "Villa Nord/West"}});
+            Keys(w, Qt::Key_D);
+            QTRY_VERIFY(details.seen);
+        }
+        FileDialogAnswer answer(Path("villa.kest"));
+        Keys(w, Qt::Key_S);
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.suggested, "Villa Nord-West.kest"); // a name a file can have
+        QCOMPARE(ShownTitle(w), "villa.kest - " + Caption);
+    }
+
     void failedExportKeepsTheOldSheet()
     {
         QVERIFY(QDir(dir_.path()).mkpath("sheets"));
