@@ -2,6 +2,7 @@
 
 #include "BusyLook.h"
 #include "ClaimedSend.h"
+#include "NetworkLine.h"
 #include "PortInventory.h"
 #include "ProgressBarAdapter.h"
 #include "SiteFileCommands.h"
@@ -26,6 +27,13 @@ void Dlg::OnBnClickedSend()
     // the event loop turning); what the user did meanwhile is dropped below.
     const QString target = SendTargetName();
     ShowSendLine({});
+    QString error;
+    if (const std::optional<NetworkAddress> server =
+            ParseNetworkAddress(SerialPort.NetworkTarget(), error)) {
+        const QString host =
+            server->host.contains(':') ? QStringLiteral("[%1]").arg(server->host) : server->host;
+        progress_->SayUntilFirstStep(tr("Connecting to %1:%2\u2026").arg(host).arg(server->port));
+    }
     SendOutcome outcome;
     {
         BusyLook busy(*this);
@@ -37,7 +45,7 @@ void Dlg::OnBnClickedSend()
         qApp->removeEventFilter(this);
     }
 
-    const QString& error = outcome.error;
+    error = outcome.error;
     if (!error.isEmpty()) {
         progress_->Hide(); // nothing goes on
         if (!terminate_.requested) {

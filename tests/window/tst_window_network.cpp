@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 
 using namespace kest;
@@ -199,6 +200,30 @@ private slots:
         Target(w, QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port()));
         w.Send();
         QTRY_COMPARE_WITH_TIMEOUT(server.Data().toHex(' '), AllFrames().toHex(' '), 10000);
+    }
+
+    // While a send connects the bar says to where; a server that never
+    // answers ends in the message, the bar gone and the line saying so.
+    void connectingIsShownUntilTheServerAnswers()
+    {
+        FakeSerialServer server(FakeSerialServer::Behaviour::Silent);
+        Window w;
+        const QString url = QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port());
+        Target(w, url);
+        QString shown;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (w.Progress()->isVisible() && w.Progress()->isTextVisible())
+                shown = w.Progress()->text();
+        });
+        watch.start(10);
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY_WITH_TIMEOUT(message.seen, 15000);
+        QCOMPARE(shown, QStringLiteral("Connecting to 127.0.0.1:%1\u2026").arg(server.Port()));
+        QVERIFY(!w.Progress()->isVisible());
+        const QLabel* line = w.dialog.findChild<QLabel*>("sendLine");
+        QCOMPARE(line->text(), "Not sent: " + message.text.section('\n', 0, 0));
     }
 
     // A bad host or port is refused in the dialog, with the reason, and the
