@@ -349,8 +349,10 @@ private slots:
             ChildNames(QAccessible::queryAccessibleInterface(&w.dialog)).contains(line->text()));
         QVERIFY(!shown->state().invisible);
 
+        // The next change, from the keyboard.
         Activate(w);
-        QVERIFY(PickWithMouse(w.Source(1), 4));
+        KeyAt(w.Source(1), Qt::Key_Down);
+        QCOMPARE(w.Source(1)->currentText(), "2");
         QVERIFY(!line->isVisible());
     }
 
