@@ -24,6 +24,26 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Runs `action` once `ready` holds, like When, but only while it lives: a
+// watch whose moment never came cannot fire in a later test.
+class Watch {
+public:
+    Watch(std::function<bool()> ready, std::function<void()> action)
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, ready, action] {
+            if (!ready())
+                return;
+            timer_.stop();
+            action();
+        });
+        timer_.start();
+    }
+
+private:
+    QTimer timer_;
+};
+
 QMessageBox* Question()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -78,11 +98,11 @@ void TypeDetail(const QString& name, const QString& text)
 void LabelSourceOne(Window& w, const QString& label)
 {
     bool done = false;
-    When([] { return QApplication::activeModalWidget() != nullptr; },
-         [&done, label] {
-             TypeDetail("sourceLabel1", label);
-             done = true;
-         });
+    Watch watch1([] { return QApplication::activeModalWidget() != nullptr; },
+                 [&done, label] {
+                     TypeDetail("sourceLabel1", label);
+                     done = true;
+                 });
     Activate(w);
     QTest::keyClick(w.dialog.windowHandle(), Qt::Key_D, Qt::ControlModifier);
     QTRY_VERIFY(done);
@@ -107,24 +127,26 @@ private slots:
 
         Activate(w);
         QStringList file;
-        When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
-             [&file] {
-                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                 file = ItemsOf(menu);
-                 QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
-             });
+        Watch watch2(
+            [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+            [&file] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                file = ItemsOf(menu);
+                QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+            });
         QTest::keyClick(w.dialog.windowHandle(), Qt::Key_F, Qt::AltModifier);
         QTRY_COMPARE(
             file, QStringList({"&New Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S",
                                "Save &As... Ctrl+Shift+S", "-", "&Export Routing Sheet... Ctrl+P",
                                "Site &Details\u2026 Ctrl+D", "-", "&Close "}));
         QStringList edit;
-        When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
-             [&edit] {
-                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                 edit = ItemsOf(menu);
-                 QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
-             });
+        Watch watch3(
+            [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+            [&edit] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                edit = ItemsOf(menu);
+                QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+            });
         QTest::keyClick(w.dialog.windowHandle(), Qt::Key_E, Qt::AltModifier);
         QTRY_COMPARE(edit, QStringList({"&Undo Ctrl+Z", "&Redo Ctrl+Y"}));
         QCOMPARE(w.dialog.findChild<QAction*>("command176")->shortcuts(),
@@ -160,12 +182,12 @@ private slots:
         Window w;
         const QStringList before = w.Snapshot();
         QString title;
-        When([] { return QApplication::activeModalWidget() != nullptr; },
-             [&title] {
-                 QWidget* dialog = QApplication::activeModalWidget();
-                 title = dialog->windowTitle();
-                 QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
-             });
+        Watch watch4([] { return QApplication::activeModalWidget() != nullptr; },
+                     [&title] {
+                         QWidget* dialog = QApplication::activeModalWidget();
+                         title = dialog->windowTitle();
+                         QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+                     });
         Activate(w);
         QTest::keyClick(w.dialog.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_COMPARE(title, opens);
@@ -182,17 +204,18 @@ private slots:
         QAction* help = bar->actions().value(3);
         QVERIFY(help);
         QString title;
-        When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
-             [&title] {
-                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                 When([] { return QApplication::activeModalWidget() != nullptr; },
-                      [&title] {
-                          title = QApplication::activeModalWidget()->windowTitle();
-                          QApplication::activeModalWidget()->close();
-                      });
-                 ClickAt(menu, Qt::LeftButton,
-                         menu->actionGeometry(menu->actions().value(0)).center());
-             });
+        Watch watch5(
+            [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+            [&title] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                When([] { return QApplication::activeModalWidget() != nullptr; },
+                     [&title] {
+                         title = QApplication::activeModalWidget()->windowTitle();
+                         QApplication::activeModalWidget()->close();
+                     });
+                ClickAt(menu, Qt::LeftButton,
+                        menu->actionGeometry(menu->actions().value(0)).center());
+            });
         QTest::mouseClick(w.dialog.windowHandle(), Qt::LeftButton, {},
                           bar->mapTo(&w.dialog, bar->actionGeometry(help).center()));
         QTRY_COMPARE(title, "About Kest Configuration Tool");
@@ -245,12 +268,12 @@ private slots:
 
         bool asked = false;
         QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
-        When([] { return Question() != nullptr; },
-             [&] {
-                 asked = true;
-                 byDefault = Question()->standardButton(Question()->defaultButton());
-                 ClickAt(Question()->button(QMessageBox::Cancel));
-             });
+        Watch watch7([] { return Question() != nullptr; },
+                     [&] {
+                         asked = true;
+                         byDefault = Question()->standardButton(Question()->defaultButton());
+                         ClickAt(Question()->button(QMessageBox::Cancel));
+                     });
         Activate(w);
         if (by == "Enter")
             KeyAt(w.Combo(ids::Model), Qt::Key_Return);
@@ -328,7 +351,8 @@ private slots:
         w.ports->devices[3] = peer.Path();
         QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 2));
         int boxes = 0;
-        When([] { return QApplication::activeModalWidget() != nullptr; }, [&boxes] { ++boxes; });
+        Watch watch8([] { return QApplication::activeModalWidget() != nullptr; },
+                     [&boxes] { ++boxes; });
         w.Send();
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QCOMPARE(peer.Received(), AllFrames());
@@ -362,9 +386,9 @@ private slots:
     {
         Window w;
         // Six controllers' eight zones named, in a file opened in the window.
-        const auto start = std::make_unique<ConfigurationModel>();
-        start->InitConfigurationModel();
-        Site site = SiteFromModel(*start);
+        ConfigurationModel start;
+        start.InitConfigurationModel();
+        Site site = SiteFromModel(start);
         for (int c = 1; c <= 6; ++c) {
             for (int z = 1; z <= 8; ++z)
                 site.zoneLabels[{c, z}] = "Zone " + std::to_string(c) + "." + std::to_string(z);
@@ -374,32 +398,32 @@ private slots:
         w.dialog.OpenSiteFile(path);
         QCOMPARE(ShownTitle(w), "kest-48-zones.kest - Kest Configuration Tool");
         bool fits = false, okShows = false, lastShows = false;
-        When([] { return QApplication::activeModalWidget() != nullptr; },
-             [&] {
-                 QWidget* dialog = QApplication::activeModalWidget();
-                 const QRect area = dialog->screen()->availableGeometry();
-                 fits = area.contains(dialog->frameGeometry());
-                 auto* buttons = dialog->findChild<QDialogButtonBox*>();
-                 QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-                 okShows =
-                     ok->isVisible() && area.contains(QRect(ok->mapToGlobal(QPoint()), ok->size()));
-                 QLineEdit* last = nullptr;
-                 for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
-                     if (field->objectName().startsWith("zoneLabel"))
-                         last = field;
-                 }
-                 QWidget* focus = QApplication::focusWidget();
-                 for (int tabs = 0; tabs < 100 && focus != last; ++tabs) {
-                     QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
-                     focus = QApplication::focusWidget();
-                 }
-                 auto* scroll = dialog->findChild<QScrollArea*>("siteDetailsRows");
-                 const QRect seen(scroll->viewport()->mapToGlobal(QPoint()),
-                                  scroll->viewport()->size());
-                 lastShows =
-                     focus == last && seen.contains(last->mapToGlobal(last->rect().center()));
-                 ClickAt(ok);
-             });
+        Watch watch9([] { return QApplication::activeModalWidget() != nullptr; },
+                     [&] {
+                         QWidget* dialog = QApplication::activeModalWidget();
+                         const QRect area = dialog->screen()->availableGeometry();
+                         fits = area.contains(dialog->frameGeometry());
+                         auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                         QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+                         okShows = ok->isVisible() &&
+                                   area.contains(QRect(ok->mapToGlobal(QPoint()), ok->size()));
+                         QLineEdit* last = nullptr;
+                         for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+                             if (field->objectName().startsWith("zoneLabel"))
+                                 last = field;
+                         }
+                         QWidget* focus = QApplication::focusWidget();
+                         for (int tabs = 0; tabs < 100 && focus != last; ++tabs) {
+                             QTest::keyClick(dialog->windowHandle(), Qt::Key_Tab);
+                             focus = QApplication::focusWidget();
+                         }
+                         auto* scroll = dialog->findChild<QScrollArea*>("siteDetailsRows");
+                         const QRect seen(scroll->viewport()->mapToGlobal(QPoint()),
+                                          scroll->viewport()->size());
+                         lastShows = focus == last &&
+                                     seen.contains(last->mapToGlobal(last->rect().center()));
+                         ClickAt(ok);
+                     });
         Activate(w);
         QTest::keyClick(w.dialog.windowHandle(), Qt::Key_D, Qt::ControlModifier);
         QTRY_VERIFY(!QApplication::activeModalWidget());
