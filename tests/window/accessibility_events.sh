@@ -1,6 +1,6 @@
 #!/bin/sh
 # A closed list changed with the arrow keys tells a screen reader its new
-# entry: the real program on an X server, its events read off a session's
+# entry, and the menu bar's File menu is read by its name: the real program on an X server, its events read off a session's
 # accessibility bus as a screen reader reads them.
 #   accessibility_events.sh path/to/KestConfigurationTool
 # Run inside xvfb-run and dbus-run-session.
@@ -54,3 +54,12 @@ if [ -n "$others" ]; then
     exit 1
 fi
 echo "the new entries were announced"
+
+# The menu bar as a screen reader finds it: Alt+F reads File in the menu
+# bar, then the menu's first command; Down the next.
+xdotool key alt+f
+wait_for '^focus\|menu item\|File\|menu bar\|'
+wait_for '^focus\|menu item\|New\|popup menu\|'
+xdotool key Down
+wait_for '^focus\|menu item\|Open\.\.\.\|popup menu\|'
+echo "the File menu was read by its name"
