@@ -1,15 +1,19 @@
 // The least a program can do to show the tool's window: the same kinds and
 // counts of controls at the same places, with the same entries, and nothing
-// else (no bindings, icon, accessibility or port lookup).
+// else (no bindings, icon, accessibility or port lookup), below a menu bar
+// with as many menus and commands as the tool's.
 
 #include "ConfigurationModel.h"
 #include "DialogLayout.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -65,7 +69,33 @@ int main(int argc, char** argv)
         w->setGeometry(c.x * 2, c.y * 2, c.width * 2,
                        c.kind == Kind::DropDownList ? 24 : c.height * 2);
     }
-    dialog.setFixedSize(kest::layout::MainDialog.width * 2, kest::layout::MainDialog.height * 2);
+    // The menu bar with the window's four menus and its commands' count,
+    // keys and separators, the controls below it.
+    auto* bar = new QMenuBar(&dialog);
+    const struct {
+        const char* title;
+        int commands;
+        int separators;
+    } menus[] = {{"&File", 7, 2}, {"&Edit", 2, 0}, {"&Port", 1, 1}, {"&Help", 1, 0}};
+    int key = Qt::Key_A;
+    for (const auto& m : menus) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(m.title));
+        for (int i = 0; i < m.commands; ++i) {
+            auto* action = new QAction(QStringLiteral("&Command %1...").arg(i), &dialog);
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(key++)));
+            menu->addAction(action);
+        }
+        for (int i = 0; i < m.separators; ++i)
+            menu->addSeparator();
+    }
+    const int barHeight = bar->sizeHint().height();
+    for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != bar)
+            w->move(w->pos() + QPoint(0, barHeight));
+    }
+    bar->setGeometry(0, 0, kest::layout::MainDialog.width * 2, barHeight);
+    dialog.setFixedSize(kest::layout::MainDialog.width * 2,
+                        kest::layout::MainDialog.height * 2 + barHeight);
     dialog.show();
     return app.exec();
 }

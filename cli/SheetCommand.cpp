@@ -8,6 +8,7 @@
 #include "RoutingSheet.h"
 #include "SentFrames.h"
 #include "SiteModel.h"
+#include "ToolVersion.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -48,8 +49,7 @@ int RunSheet(const CommandLine& line)
         sites.push_back(site);
         // What the window's sheet says of the same file.
         const SheetNotes notes{ToQString(FramesFingerprint(SentFrames(ModelOf(site)))), today,
-                               QFileInfo(file).fileName(),
-                               QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
+                               QFileInfo(file).fileName(), QString::fromUtf8(ToolNote)};
         pages.push_back({&sites.back(), notes, target});
     };
     if (inventory) {

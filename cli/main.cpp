@@ -7,6 +7,7 @@
 #include "ExitCodes.h"
 #include "Fleet.h"
 #include "QtText.h"
+#include "ToolVersion.h"
 #include "Translations.h"
 
 #include <QGuiApplication>
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> app(sheet ? new QGuiApplication(argc, argv)
                                                       : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("kest-config"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KEST_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ToolVersion));
     LoadTranslations(*app);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -138,7 +139,8 @@ int main(int argc, char** argv)
     const QString first = arguments.takeFirst();
     if (first == QLatin1String("help") && !arguments.isEmpty()) {
         const Command* command = Find(arguments.first());
-        return command ? Run(*command, {QStringLiteral("--help")}) : UnknownCommand(arguments.first());
+        return command ? Run(*command, {QStringLiteral("--help")})
+                       : UnknownCommand(arguments.first());
     }
     if (first == QLatin1String("--help") || first == QLatin1String("-h") ||
         first == QLatin1String("help")) {

@@ -2,6 +2,7 @@
 
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "Names.h"
 #include "NumberLabels.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void ConfigurationModel::InitConfigurationModel()
 
     for (const ControllerLayout& layout : ControllerLayouts)
         controllerConfigurationList.Append(std::wstring(layout.label));
-    controllerConfigurationList.Select(1);
+    controllerConfigurationList.Select(DefaultLayout);
 
     for (int n = 1; n <= OutputRowCount; ++n) {
         OutputRow& row = outputRows[n - 1];

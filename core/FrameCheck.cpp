@@ -2,6 +2,7 @@
 
 #include "ConfigurationModel.h"
 #include "DeviceModel.h"
+#include "Names.h"
 #include "SelectionEncoding.h"
 #include "SendSequence.h"
 
@@ -55,9 +56,9 @@ std::string Expected(int position)
     if (position == 0)
         return "Mode 1 (begin)";
     if (position <= SourceRowCount)
-        return "Source " + std::to_string(position);
+        return SourceName(position);
     if (position <= SourceRowCount + OutputRowCount)
-        return "Kest Output " + std::to_string(position - SourceRowCount);
+        return OutputName(position - SourceRowCount);
     return "Mode 0 (end)";
 }
 
@@ -114,11 +115,11 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
         r.row = row + 1;
         const auto input = Selection(first, DeviceInputCount);
         if (!input)
-            return {std::nullopt, "Source " + std::to_string(r.row) + ": " +
-                                      OutOfRange("device input", first, DeviceInputCount)};
+            return {std::nullopt,
+                    SourceName(r.row) + ": " + OutOfRange("device input", first, DeviceInputCount)};
         if (second != 0)
-            return {std::nullopt, "Source " + std::to_string(r.row) + ": second parameter " +
-                                      Hex(second) + " where input frames have 0x00"};
+            return {std::nullopt, SourceName(r.row) + ": second parameter " + Hex(second) +
+                                      " where input frames have 0x00"};
         r.input = *input;
         return {r, {}};
     }
@@ -130,7 +131,7 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
         r.row = row + 1;
         const auto controller = Selection(first, ControllerCount);
         const auto zone = Selection(second, ZoneCount);
-        const std::string name = "Kest Output " + std::to_string(r.row) + ": ";
+        const std::string name = OutputName(r.row) + ": ";
         if (!controller)
             return {std::nullopt, name + OutOfRange("controller", first, ControllerCount)};
         if (!zone)
@@ -147,17 +148,14 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
 
 std::string FrameText(const FrameReading& r)
 {
-    const auto number = [](int selection) {
-        return selection == 0 ? std::string("None") : std::to_string(selection);
-    };
     switch (r.kind) {
     case FrameReading::Kind::Mode:
         return r.flag == 1 ? "Mode 1 (begin)" : "Mode 0 (end)";
     case FrameReading::Kind::Input:
-        return "Source " + std::to_string(r.row) + ": Input " + number(r.input);
+        return SourceName(r.row) + ": Input " + NumberOrNone(r.input);
     case FrameReading::Kind::Output:
-        return "Kest Output " + std::to_string(r.row) + ": Controller " + number(r.controller) +
-               ", Zone " + number(r.zone);
+        return OutputName(r.row) + ": Controller " + NumberOrNone(r.controller) + ", Zone " +
+               NumberOrNone(r.zone);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "ConfigurationModel.h"
 #include "DeviceModel.h"
+#include "Names.h"
 
 #include <array>
 #include <map>
@@ -21,7 +22,7 @@ struct Site {
     };
 
     int model = DefaultModel;                       // row of DeviceModels
-    int configuration = 1;                          // row of ControllerLayouts
+    int configuration = DefaultLayout;              // row of ControllerLayouts
     std::array<int, SourceRowCount> sourceInputs{}; // 0 "None", k device input k
     std::array<Output, OutputRowCount> outputs{};
 

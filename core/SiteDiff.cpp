@@ -2,6 +2,7 @@
 
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "Names.h"
 #include "Site.h"
 #include "Utf8Text.h"
 
@@ -11,11 +12,6 @@ namespace kest {
 namespace {
 
 const char* const Arrow = " \u2192 ";
-
-std::string NumberOrNone(int number)
-{
-    return number == 0 ? "None" : std::to_string(number);
-}
 
 std::string Quoted(const std::string& label)
 {
@@ -46,7 +42,7 @@ std::vector<std::string> SiteDifferences(const Site& a, const Site& b)
             AsciiUtf8(ControllerLayouts.at(a.configuration).label),
             AsciiUtf8(ControllerLayouts.at(b.configuration).label));
     for (int n = 1; n <= SourceRowCount; ++n) {
-        const std::string row = "Source " + std::to_string(n);
+        const std::string row = SourceName(n);
         if (a.sourceInputs[n - 1] != b.sourceInputs[n - 1])
             lines.push_back(row + ": input " + NumberOrNone(a.sourceInputs[n - 1]) + Arrow +
                             NumberOrNone(b.sourceInputs[n - 1]));
@@ -54,7 +50,7 @@ std::vector<std::string> SiteDifferences(const Site& a, const Site& b)
                 Quoted(b.sourceLabels[n - 1]));
     }
     for (int n = 1; n <= OutputRowCount; ++n) {
-        const std::string row = "Kest Output " + std::to_string(n);
+        const std::string row = OutputName(n);
         Compare(lines, row, OutputText(a.outputs[n - 1]), OutputText(b.outputs[n - 1]));
         Compare(lines, row + " label", Quoted(a.outputLabels[n - 1]),
                 Quoted(b.outputLabels[n - 1]));

@@ -63,18 +63,13 @@ std::string Shown(const toml::node& node)
     return out.str();
 }
 
-std::string NumberOrNone(int number)
-{
-    return number == 0 ? "\"None\"" : std::to_string(number);
-}
-
 std::string OneOf(auto const& table)
 {
     std::string out;
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (i > 0)
             out += i + 1 == table.size() ? " or " : ", ";
-        out += Quote(AsciiUtf8(table[i].label));
+        out += Quote(std::string(table[i].siteName));
     }
     return out;
 }
@@ -338,7 +333,7 @@ SiteFileReading Reader::Read(const toml::table& root)
         const std::size_t more = warnings_.size() - SiteFileMaxWarnings;
         warnings_.resize(SiteFileMaxWarnings);
         warnings_.push_back({0, std::to_string(more) + " more keys that are not part of a site "
-                                                       "file were ignored."});
+                                                       "file are kept as they are, not used."});
     }
     reading.warnings = warnings_;
     if (!errors_.empty()) {
@@ -357,8 +352,9 @@ void Reader::WarnUnknownKeys(const toml::table& table,
 {
     for (const auto& [key, value] : table) {
         if (std::find(known.begin(), known.end(), key.str()) == known.end())
-            Warn(LineOf(key.source()), "The key " + Quote(key.str()) + within +
-                                           " is not part of a site file; it was ignored.");
+            Warn(LineOf(key.source()),
+                 "The key " + Quote(key.str()) + within +
+                     " is not part of a site file; it is kept as it is, not used.");
     }
 }
 
@@ -407,7 +403,7 @@ std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key
     }
     at = Span(*node);
     const auto found = std::find_if(table.begin(), table.end(), [&](const auto& row) {
-        return node->is_string() && AsciiUtf8(row.label) == node->as_string()->get();
+        return node->is_string() && row.siteName == node->as_string()->get();
     });
     if (found == table.end()) {
         Error(LineOf(node->source()),
@@ -419,13 +415,14 @@ std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key
 
 bool Reader::ReadModelAndConfiguration(const toml::table& root)
 {
-    const auto model = ReadTableRow(root, "model", DeviceModels, "model",
-                                    AsciiUtf8(DeviceModels[DefaultModel].label), places_.model);
+    const auto model =
+        ReadTableRow(root, "model", DeviceModels, "model",
+                     std::string(DeviceModels[DefaultModel].siteName), places_.model);
     if (!model)
         return false;
     const auto configuration =
         ReadTableRow(root, "configuration", ControllerLayouts, "controller configuration",
-                     AsciiUtf8(ControllerLayouts[1].label), places_.configuration);
+                     std::string(ControllerLayouts[DefaultLayout].siteName), places_.configuration);
     if (!configuration)
         return false;
     site_.model = *model;
@@ -439,8 +436,8 @@ bool Reader::ReadModelAndConfiguration(const toml::table& root)
 
 std::string Reader::PairText() const
 {
-    return AsciiUtf8(DeviceModels[site_.model].label) + " and " +
-           Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
+    return std::string(DeviceModels[site_.model].siteName) + " and " +
+           Quote(std::string(ControllerLayouts[site_.configuration].siteName));
 }
 
 std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose, SiteTextSpan& at)
@@ -510,7 +507,7 @@ std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string&
     at = Span(*node);
     const int line = LineOf(node->source());
     int value;
-    if (const auto* text = node->as_string(); text && text->get() == "None") {
+    if (const auto* text = node->as_string(); text && text->get() == StoredNone) {
         value = 0;
     } else if (const auto* number = node->as_integer()) {
         const int last = list.Count() - 1;
@@ -529,9 +526,9 @@ std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string&
     // The window cannot change a disabled row, so a file must not either:
     // the device would be sent what the user cannot see or undo.
     if (!list.Enabled() && value != list.Selection()) {
-        Error(line, rowName + ": " + what + " " + NumberOrNone(value) +
+        Error(line, rowName + ": " + what + " " + StoredNumberOrNone(value) +
                         " cannot be set, since with " + PairText() + " this row's " + what +
-                        " is fixed at " + NumberOrNone(list.Selection()) + ".");
+                        " is fixed at " + StoredNumberOrNone(list.Selection()) + ".");
         return std::nullopt;
     }
     return value;
@@ -545,7 +542,7 @@ void Reader::ReadSources(const toml::table& root)
         if (!row)
             continue;
         SiteTextPlaces::Row& at = places_.sources[n - 1];
-        const std::string name = "Source " + std::to_string(n);
+        const std::string name = SourceName(n);
         WarnUnknownKeys(*row, {"input", "label"}, " in " + name);
         if (const auto input =
                 ReadChoice(*row, name, "input", scratch_.sourceRows[n - 1].input, "", at.first))
@@ -559,14 +556,14 @@ void Reader::ReadOutputs(const toml::table& root)
 {
     const auto rows = Rows<OutputRowCount>(root, "outputs", "Kest Output", places_.outputs);
     const std::string zonesOf =
-        " in " + Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label));
+        " in " + Quote(std::string(ControllerLayouts[site_.configuration].siteName));
     for (int n = 1; n <= OutputRowCount; ++n) {
         const toml::table* row = rows[n - 1];
         if (!row)
             continue;
         const OutputRow& lists = scratch_.outputRows[n - 1];
         SiteTextPlaces::Row& at = places_.outputs[n - 1];
-        const std::string name = "Kest Output " + std::to_string(n);
+        const std::string name = OutputName(n);
         WarnUnknownKeys(*row, {"controller", "zone", "label"}, " in " + name);
         if (const auto controller =
                 ReadChoice(*row, name, "controller", lists.controller, "", at.first))
@@ -627,10 +624,11 @@ void Reader::ReadZones(const toml::table& root)
         const bool unnamed = label && label->is_string() && label->as_string()->get().empty();
         const int controller = number("controller", lastController, "");
         const int zone =
-            unnamed ? number("zone", ZoneCount, ", the most zones a configuration has")
-                    : number("zone", lastZone,
-                             ", the zones of " +
-                                 Quote(AsciiUtf8(ControllerLayouts[site_.configuration].label)));
+            unnamed
+                ? number("zone", ZoneCount, ", the most zones a configuration has")
+                : number("zone", lastZone,
+                         ", the zones of " +
+                             Quote(std::string(ControllerLayouts[site_.configuration].siteName)));
         if (!label)
             Error(line, "A [[zone]] entry has no label.");
         if (controller == 0 || zone == 0)

@@ -45,11 +45,6 @@ std::string Quoted(std::string_view text)
     return out + "\"";
 }
 
-std::string NumberOrNone(int number)
-{
-    return number == 0 ? "\"None\"" : std::to_string(number);
-}
-
 std::string LabelPart(const std::string& label)
 {
     return label.empty() ? "" : ", label = " + Quoted(label);
@@ -64,22 +59,22 @@ std::string SiteText(const Site& site)
     text += "format = " + std::to_string(SiteFormatVersion) + "\n";
     if (!site.name.empty())
         text += "name = " + Quoted(site.name) + "\n";
-    text += "model = " + Quoted(AsciiUtf8(DeviceModels.at(site.model).label)) + "\n";
-    text += "configuration = " + Quoted(AsciiUtf8(ControllerLayouts.at(site.configuration).label)) +
-            "\n";
+    text += "model = " + Quoted(std::string(DeviceModels.at(site.model).siteName)) + "\n";
+    text += "configuration = " +
+            Quoted(std::string(ControllerLayouts.at(site.configuration).siteName)) + "\n";
 
     text += "\n# Source n: the Kest input that carries the controller's source n.\n[sources]\n";
     for (int n = 1; n <= SourceRowCount; ++n) {
-        text += std::to_string(n) + " = { input = " + NumberOrNone(site.sourceInputs[n - 1]) +
+        text += std::to_string(n) + " = { input = " + StoredNumberOrNone(site.sourceInputs[n - 1]) +
                 LabelPart(site.sourceLabels[n - 1]) + " }\n";
     }
 
     text += "\n# Kest Output n: the controller and zone that output n serves.\n[outputs]\n";
     for (int n = 1; n <= OutputRowCount; ++n) {
         const Site::Output& output = site.outputs[n - 1];
-        text += std::to_string(n) + " = { controller = " + NumberOrNone(output.controller) +
-                ", zone = " + NumberOrNone(output.zone) + LabelPart(site.outputLabels[n - 1]) +
-                " }\n";
+        text += std::to_string(n) + " = { controller = " + StoredNumberOrNone(output.controller) +
+                ", zone = " + StoredNumberOrNone(output.zone) +
+                LabelPart(site.outputLabels[n - 1]) + " }\n";
     }
 
     bool first = true;
@@ -201,10 +196,10 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
         }
     }
     if (site.model != was.model)
-        edits.Replace(at.model, Quoted(AsciiUtf8(DeviceModels.at(site.model).label)));
+        edits.Replace(at.model, Quoted(std::string(DeviceModels.at(site.model).siteName)));
     if (site.configuration != was.configuration)
         edits.Replace(at.configuration,
-                      Quoted(AsciiUtf8(ControllerLayouts.at(site.configuration).label)));
+                      Quoted(std::string(ControllerLayouts.at(site.configuration).siteName)));
 
     const auto label = [&](const SiteTextPlaces::Row& row, std::size_t after,
                            const std::string& before, const std::string& now) {
@@ -218,15 +213,15 @@ std::string EditedSiteText(const SiteFileText& original, const Site& site)
     for (int n = 0; n < SourceRowCount; ++n) {
         const SiteTextPlaces::Row& row = at.sources[n];
         if (site.sourceInputs[n] != was.sourceInputs[n])
-            edits.Replace(row.first, NumberOrNone(site.sourceInputs[n]));
+            edits.Replace(row.first, StoredNumberOrNone(site.sourceInputs[n]));
         label(row, row.first.end, was.sourceLabels[n], site.sourceLabels[n]);
     }
     for (int n = 0; n < OutputRowCount; ++n) {
         const SiteTextPlaces::Row& row = at.outputs[n];
         if (site.outputs[n].controller != was.outputs[n].controller)
-            edits.Replace(row.first, NumberOrNone(site.outputs[n].controller));
+            edits.Replace(row.first, StoredNumberOrNone(site.outputs[n].controller));
         if (site.outputs[n].zone != was.outputs[n].zone)
-            edits.Replace(row.second, NumberOrNone(site.outputs[n].zone));
+            edits.Replace(row.second, StoredNumberOrNone(site.outputs[n].zone));
         label(row, std::max(row.first.end, row.second.end), was.outputLabels[n],
               site.outputLabels[n]);
     }

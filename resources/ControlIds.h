@@ -25,7 +25,8 @@ inline constexpr std::array<int, 8> OutputZoneLists = {1026, 1027, 1028, 1029,
                                                        1030, 1031, 1032, 1033};
 inline constexpr std::array<int, 8> OutputLabels = {1008, 1010, 1011, 1012, 1013, 1014, 1015, 1016};
 
-// System menu commands (multiples of 16, below the system's own).
+// Menu commands (multiples of 16, below the system's own); those of the
+// window's own menu are the system menu's on Windows.
 inline constexpr unsigned AboutCommand = 0x0010;
 inline constexpr unsigned OpenCommand = 0x0020;
 inline constexpr unsigned SaveCommand = 0x0030;
@@ -34,5 +35,8 @@ inline constexpr unsigned ExportCommand = 0x0050;
 inline constexpr unsigned NewCommand = 0x0060;
 inline constexpr unsigned SiteDetailsCommand = 0x0070;
 inline constexpr unsigned SerialServerCommand = 0x0080;
+inline constexpr unsigned CloseCommand = 0x0090;
+inline constexpr unsigned UndoCommand = 0x00A0;
+inline constexpr unsigned RedoCommand = 0x00B0;
 
 } // namespace kest::ids

@@ -41,19 +41,6 @@ inline constexpr std::wstring_view ZoneHeading = L"Zone:";
 extern const Dialog MainDialog;  // the main window
 extern const Dialog AboutDialog; // the About box
 
-// The About item of the window's menu.
-inline constexpr std::wstring_view AboutItemText = L"&About KestConfigurationTool...";
-
-// The site file items of the same menu.
-inline constexpr std::wstring_view NewItemText = L"&New";
-inline constexpr std::wstring_view OpenItemText = L"&Open...";
-inline constexpr std::wstring_view SaveItemText = L"&Save";
-inline constexpr std::wstring_view SaveAsItemText = L"Save &As...";
-inline constexpr std::wstring_view SiteDetailsItemText = L"Site &Details\u2026";
-inline constexpr std::wstring_view ExportItemText = L"&Export Routing Sheet...";
-// Sends to a serial server's port instead of a COM port.
-inline constexpr std::wstring_view SerialServerItemText = L"Serial Se&rver...";
-
 inline constexpr std::wstring_view AboutText = L"Kest Configuration Tool Version 2.00.00";
 
 } // namespace kest::layout

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Starts the real program under Xvfb and saves pictures of the main window at
 # scale 1 and 2, at start and with the Halden configuration picked, of the
-# About box, of Site Details over the Halden site file, and of the window on a
-# 1366x768 laptop screen at 125 % (opened at its top) into docs/.
+# About box, of Site Details over the Halden site file, of the File menu, of
+# the line a send leaves, and of the window on a 1366x768 laptop screen at
+# 125 % (opened at its top) into docs/.
 #   scripts/screenshots.sh path/to/KestConfigurationTool
 set -eu
 bin=$(realpath "$1")
@@ -46,6 +47,42 @@ xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
     import -window "$details" "$docs/site-details.png"
     kill $pid; wait $pid 2>/dev/null || true
 ' sh "$bin" "$docs" "$root/tests/data/halden-site.kest"
+
+# The File menu open from the menu bar, and the quiet line after a send to a
+# serial server (a raw TCP listener on the loopback that takes the frames).
+xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
+    bin=$1; docs=$2
+    port=$(python3 -c "import socket; s=socket.socket(); s.bind((\"127.0.0.1\", 0)); print(s.getsockname()[1])")
+    python3 -c "
+import socket
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind((\"127.0.0.1\", $port)); s.listen(4)
+while True:
+    c, _ = s.accept()
+    while c.recv(4096): pass
+    c.close()
+" & server=$!
+    "$bin" & pid=$!
+    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
+    sleep 0.5
+    xdotool windowfocus --sync "$id" key alt+f
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "$((WIDTH + 40))x$((HEIGHT / 2))+$X+$Y" "$docs/main-window-file-menu.png"
+    xdotool key Escape Escape
+    # The raw TCP kind, the host, the port; then Send, from Close by Tab.
+    xdotool key ctrl+k
+    timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Serial Server\\\$\"" >/dev/null
+    sleep 0.3
+    xdotool key shift+Tab End Tab type 127.0.0.1
+    xdotool key Tab type "$port"
+    xdotool key Return
+    sleep 0.5
+    xdotool windowfocus --sync "$id" key Tab space
+    sleep 4
+    import -window "$id" "$docs/main-window-sent.png"
+    kill $pid $server; wait $pid 2>/dev/null || true
+' sh "$bin" "$docs"
 
 # Too small for the whole window: it takes the screen's height, scrolls, and
 # opens at its top with the port list, the first choice, in view.

@@ -314,7 +314,14 @@ private:
 // A label, read where it stands: inside its frame.
 class LabelAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    // A label the window announces (the send line) is a notification, which
+    // screen readers read out when it shows.
+    explicit LabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, label->property("kestAnnounced").toBool()
+                                       ? QAccessible::Notification
+                                       : QAccessible::StaticText)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {

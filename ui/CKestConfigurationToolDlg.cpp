@@ -1,45 +1,31 @@
 #include "CKestConfigurationToolDlg.h"
 
 #include "AppIcon.h"
-#include "BusyLook.h"
-#include "CAboutDlg.h"
-#include "ClaimedSend.h"
 #include "ComboBoxBinding.h"
 #include "ControlIds.h"
 #include "DialogLayout.h"
 #include "LayoutBuilder.h"
 #include "MinimisedIcon.h"
-#include "NetworkLine.h"
-#include "PortInventory.h"
 #include "ProgressBarAdapter.h"
+#include "QtText.h"
 #include "RoutingTable.h"
 #include "ScreenFit.h"
+#include "SiteChange.h"
 #include "SiteFileCommands.h"
-#include "WideText.h"
 
-#include <QAccessible>
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QSocketNotifier>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace kest {
 
@@ -60,29 +46,21 @@ QString DroppedSiteFile(const QMimeData* data)
 
 } // namespace
 
-// Which handler a user's pick in each control runs. Source lists run nothing.
-const std::array<Dlg::EventEntry, 20> Dlg::EventTable = {{
-    {ids::Send, &Dlg::OnBnClickedSend},
-    {ids::ComPort, &Dlg::OnCbnSelchangeComPort},
-    {ids::Model, &Dlg::OnCbnSelchangeModel},
-    {ids::OutputControllerLists[0], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[1], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[2], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[3], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[4], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[5], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[6], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputControllerLists[7], &Dlg::OnCbnSelchangeOutputController},
-    {ids::OutputZoneLists[0], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[1], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[2], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[3], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[4], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[5], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[6], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::OutputZoneLists[7], &Dlg::OnCbnSelchangeOutputZone},
-    {ids::ControllerConfiguration, &Dlg::OnCbnSelchangeControllerConfiguration},
-}};
+// Which handler a user's pick in each control runs. Source lists run nothing;
+// each output row's two lists run the handler of their column.
+const std::array<Dlg::EventEntry, 4 + 2 * OutputRowCount> Dlg::EventTable = [] {
+    std::array<EventEntry, 4 + 2 * OutputRowCount> table{};
+    std::size_t next = 0;
+    table[next++] = {ids::Send, &Dlg::OnBnClickedSend};
+    table[next++] = {ids::ComPort, &Dlg::OnCbnSelchangeComPort};
+    table[next++] = {ids::Model, &Dlg::OnCbnSelchangeModel};
+    for (const int control : ids::OutputControllerLists)
+        table[next++] = {control, &Dlg::OnCbnSelchangeOutputController};
+    for (const int control : ids::OutputZoneLists)
+        table[next++] = {control, &Dlg::OnCbnSelchangeOutputZone};
+    table[next++] = {ids::ControllerConfiguration, &Dlg::OnCbnSelchangeControllerConfiguration};
+    return table;
+}();
 
 Dlg::Handler Dlg::HandlerFor(int control)
 {
@@ -152,7 +130,8 @@ void Dlg::OnInitDialog()
             std::make_unique<ComboBoxBinding>(ListFor(it.key()), *box, [this, handler] {
                 if (handler)
                     (this->*handler)();
-                ShowSite(); // the pick may have moved the window away from its file
+                RecordChange(); // one step back, however many rows the pick reset
+                ShowSite();     // the pick may have moved the window away from its file
             }));
     }
     connect(SendButton, &QPushButton::clicked, this, [this] { (this->*HandlerFor(ids::Send))(); });
@@ -172,12 +151,100 @@ void Dlg::OnInitDialog()
     sequence_->StopWhen(&terminate_);
     files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
     connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::ShowSite);
-    AddMenuCommands();
+    connect(files_.get(), &SiteFileCommands::DocumentReplaced, this, [this] {
+        undo_.clear(); // another site: the steps back were this one's
+        settled_ = CurrentSite();
+        ShowSendLine({});
+    });
+    settled_ = CurrentSite();
+    AddSendLine();
+    SetUpPortList();
+    PlaceBelow(AddMenuCommands());
     setAcceptDrops(true);
     // The tooltip names the device behind each port as it is when asked.
     PortList->installEventFilter(this);
     closeButton->setFocus();
-    fit_ = new ScreenFit(*this);
+    fit_ = new ScreenFit(*this, menuBar_);
+}
+
+void Dlg::PlaceBelow(int menuBarHeight)
+{
+    // The controls keep their places, below the menu bar.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != menuBar_ && !control->isWindow())
+            control->move(control->pos() + QPoint(0, menuBarHeight));
+    }
+    const QSize controls = size();
+    setFixedSize(controls.width(), controls.height() + menuBarHeight);
+    menuBar_->setGeometry(0, 0, controls.width(), menuBarHeight);
+    readingOrder_.prepend(menuBar_);
+}
+
+void Dlg::AddSendLine()
+{
+    // Where the progress bar is, which it replaces once a send is over.
+    sendLine_ = new QLabel(this);
+    sendLine_->setObjectName(QStringLiteral("sendLine"));
+    sendLine_->setTextFormat(Qt::PlainText);
+    sendLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    sendLine_->setGeometry(ProgressBar->geometry());
+    sendLine_->setProperty("kestAnnounced", true);
+    sendLine_->hide();
+    readingOrder_.insert(readingOrder_.indexOf(ProgressBar) + 1, sendLine_);
+}
+
+void Dlg::ShowSendLine(const QString& text)
+{
+    if (text.isEmpty()) {
+        sendLine_->hide();
+        sendLine_->clear();
+        return;
+    }
+    // Shown anew, so that a screen reader announces it as it does a
+    // notification: when it appears.
+    sendLine_->hide();
+    sendLine_->setText(text);
+    sendLine_->setAccessibleName(text);
+    sendLine_->show();
+}
+
+Site Dlg::CurrentSite() const
+{
+    return files_->Document().SiteToSave(configuration_);
+}
+
+void Dlg::RecordChange()
+{
+    const Site after = CurrentSite();
+    if (after == settled_)
+        return;
+    ShowSendLine({});
+    undo_.push(new SiteChange(settled_, after, [this](const Site& site) { RestoreSite(site); }));
+    settled_ = after;
+}
+
+void Dlg::RestoreSite(const Site& site)
+{
+    ApplySite(site, configuration_);
+    files_->SetDetails(site);
+    settled_ = CurrentSite();
+    ShowSendLine({});
+    ShowSite();
+}
+
+void Dlg::OnEditUndo()
+{
+    undo_.undo();
+}
+
+void Dlg::OnEditRedo()
+{
+    undo_.redo();
+}
+
+void Dlg::OnFileClose()
+{
+    accept(); // as Close does
 }
 
 void Dlg::setVisible(bool visible)
@@ -232,87 +299,6 @@ void Dlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
     ProgressBar->setAccessibleName(tr("Send progress"));
 }
 
-// The window's menu: the system menu on Windows, the context menu elsewhere,
-// with the same keys on both. A group after the first starts with a separator.
-const std::array<Dlg::MenuCommand, 8> Dlg::MenuCommands = {{
-    {ids::AboutCommand, layout::AboutItemText, {}, QKeySequence::HelpContents, &Dlg::OnAbout, 0},
-    {ids::NewCommand, layout::NewItemText, Qt::CTRL | Qt::Key_N, {}, &Dlg::OnFileNew, 1},
-    {ids::OpenCommand, layout::OpenItemText, Qt::CTRL | Qt::Key_O, {}, &Dlg::OnFileOpen, 1},
-    {ids::SaveCommand, layout::SaveItemText, Qt::CTRL | Qt::Key_S, {}, &Dlg::OnFileSave, 1},
-    {ids::SaveAsCommand,
-     layout::SaveAsItemText,
-     Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-     {},
-     &Dlg::OnFileSaveAs,
-     1},
-    {ids::SiteDetailsCommand, layout::SiteDetailsItemText, {}, {}, &Dlg::OnSiteDetails, 1},
-    {ids::ExportCommand, layout::ExportItemText, Qt::CTRL | Qt::Key_P, {}, &Dlg::OnExport, 1},
-    {ids::SerialServerCommand,
-     layout::SerialServerItemText,
-     Qt::CTRL | Qt::Key_K,
-     {},
-     &Dlg::OnSerialServer,
-     1},
-}};
-
-const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
-{
-    for (const MenuCommand& entry : MenuCommands) {
-        if (entry.id == (command & 0xFFF0))
-            return &entry;
-    }
-    return nullptr;
-}
-
-void Dlg::AddMenuCommands()
-{
-#ifdef Q_OS_WIN
-    HMENU menu = ::GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-#else
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-#endif
-    int group = -1;
-    for (const MenuCommand& entry : MenuCommands) {
-        const QString text = ToQString(entry.text);
-        // A default QKeyCombination is Key_unknown, not "no keys".
-        QKeySequence keys;
-        if (entry.standardKeys != QKeySequence::UnknownKey)
-            keys = QKeySequence(entry.standardKeys);
-        else if (entry.keys.key() != Qt::Key_unknown)
-            keys = QKeySequence(entry.keys);
-        const bool newGroup = entry.group != group;
-        group = entry.group;
-#ifdef Q_OS_WIN
-        // The system menu's own items come first, so every group is set off.
-        if (menu && newGroup)
-            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        if (menu) {
-            // About keeps the system menu's item text as it always was: no key.
-            const QString item = keys.isEmpty() || entry.id == ids::AboutCommand
-                                     ? text
-                                     : text + '\t' + keys.toString(QKeySequence::NativeText);
-            ::AppendMenuW(menu, MF_STRING, entry.id, reinterpret_cast<LPCWSTR>(item.utf16()));
-        }
-        // The system menu alone runs About, as it always has there.
-        if (entry.id == ids::AboutCommand)
-            continue;
-#else
-        if (newGroup && !actions().isEmpty()) {
-            auto* separator = new QAction(this);
-            separator->setSeparator(true);
-            addAction(separator);
-        }
-#endif
-        // The keys work everywhere; the menu that shows them is the platform's.
-        auto* action = new QAction(text, this);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        const unsigned command = entry.id;
-        connect(action, &QAction::triggered, this, [this, command] { OnSysCommand(command); });
-        addAction(action);
-    }
-}
-
 void Dlg::OpenSiteFile(const QString& path)
 {
     files_->OpenPath(path);
@@ -343,8 +329,10 @@ void Dlg::UpdateTitle()
     const QString caption = ToQString(layout::MainDialog.caption);
     const SiteDocument& document = files_->Document();
     if (!document.HasFile()) {
-        setWindowModified(false);
-        setWindowTitle(caption);
+        // The caption alone while nothing is changed; "[*]" stands for the mark.
+        const bool modified = document.IsModified(configuration_);
+        setWindowTitle(modified ? caption + QStringLiteral("[*]") : caption);
+        setWindowModified(modified);
         return;
     }
     // "[*]" stands for the unsaved-changes mark; a name's own is doubled to show as it is.
@@ -352,34 +340,6 @@ void Dlg::UpdateTitle()
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(name + QStringLiteral("[*] - ") + caption);
     setWindowModified(document.IsModified(configuration_));
-}
-
-#ifdef Q_OS_WIN
-bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    if (eventType == "windows_generic_MSG") {
-        const MSG* msg = static_cast<const MSG*>(message);
-        const unsigned command = static_cast<unsigned>(msg->wParam) & 0xFFF0;
-        if (msg->message == WM_SYSCOMMAND && MenuCommandFor(command)) {
-            OnSysCommand(static_cast<unsigned>(msg->wParam));
-            *result = 0;
-            return true;
-        }
-    }
-    return QDialog::nativeEvent(eventType, message, result);
-}
-#endif
-
-void Dlg::OnSysCommand(unsigned command)
-{
-    if (const MenuCommand* entry = MenuCommandFor(command))
-        (this->*entry->handler)();
-}
-
-void Dlg::OnAbout()
-{
-    CAboutDlg about(this);
-    about.exec();
 }
 
 void Dlg::OnFileNew()
@@ -405,128 +365,12 @@ void Dlg::OnFileSaveAs()
 void Dlg::OnSiteDetails()
 {
     files_->EditSiteDetails();
+    RecordChange();
 }
 
 void Dlg::OnExport()
 {
     files_->ExportRoutingSheet();
-}
-
-void Dlg::OnBnClickedSend()
-{
-    // Input stays out while the send runs, painting goes on (the pause keeps
-    // the event loop turning); what the user did meanwhile is dropped below.
-    QString error;
-    {
-        BusyLook busy(*this);
-        busy_ = &busy;
-        const auto forget = qScopeGuard([this] { busy_ = nullptr; });
-        qApp->installEventFilter(this);
-        error = RunClaimedSend(SerialPort, *sequence_).error;
-        QCoreApplication::processEvents(); // delivers the held-back input, to the filter
-        qApp->removeEventFilter(this);
-    }
-
-    if (!error.isEmpty() && !terminate_.requested)
-        messages_.ShowMessage(error.toStdWString());
-    if (closeRequested_) {
-        closeRequested_ = false;
-        if (terminate_.requested)
-            QDialog::done(Rejected);
-        else
-            reject();
-    }
-}
-
-void Dlg::Terminate()
-{
-    terminate_.requested = true;
-    if (Sending()) {
-        closeRequested_ = true; // once the send has stopped
-        busy_->MarkClosing();
-        return;
-    }
-    // Whatever the window shows or asks goes unanswered, unsaved changes
-    // included: no one is there to answer. Each box returns as cancelled.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(widget);
-        if (dialog && dialog != this && dialog->isVisible())
-            dialog->reject();
-    }
-    QDialog::done(Rejected);
-}
-
-void Dlg::TerminateOn(const StopSignals& stops)
-{
-#ifdef Q_OS_WIN
-    (void)stops; // Windows ends a session by messages, not by signals
-#else
-    auto* notifier = new QSocketNotifier(stops.WakeFd(), QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
-        notifier->setEnabled(false); // once is enough; a second signal ends the program
-        Terminate();
-    });
-#endif
-}
-
-void Dlg::OnCbnSelchangeComPort()
-{
-    SerialPort.SetCommPort(static_cast<std::int16_t>(configuration_.portList.Selection() + 1));
-    if (!SerialPort.NetworkTarget().isEmpty()) {
-        SerialPort.SetNetworkTarget({});
-        ShowSendTarget();
-    }
-}
-
-void Dlg::OnSerialServer()
-{
-    QString url = SerialPort.NetworkTarget();
-    for (;;) {
-        bool ok = false;
-        url = QInputDialog::getText(
-                  this,
-                  ToQString(layout::SerialServerItemText).remove('&').remove(QLatin1String("...")),
-                  QStringLiteral("The serial server's port the Kest is wired to:\n"
-                                 "rfc2217://HOST:PORT where the tool sets the port up,\n"
-                                 "socket://HOST:PORT where it is set up on the server.\n"
-                                 "Picking a COM port sends there again."),
-                  QLineEdit::Normal, url.isEmpty() ? QStringLiteral("rfc2217://") : url, &ok)
-                  .trimmed();
-        if (!ok)
-            return;
-        QString error;
-        if (const std::optional<NetworkAddress> address = ParseNetworkAddress(url, error)) {
-            SerialPort.SetNetworkTarget(address->Url());
-            ShowSendTarget();
-            return;
-        }
-        messages_.ShowMessage(
-            (QStringLiteral("Not a serial server's port: ") + error + '.').toStdWString());
-    }
-}
-
-// A serial server's port shows in the port list without being one of its
-// entries: as the text of a list with nothing picked, its tooltip and its
-// description.
-void Dlg::ShowSendTarget()
-{
-    const QString url = SerialPort.NetworkTarget();
-    {
-        const QSignalBlocker blocker(PortList);
-        PortList->setPlaceholderText(url);
-        PortList->setCurrentIndex(url.isEmpty() ? configuration_.portList.Selection() : -1);
-    }
-    const QString about =
-        url.isEmpty() ? QString()
-                      : QStringLiteral("Sends to the serial server's port %1; pick a COM port to "
-                                       "send there instead.")
-                            .arg(url);
-    PortList->setToolTip(about);
-    PortList->setAccessibleDescription(about);
-    QAccessibleValueChangeEvent changed(PortList, url.isEmpty() ? PortList->currentText() : url);
-    QAccessible::updateAccessibility(&changed);
 }
 
 void Dlg::OnCbnSelchangeModel()
@@ -547,40 +391,6 @@ void Dlg::OnCbnSelchangeOutputZone()
 void Dlg::OnCbnSelchangeControllerConfiguration()
 {
     configuration_.ApplyControllerLayout();
-}
-
-bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
-{
-    // A shortcut is no input event of its own, but acts on one.
-    if (!event->isInputEvent() && event->type() != QEvent::Shortcut)
-        return false;
-    // Message boxes shown during the send are other windows and take input.
-    if (auto* widget = qobject_cast<QWidget*>(watched))
-        return widget->window() == this;
-    if (auto* window = qobject_cast<QWindow*>(watched))
-        return window == windowHandle();
-    return false;
-}
-
-bool Dlg::eventFilter(QObject* watched, QEvent* event)
-{
-    if (Sending() && IsOwnInput(watched, event))
-        return true;
-    if (watched == PortList && event->type() == QEvent::ToolTip &&
-        SerialPort.NetworkTarget().isEmpty())
-        PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
-    return QDialog::eventFilter(watched, event);
-}
-
-void Dlg::closeEvent(QCloseEvent* event)
-{
-    if (Sending()) {
-        closeRequested_ = true; // honoured once the send is over
-        busy_->MarkClosing();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 void Dlg::done(int result)

@@ -5,18 +5,24 @@
 #include "ConfigurationModel.h"
 #include "EventLoopPause.h"
 #include "MessageBoxPresenter.h"
+#include "PortInventory.h"
 #include "SendSequence.h"
+#include "Site.h"
 #include "StopSignals.h"
 
 #include <QDialog>
 #include <QIcon>
 #include <QKeySequence>
+#include <QUndoStack>
 
 #include <array>
 #include <memory>
 #include <vector>
 
 class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 
@@ -73,23 +79,30 @@ private:
         int control;
         Handler handler;
     };
-    static const std::array<EventEntry, 20> EventTable;
+    static const std::array<EventEntry, 4 + 2 * OutputRowCount> EventTable;
     [[nodiscard]] static Handler HandlerFor(int control);
 
     void OnInitDialog();
     void TakeIcon();
+
+    // The window's menu (WindowMenu.cpp).
+    enum class Menu { File, Edit, Port, Help };
     struct MenuCommand {
-        unsigned id;
-        std::wstring_view text;
+        unsigned id;                            // a multiple of 16, as the system menu takes them
+        const char* text;                       // marked for translation
+        Menu menu;                              // where the menu bar shows it
         QKeyCombination keys;                   // when no standard keys are given
+        QKeyCombination otherKeys;              // a second way, where desktops differ
         QKeySequence::StandardKey standardKeys; // the platform's own, where it has them
         Handler handler;
-        int group;
+        int group;           // in the window's own menu, in groups; -1 not there
+        bool separatedInBar; // the menu bar sets it off from the command above
     };
-    static const std::array<MenuCommand, 8> MenuCommands;
+    static const std::array<MenuCommand, 11> MenuCommands;
     [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
-
-    void AddMenuCommands();
+    [[nodiscard]] static QString MenuText(const MenuCommand& command);
+    // Builds the menu bar and the window's own menu; returns the bar's height.
+    int AddMenuCommands();
     void ShowSite();
     void UpdateTitle();
     void NameForScreenReaders(const QHash<int, QWidget*>& controls);
@@ -101,23 +114,49 @@ private:
     void OnFileSaveAs();
     void OnSiteDetails();
     void OnExport();
+    void OnFileClose();
+    void OnEditUndo();
+    void OnEditRedo();
+    // Moves the controls below the menu bar.
+    void PlaceBelow(int menuBarHeight);
+    void AddSendLine();
+    // The quiet line of a send's end; empty hides it.
+    void ShowSendLine(const QString& text);
+    // The routing, names and labels the window holds now.
+    [[nodiscard]] Site CurrentSite() const;
+    // One step for Undo, from the site as it last settled to what the
+    // window holds now, if it moved.
+    void RecordChange();
+    void RestoreSite(const Site& site);
+    // The send, and input and closing while it runs (WindowSend.cpp).
     void OnBnClickedSend();
+    // Where a send now goes, as the send line names it.
+    [[nodiscard]] QString SendTargetName() const;
+    [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
+    [[nodiscard]] bool Sending() const
+    {
+        return busy_ != nullptr;
+    }
+
+    // Where a send goes (WindowPorts.cpp).
     void OnCbnSelchangeComPort();
     // Asks for a serial server's port and sends there until a COM port is
     // picked again.
     void OnSerialServer();
     void ShowSendTarget();
+    void SetUpPortList();
+    // What is behind each port, for the opened list, as it is now.
+    void ShowPortFacts();
+    [[nodiscard]] static QString PortFactsEntry(const PortFacts& facts);
+    void FillPortMenu();
+    void PickPort(int index);
+    void PickServer(int index);
     void OnCbnSelchangeModel();
     void OnCbnSelchangeOutputController();
     void OnCbnSelchangeOutputZone();
     void OnCbnSelchangeControllerConfiguration();
 
     [[nodiscard]] SelectionList& ListFor(int control);
-    [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
-    [[nodiscard]] bool Sending() const
-    {
-        return busy_ != nullptr;
-    }
 
     QIcon WindowIcon;
     CMscomm1 SerialPort;
@@ -134,6 +173,12 @@ private:
     QPushButton* SendButton = nullptr;
     QComboBox* ControllerConfigurationList = nullptr;
     QProgressBar* ProgressBar = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* portMenu_ = nullptr;
+    QStringList servers_; // the serial servers' ports given in this run
+    QLabel* sendLine_ = nullptr;
+    QUndoStack undo_;
+    Site settled_; // after the last change, undo or redo
 
     std::unique_ptr<ProgressBarAdapter> progress_;
     std::shared_ptr<Pause> pause_;

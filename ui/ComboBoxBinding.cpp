@@ -1,6 +1,6 @@
 #include "ComboBoxBinding.h"
 
-#include "WideText.h"
+#include "QtText.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -47,6 +47,9 @@ void ComboBoxBinding::EnabledChanged()
 
 void ComboBoxBinding::Picked(int index)
 {
+    // Entries the window adds after the list's own are its own business.
+    if (index >= list_.Count())
+        return;
     list_.Select(index);
     if (onPick_)
         onPick_();

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 namespace kest {
 
 // A drop-down list that the mouse wheel changes only while it has the
@@ -12,8 +14,15 @@ class FocusWheelComboBox : public QComboBox {
 public:
     explicit FocusWheelComboBox(QWidget* parent);
 
+    // Runs `update` each time the list opens, before it is sized.
+    void SetBeforePopup(std::function<void()> update) { beforePopup_ = std::move(update); }
+    void showPopup() override;
+
 protected:
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    std::function<void()> beforePopup_;
 };
 
 } // namespace kest

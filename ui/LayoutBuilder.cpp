@@ -2,7 +2,7 @@
 
 #include "DialogUnits.h"
 #include "FocusWheelComboBox.h"
-#include "WideText.h"
+#include "QtText.h"
 
 #include <QComboBox>
 #include <QGroupBox>

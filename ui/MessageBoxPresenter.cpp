@@ -1,6 +1,6 @@
 #include "MessageBoxPresenter.h"
 
-#include "WideText.h"
+#include "QtText.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

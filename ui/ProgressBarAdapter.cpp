@@ -30,6 +30,7 @@ void ProgressBarAdapter::SetPosition(int position)
 
 void ProgressBarAdapter::Step()
 {
+    StopSaying();
     counter_.Step();
     Update();
 }
@@ -41,7 +42,24 @@ void ProgressBarAdapter::Show()
 
 void ProgressBarAdapter::Hide()
 {
+    StopSaying();
     bar_.hide();
+}
+
+void ProgressBarAdapter::SayUntilFirstStep(const QString& text)
+{
+    bar_.setFormat(text);
+    bar_.setTextVisible(true);
+    bar_.setAccessibleDescription(text);
+}
+
+void ProgressBarAdapter::StopSaying()
+{
+    if (!bar_.isTextVisible())
+        return;
+    bar_.setTextVisible(false);
+    bar_.resetFormat();
+    bar_.setAccessibleDescription({});
 }
 
 void ProgressBarAdapter::Update()

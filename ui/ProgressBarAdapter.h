@@ -4,6 +4,7 @@
 #include "ProgressIndicator.h"
 
 class QProgressBar;
+class QString;
 
 namespace kest {
 
@@ -19,8 +20,12 @@ public:
     void Step() override;
     void Show() override;
     void Hide() override;
+    // Shows `text` on the bar until the first frame is written: what the
+    // send does while it connects.
+    void SayUntilFirstStep(const QString& text);
 
 private:
+    void StopSaying();
     void Update();
 
     QProgressBar& bar_;

@@ -38,24 +38,26 @@ QMargins FrameMargins(const QWidget& window)
 }
 
 // The window's own controls, in stacking order from the bottom.
-QList<QWidget*> Controls(const QWidget& parent)
+QList<QWidget*> Controls(const QWidget& parent, const QWidget* band)
 {
     QList<QWidget*> controls;
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow())
+        if (!child->isWindow() && child != band)
             controls << child;
     }
     return controls;
 }
 
-// Moves controls to another parent in the same window, keeping their
-// stacking, visibility, geometry, focus order and the focus itself.
-void MoveControls(const QList<QWidget*>& controls, QWidget& to)
+// Moves controls to another parent in the same window, `down` pixels lower,
+// keeping their stacking, visibility, size, focus order and the focus itself.
+void MoveControls(const QList<QWidget*>& controls, QWidget& to, int down)
 {
     QWidget* focus = to.window()->focusWidget();
     for (QWidget* control : controls) {
         const bool hidden = control->isHidden();
+        const QPoint place = control->pos() + QPoint(0, down);
         control->setParent(&to); // lands on top of those moved before it
+        control->move(place);
         control->setVisible(!hidden);
     }
     if (focus && focus->window() == to.window())
@@ -64,9 +66,15 @@ void MoveControls(const QList<QWidget*>& controls, QWidget& to)
 
 } // namespace
 
-ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window), full_(window.size())
+ScreenFit::ScreenFit(QWidget& window, QWidget* band)
+    : QObject(&window), window_(window), band_(band), full_(window.size())
 {
     window_.installEventFilter(this);
+}
+
+int ScreenFit::BandHeight() const
+{
+    return band_ ? band_->height() : 0;
 }
 
 void ScreenFit::FitBeforeShow()
@@ -95,6 +103,8 @@ void ScreenFit::FitTo(const QScreen& screen)
     if (full_.width() <= room.width() && full_.height() <= room.height()) {
         Unwrap();
         window_.setFixedSize(full_);
+        if (band_)
+            band_->resize(full_.width(), band_->height());
         return;
     }
     Wrap();
@@ -107,12 +117,14 @@ void ScreenFit::FitTo(const QScreen& screen)
     const QSize size(std::min(full_.width() + (down ? bar : 0), room.width()),
                      std::min(full_.height() + (across ? bar : 0), room.height()));
     window_.setFixedSize(size);
-    scroll_->setGeometry(QRect(QPoint(), size));
+    if (band_)
+        band_->resize(size.width(), band_->height());
+    scroll_->setGeometry(QRect(0, BandHeight(), size.width(), size.height() - BandHeight()));
     QWidget* focus = window_.focusWidget();
     if (!window_.isVisible()) {
         // A window opens at its top, where its first choice is; the focus
         // moves there if it would lie out of view.
-        const QRect top(QPoint(), size);
+        const QRect top(QPoint(), size - QSize(0, BandHeight()));
         const QWidget* content = scroll_->widget();
         if (focus && content->isAncestorOf(focus) &&
             !top.contains(QRect(focus->mapTo(content, QPoint()), focus->size()))) {
@@ -144,16 +156,16 @@ void ScreenFit::Wrap()
 {
     if (scroll_)
         return;
-    const QList<QWidget*> controls = Controls(window_);
+    const QList<QWidget*> controls = Controls(window_, band_);
     // The area and its content join the window first, so the controls move
     // within one window and keep their order for Tab.
     scroll_ = new QScrollArea(&window_);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
-    content->setFixedSize(full_);
+    content->setFixedSize(full_ - QSize(0, BandHeight()));
     scroll_->setWidget(content);
-    MoveControls(controls, *content);
+    MoveControls(controls, *content, -BandHeight());
     scroll_->show();
     // Tab brings the next control into view by itself; a click or an access
     // key reaching a control at the edge does so here.
@@ -167,7 +179,7 @@ void ScreenFit::Unwrap()
 {
     if (!scroll_)
         return;
-    MoveControls(Controls(*scroll_->widget()), window_);
+    MoveControls(Controls(*scroll_->widget(), nullptr), window_, BandHeight());
     delete scroll_;
 }
 

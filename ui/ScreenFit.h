@@ -16,8 +16,9 @@ namespace kest {
 // fits, it keeps its size and its controls stay where they are.
 class ScreenFit : public QObject {
 public:
-    // Takes the window's fixed size, set from its layout, as its full size.
-    explicit ScreenFit(QWidget& window);
+    // Takes the window's fixed size, set from its layout, as its full size;
+    // `band` (the menu bar), if any, stays across the window's top.
+    explicit ScreenFit(QWidget& window, QWidget* band = nullptr);
 
     // Fits the window to the screen it is about to open on; again whenever
     // it moves to another screen.
@@ -32,7 +33,10 @@ private:
     void Unwrap();
     [[nodiscard]] QWidget* TopmostControl() const;
 
+    [[nodiscard]] int BandHeight() const;
+
     QWidget& window_;
+    QWidget* band_;
     QSize full_;
     QPointer<QScrollArea> scroll_;
     bool followsScreen_ = false;

@@ -2,16 +2,19 @@
 
 #include "QtText.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace kest {
@@ -41,7 +44,11 @@ SiteDetailsDialog::SiteDetailsDialog(QWidget* parent, const Site& site)
     name_ = AddField(*top, tr("Site &name:"), site.name, QStringLiteral("siteName"));
     layout->addLayout(top);
 
-    auto* columns = new QHBoxLayout;
+    // The rows scroll where the screen is too small for them; the name and
+    // the buttons stay in view.
+    auto* rows = new QWidget;
+    auto* columns = new QHBoxLayout(rows);
+    columns->setContentsMargins(0, 0, 0, 0);
     const auto group = [columns](const QString& title) {
         auto* box = new QGroupBox(title);
         auto* form = new QFormLayout(box);
@@ -73,13 +80,34 @@ SiteDetailsDialog::SiteDetailsDialog(QWidget* parent, const Site& site)
                      label == site.zoneLabels.end() ? std::string() : label->second,
                      QStringLiteral("zoneLabel%1_%2").arg(controller).arg(zone));
     }
-    layout->addLayout(columns);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("siteDetailsRows"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(rows);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     name_->setFocus();
+
+    // As large as the rows want, within the screen's work area.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen->availableGeometry().size() - QSize(40, 80); // the window's frame
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize wanted = rows->sizeHint();
+    const int around = sizeHint().height() - scroll->sizeHint().height();
+    scroll->setMinimumWidth(std::min(wanted.width() + bar, room.width()));
+    resize(std::min(sizeHint().width(), room.width()),
+           std::min(around + wanted.height(), room.height()));
+    // A field that the Tab key reaches scrolls into view.
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, rows](QWidget*, QWidget* now) {
+        if (now && rows->isAncestorOf(now))
+            scroll->ensureWidgetVisible(now);
+    });
 }
 
 Site SiteDetailsDialog::Details() const

@@ -27,9 +27,36 @@ std::string SiteDocument::TextToSave(const ConfigurationModel& model) const
     return file_ ? EditedSiteText(*file_, site) : SiteText(site);
 }
 
+namespace {
+
+// The site with its routing alone: no names, no labels.
+Site RoutingOf(Site site)
+{
+    site.name.clear();
+    site.sourceLabels = {};
+    site.outputLabels = {};
+    site.zoneLabels.clear();
+    return site;
+}
+
+} // namespace
+
 bool SiteDocument::IsModified(const ConfigurationModel& model) const
 {
-    return HasFile() && SiteToSave(model) != saved_;
+    return SiteToSave(model) != saved_;
+}
+
+bool SiteDocument::HoldsUnkeptWork(const ConfigurationModel& model) const
+{
+    const Site now = SiteToSave(model);
+    return RoutingOf(now) != RoutingOf(kept_) || now.name != saved_.name ||
+           now.sourceLabels != saved_.sourceLabels || now.outputLabels != saved_.outputLabels ||
+           now.zoneLabels != saved_.zoneLabels;
+}
+
+void SiteDocument::MarkSent(const ConfigurationModel& model)
+{
+    kept_ = RoutingOf(SiteFromModel(model));
 }
 
 void SiteDocument::SetDetails(const Site& details)
@@ -44,12 +71,16 @@ void SiteDocument::Bind(const QString& path, const SiteFileReading& reading, con
     if (reading.site)
         file_ = SiteFileText{reading.text, reading.places, *reading.site};
     saved_ = shown;
+    kept_ = RoutingOf(shown);
     details_ = shown;
 }
 
-void SiteDocument::Clear()
+void SiteDocument::Clear(const Site& start)
 {
     *this = SiteDocument();
+    saved_ = RoutingOf(start);
+    kept_ = saved_;
+    details_ = saved_;
 }
 
 } // namespace kest

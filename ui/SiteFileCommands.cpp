@@ -7,6 +7,7 @@
 #include "SentFrames.h"
 #include "SiteDetailsDialog.h"
 #include "SiteFile.h"
+#include "ToolVersion.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,11 +15,30 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace kest {
 namespace {
 
 const QString SiteFilter = QStringLiteral("Kest site files (*.kest)");
+
+// The site the window opens with.
+Site StartSite()
+{
+    ConfigurationModel start;
+    start.InitConfigurationModel();
+    return SiteFromModel(start);
+}
+
+// A site's name as a file's: what a file name cannot hold becomes "-".
+QString FileNameFor(const std::string& siteName)
+{
+    static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]+"));
+    QString name = ToQString(siteName).replace(unfit, QStringLiteral("-")).trimmed();
+    while (name.startsWith('.') || name.startsWith('-'))
+        name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("site.kest") : name + QStringLiteral(".kest");
+}
 
 } // namespace
 
@@ -26,17 +46,38 @@ SiteFileCommands::SiteFileCommands(QWidget& window, ConfigurationModel& model,
                                    MessagePresenter& messages)
     : window_(window), model_(model), messages_(messages), folder_(QDir::homePath())
 {
+    document_.Clear(StartSite());
 }
 
 void SiteFileCommands::New()
 {
     if (!MayDiscard())
         return;
-    ConfigurationModel start; // the configuration the window opens with
-    start.InitConfigurationModel();
-    model_.SelectPreset(start.modelList.Selection(), start.controllerConfigurationList.Selection());
-    document_.Clear();
+    const Site start = StartSite(); // the configuration the window opens with
+    model_.SelectPreset(start.model, start.configuration);
+    document_.Clear(start);
+    emit DocumentReplaced();
     emit DocumentChanged();
+}
+
+void SiteFileCommands::SetDetails(const Site& details)
+{
+    document_.SetDetails(details);
+    emit DocumentChanged();
+}
+
+void SiteFileCommands::MarkSent()
+{
+    document_.MarkSent(model_);
+    emit DocumentChanged();
+}
+
+QString SiteFileCommands::ShownPath(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.absoluteDir() == QDir::current())
+        return file.fileName();
+    return QDir::toNativeSeparators(file.absoluteFilePath());
 }
 
 void SiteFileCommands::EditSiteDetails()
@@ -70,7 +111,7 @@ void SiteFileCommands::OpenPath(const QString& path)
 
 void SiteFileCommands::Load(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = ShownPath(path);
     const SiteFileReading reading = ReadSiteFile(FileSystemPath(path));
     if (reading.error || !reading.site) {
         const SiteFileNote note = reading.error.value_or(SiteFileNote{});
@@ -87,6 +128,7 @@ void SiteFileCommands::Load(const QString& path)
     const QFileInfo file(path);
     document_.Bind(file.absoluteFilePath(), reading, shown);
     folder_ = file.absolutePath();
+    emit DocumentReplaced();
     emit DocumentChanged();
 
     if (!reading.warnings.empty()) {
@@ -107,7 +149,7 @@ bool SiteFileCommands::Save()
 bool SiteFileCommands::SaveAs()
 {
     const QString suggested =
-        document_.HasFile() ? document_.FileName() : QStringLiteral("site.kest");
+        document_.HasFile() ? document_.FileName() : FileNameFor(document_.Details().name);
     const QString path =
         AskForFile(true, tr("Save Site File"), SiteFilter, QStringLiteral("kest"), suggested);
     return !path.isEmpty() && SaveTo(path);
@@ -122,7 +164,7 @@ bool SiteFileCommands::SaveTo(const QString& path)
     const std::string cause =
         save.cause.empty() ? SaveSiteText(FileSystemPath(path), save.text) : save.cause;
     if (!cause.empty()) {
-        Show(tr("Could not save %1: %2").arg(QFileInfo(path).fileName(), ToQString(cause)));
+        Show(tr("Could not save %1: %2").arg(ShownPath(path), ToQString(cause)));
         return false;
     }
     document_.Bind(QFileInfo(path).absoluteFilePath(), save.reading, site);
@@ -142,20 +184,27 @@ void SiteFileCommands::ExportRoutingSheet()
     if (path.isEmpty())
         return;
     const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model_)));
-    const SheetNotes notes{fingerprint, QDate::currentDate(), document_.FileName(),
-                           QStringLiteral("Kest Configuration Tool " KEST_VERSION)};
+    // A sheet of changes not in the file says so: the file's routing differs.
+    const QString file = !document_.HasFile() ? QString()
+                         : document_.IsModified(model_)
+                             ? tr("%1, with changes that are not saved").arg(document_.FileName())
+                             : document_.FileName();
+    const SheetNotes notes{fingerprint, QDate::currentDate(), file, QString::fromUtf8(ToolNote)};
     const QString cause = WriteRoutingSheet(path, document_.SiteToSave(model_), notes);
     if (cause.isEmpty())
         return;
-    Show(tr("Could not write the routing sheet %1: %2").arg(QFileInfo(path).fileName(), cause));
+    Show(tr("Could not write the routing sheet %1: %2").arg(ShownPath(path), cause));
 }
 
 bool SiteFileCommands::MayDiscard()
 {
-    if (!document_.IsModified(model_))
+    if (!document_.HoldsUnkeptWork(model_))
         return true;
-    QMessageBox ask(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    tr("%1 has changes that are not saved. Save them?").arg(document_.FileName()),
+    const QString question =
+        document_.HasFile()
+            ? tr("%1 has changes that are not saved. Save them?").arg(document_.FileName())
+            : tr("The site has changes that are neither saved nor sent. Save them?");
+    QMessageBox ask(QMessageBox::Warning, QCoreApplication::applicationName(), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
     ask.setDefaultButton(QMessageBox::Save);
     ask.setEscapeButton(QMessageBox::Cancel);

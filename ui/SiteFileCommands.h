@@ -34,13 +34,20 @@ public:
     void ExportRoutingSheet();
     // The site's name and labels, edited in a dialog.
     void EditSiteDetails();
-    // Whether the window may let go of the open file: asks to save unsaved
-    // changes; false when the user cancels or the save fails.
+    // Whether the window may let go of what it holds: asks to save work that
+    // would be lost (HoldsUnkeptWork); false when the user cancels or the
+    // save fails.
     [[nodiscard]] bool MayDiscard();
+    // The site's name and labels, as Undo and Redo bring them back.
+    void SetDetails(const Site& details);
+    // The window's routing is now in the Kest.
+    void MarkSent();
 
 signals:
     // Another file is open, or the open one was saved.
     void DocumentChanged();
+    // Another site is open: a new one or a file's.
+    void DocumentReplaced();
 
 private:
     void Load(const QString& path);
@@ -50,6 +57,8 @@ private:
     void Show(const QString& text);
     // Where a file dialog opens: the folder of the file in use, else the last one.
     [[nodiscard]] QString StartFolder() const;
+    // A file as messages name it: with its folder, unless that is the current one.
+    [[nodiscard]] static QString ShownPath(const QString& path);
 
     QWidget& window_;
     ConfigurationModel& model_;

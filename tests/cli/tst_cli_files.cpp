@@ -676,7 +676,7 @@ private slots:
         const QList<QByteArray> warnings = check.err.trimmed().split('\n');
         QCOMPARE(warnings.size(), 21);
         QVERIFY2(warnings.last() == path.toUtf8() + ": 4981 more keys that are not part of a site "
-                                                    "file were ignored.",
+                                                    "file are kept as they are, not used.",
                  warnings.last());
         QVERIFY2(check.err.size() < 5000, QByteArray::number(check.err.size()));
 

@@ -1,6 +1,7 @@
 #include "ConfigurationModel.h"
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "Names.h"
 #include "NumberEntries.h"
 #include "SelectionEncoding.h"
 #include "SendSequence.h"
@@ -324,9 +325,9 @@ private slots:
         QFETCH(int, usedSources);
         QFETCH(int, usedOutputs);
         static constexpr std::array<DeviceModel, 3> Models = {{
-            {L"Kest-4", 4, 4},
-            {L"Kest-8", 8, 8},
-            {L"Kest-6", 6, 6},
+            {L"Kest-4", "Kest-4", 4, 4},
+            {L"Kest-8", "Kest-8", 8, 8},
+            {L"Kest-6", "Kest-6", 6, 6},
         }};
         ConfigurationModel m;
         m.models = Models;

@@ -656,14 +656,14 @@ private slots:
             warnings << QString::fromStdString(SiteFileNoteText("site.kest", note));
         QCOMPARE(warnings,
                  QStringList({
-                     "site.kest, line 1: The key \"port\" is not part of a site file; it was "
-                     "ignored.",
+                     "site.kest, line 1: The key \"port\" is not part of a site file; it is "
+                     "kept as it is, not used.",
                      "site.kest, line 9: The key \"colour\" in Source 2 is not part of a site "
-                     "file; it was ignored.",
+                     "file; it is kept as it is, not used.",
                      "site.kest, line 36: The key \"note\" in a [[zone]] entry is not part of a "
-                     "site file; it was ignored.",
-                     "site.kest, line 38: The key \"extras\" is not part of a site file; it was "
-                     "ignored.",
+                     "site file; it is kept as it is, not used.",
+                     "site.kest, line 38: The key \"extras\" is not part of a site file; it is "
+                     "kept as it is, not used.",
                  }));
         QCOMPARE(reading.site->zoneLabels.at({2, 3}), std::string("Patio"));
     }

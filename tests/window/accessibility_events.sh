@@ -1,6 +1,6 @@
 #!/bin/sh
 # A closed list changed with the arrow keys tells a screen reader its new
-# entry: the real program on an X server, its events read off a session's
+# entry, and the menu bar's File menu is read by its name: the real program on an X server, its events read off a session's
 # accessibility bus as a screen reader reads them.
 #   accessibility_events.sh path/to/KestConfigurationTool
 # Run inside xvfb-run and dbus-run-session.
@@ -54,3 +54,37 @@ if [ -n "$others" ]; then
     exit 1
 fi
 echo "the new entries were announced"
+
+# The menu bar as a screen reader finds it: Alt+F reads File in the menu
+# bar, then the menu's first command; Down the next.
+xdotool key alt+f
+wait_for '^focus\|menu item\|File\|menu bar\|'
+wait_for '^focus\|menu item\|New\|popup menu\|'
+xdotool key Down
+wait_for '^focus\|menu item\|Open\.\.\.\|popup menu\|'
+echo "the File menu was read by its name"
+
+# A send to a serial server on the loopback (a raw TCP listener that takes
+# the frames): the line it leaves shows as a notification, which a screen
+# reader reads out.
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -c "
+import socket
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(('127.0.0.1', $port)); s.listen(4)
+while True:
+    c, _ = s.accept()
+    while c.recv(4096): pass
+    c.close()
+" & pids="$pids $!"
+xdotool key Escape Escape
+xdotool key ctrl+k
+timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Serial Server\$"' >/dev/null
+xdotool key shift+Tab End Tab type 127.0.0.1
+xdotool key Tab type "$port"
+xdotool key Return
+xdotool windowfocus --sync "$id"
+# From the controller configuration list: Close, then the send button.
+xdotool key Tab Tab space
+wait_for "^showing\\|notification\\|Sent to socket://127\\.0\\.0\\.1:$port at [0-9]{2}:[0-9]{2}: 22 of 22 frames\\.\$"
+echo "the send line was announced"

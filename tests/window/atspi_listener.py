@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 # Prints the focus events of the accessibility bus, one a line:
 #   focus|ROLE|NAME|PARENT ROLE|PARENT NAME|FOCUSED
+# and each object that comes to show:
+#   showing|ROLE|NAME
 # and "ready" once it listens.
 import gi
 
@@ -22,7 +24,16 @@ def line(event):
     ]), flush=True)
 
 
+def showing(event):
+    source = event.source
+    if not source or event.detail1 != 1:
+        return
+    print("|".join(["showing", source.get_role_name(), source.get_name()]), flush=True)
+
+
 listener = Atspi.EventListener.new(line)
 listener.register("focus:")
+shown = Atspi.EventListener.new(showing)
+shown.register("object:state-changed:showing")
 print("ready", flush=True)
 Atspi.event_main()

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -359,8 +360,8 @@ private slots:
             {ids::OpenCommand, "&Open...\tCtrl+O"},
             {ids::SaveCommand, "&Save\tCtrl+S"},
             {ids::SaveAsCommand, "Save &As...\tCtrl+Shift+S"},
-            {ids::SiteDetailsCommand, "Site &Details\u2026"},
             {ids::ExportCommand, "&Export Routing Sheet...\tCtrl+P"},
+            {ids::SiteDetailsCommand, "Site &Details\u2026\tCtrl+D"},
             {ids::SerialServerCommand, "Serial Se&rver...\tCtrl+K"},
         };
         const int count = ::GetMenuItemCount(menu);
@@ -496,7 +497,11 @@ private slots:
         QCOMPARE(configuration->geometry().right(), zone.right());
         QVERIFY(configuration->geometry().left() > control(ids::Model)->geometry().right());
         // Inside "Configuration Settings", over nothing else.
-        QVERIFY(units.ToPixels(7, 61, 288, 272).contains(configuration->geometry()));
+        // Below the menu bar, unless the controls lie in a scroll area under it.
+        const int bar =
+            configuration->parentWidget() == &dialog ? dialog.findChild<QMenuBar*>()->height() : 0;
+        QVERIFY(
+            units.ToPixels(7, 61, 288, 272).translated(0, bar).contains(configuration->geometry()));
         // Its siblings: on a screen too small for the window they lie in a scroll area.
         for (QWidget* other :
              configuration->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -629,10 +634,12 @@ private slots:
         QCOMPARE(frameOf.value(w.Zone(8)), "Configuration Settings");
         QCOMPARE(frameOf.value(w.Source(1)), "Configuration Settings");
         QCOMPARE(frameOf.value(w.Button(ids::Send)), QString());
-        // Every control but the four frames and the hidden progress bar.
+        // Every control but the four frames, the hidden progress bar and the
+        // send line, hidden until a send ends; the menu bar first.
         const int controls =
             int(w.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
-        QCOMPARE(frameOf.size(), controls - 5);
+        QCOMPARE(frameOf.size(), controls - 6);
+        QCOMPARE(frameOf.value(w.dialog.findChild<QMenuBar*>(), "none"), QString());
     }
 
     void minimisedIconPosition_data()
@@ -670,10 +677,15 @@ private slots:
         QApplication::setFont(QFont());
         const DialogUnits units{QFontMetrics(font)};
         QVERIFY(units.BaseWidth() >= pixelSize / 3);
-        QCOMPARE(dialog.size(), units.ToPixels(302, 374));
+        // The layout below the menu bar, which takes the window's width.
+        const QMenuBar* bar = dialog.findChild<QMenuBar*>();
+        QVERIFY(bar && bar->height() > 0);
+        QCOMPARE(bar->geometry(), QRect(0, 0, units.ToPixels(302, 374).width(), bar->height()));
+        QCOMPARE(dialog.size(), units.ToPixels(302, 374) + QSize(0, bar->height()));
         QCOMPARE(dialog.findChild<QPushButton*>("control1001")->geometry(),
-                 units.ToPixels(86, 352, 130, 16));
-        QCOMPARE(dialog.findChild<QProgressBar*>()->geometry(), units.ToPixels(7, 337, 288, 11));
+                 units.ToPixels(86, 352, 130, 16).translated(0, bar->height()));
+        QCOMPARE(dialog.findChild<QProgressBar*>()->geometry(),
+                 units.ToPixels(7, 337, 288, 11).translated(0, bar->height()));
     }
 };
 

@@ -612,6 +612,8 @@ private slots:
         Window w;
         QVERIFY(PickWithMouse(w.Source(3), 7));
         const QStringList before = w.Snapshot();
+        // The pick is neither saved nor sent, so the window asks first.
+        UnsavedAnswer discard(QMessageBox::Discard);
         NoteCatcher message;
         if (content.isEmpty())
             QVERIFY(DropOn(w, w.Source(1), {QUrl::fromLocalFile(path)}));
@@ -619,12 +621,15 @@ private slots:
             OpenWithKeys(w, path);
         QTRY_VERIFY(message.seen);
         QCOMPARE(message.caption, QCoreApplication::applicationName());
+        // Named with its folder: it is not in the current one.
+        const QString shown = QDir::toNativeSeparators(path);
         QCOMPARE(message.text,
-                 QString::fromStdString(SiteFileNoteText(name.toStdString(), *reading.error)));
-        QVERIFY2(message.text.startsWith(name) && message.text.contains(mentions),
+                 QString::fromStdString(SiteFileNoteText(shown.toStdString(), *reading.error)));
+        QVERIFY2(message.text.startsWith(shown) && message.text.contains(mentions),
                  qPrintable(message.text));
+        QVERIFY(discard.seen);
         QCOMPARE(w.Snapshot(), before);
-        QCOMPARE(ShownTitle(w), Caption);
+        QCOMPARE(ShownTitle(w), Caption + "*");
     }
 
     void unknownKeyIsReportedAndTheRestOpens()
@@ -635,7 +640,8 @@ private slots:
         NoteCatcher message;
         OpenWithKeys(w, path);
         QTRY_VERIFY(message.seen);
-        QVERIFY2(message.text.startsWith("extra.kest") && message.text.contains("colour"),
+        QVERIFY2(message.text.startsWith(QDir::toNativeSeparators(path)) &&
+                     message.text.contains("colour"),
                  qPrintable(message.text));
         QCOMPARE(w.Combo(ids::Model)->currentText(), "Kest-4");
         QCOMPARE(ShownTitle(w), "extra.kest - " + Caption);
@@ -734,10 +740,9 @@ private slots:
             NoteCatcher message;
             Keys(w, Qt::Key_S);
             QTRY_VERIFY(message.seen);
-            QVERIFY2(message.text.startsWith("Could not save full.kest: "),
-                     qPrintable(message.text));
-            QVERIFY2(message.text.size() > QString("Could not save full.kest: ").size(),
-                     qPrintable(message.text));
+            const QString said = "Could not save " + QDir::toNativeSeparators(path) + ": ";
+            QVERIFY2(message.text.startsWith(said), qPrintable(message.text));
+            QVERIFY2(message.text.size() > said.size(), qPrintable(message.text));
         }
         QCOMPARE(ReadAll(path), original);
         const QDir::Filters everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
@@ -859,6 +864,44 @@ private slots:
                      qPrintable(open + ": " + line(open)));
     }
 
+    // A sheet of changes the file does not hold says so, instead of naming
+    // the file as if it held them; the fingerprint is of what a send writes.
+    void sheetOfUnsavedChangesSaysSo()
+    {
+        const QString site = Path("changed.kest");
+        WriteFile(site, TextOf(HaldenSite()));
+        Window w;
+        OpenWithKeys(w, site);
+        QVERIFY(PickWithMouse(w.Source(2), 0));
+        const QString pdf = Path("changed-sheet.pdf");
+        FileDialogAnswer answer(pdf);
+        Keys(w, Qt::Key_P);
+        QVERIFY(answer.seen);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString sheet = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(sheet.contains("changed.kest, with changes that are not saved"),
+                 qPrintable(sheet));
+        QCOMPARE(ReadAll(site), TextOf(HaldenSite()));
+    }
+
+    // Save of a site without a file offers the site's name as the file's.
+    void saveSuggestsTheSiteName()
+    {
+        Window w;
+        {
+            DetailsAnswer details(QList<QPair<QString, QString>>{{"siteName", "Villa Nord/West"}});
+            Keys(w, Qt::Key_D);
+            QTRY_VERIFY(details.seen);
+        }
+        FileDialogAnswer answer(Path("villa.kest"));
+        Keys(w, Qt::Key_S);
+        QVERIFY(answer.seen);
+        QCOMPARE(answer.suggested, "Villa Nord-West.kest"); // a name a file can have
+        QCOMPARE(ShownTitle(w), "villa.kest - " + Caption);
+    }
+
     void failedExportKeepsTheOldSheet()
     {
         QVERIFY(QDir(dir_.path()).mkpath("sheets"));
@@ -872,7 +915,8 @@ private slots:
             Keys(w, Qt::Key_P);
             QTRY_VERIFY(message.seen);
         }
-        QVERIFY2(message.text.startsWith("Could not write the routing sheet old-sheet.pdf: ") &&
+        QVERIFY2(message.text.startsWith("Could not write the routing sheet " +
+                                         QDir::toNativeSeparators(pdf) + ": ") &&
                      message.text.endsWith('.') && !message.text.contains("Unknown error"),
                  qPrintable(message.text));
         QCOMPARE(ReadAll(pdf), QByteArray("an earlier sheet"));
@@ -932,7 +976,7 @@ private slots:
         QTRY_COMPARE(items,
                      QStringList({"&About KestConfigurationTool... F1", "-", "&New Ctrl+N",
                                   "&Open... Ctrl+O", "&Save Ctrl+S", "Save &As... Ctrl+Shift+S",
-                                  "Site &Details\u2026 ", "&Export Routing Sheet... Ctrl+P",
+                                  "&Export Routing Sheet... Ctrl+P", "Site &Details\u2026 Ctrl+D",
                                   "Serial Se&rver... Ctrl+K"}));
     }
 };

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QImage>
+#include <QMenuBar>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
@@ -155,31 +156,43 @@ private slots:
         QVERIFY(!w.dialog.findChild<QScrollBar*>());
     }
 
-    // At scale 1 on a large screen the window is the one it always was.
+    // At scale 1 on a large screen the window is the one it always was,
+    // below the menu bar; the bar is as its own picture shows it.
     void unchangedWhereItFits()
     {
         const QString reference = qEnvironmentVariable("KEST_REFERENCE_PICTURE");
-        if (reference.isEmpty())
+        const QString barReference = qEnvironmentVariable("KEST_MENU_BAR_PICTURE");
+        if (reference.isEmpty() || barReference.isEmpty())
             QSKIP("compared on the large screen only");
         Window w;
         Activate(w);
         QTest::qWait(200); // what the window system still has to draw
-        const QImage shown = w.dialog.screen()
+        const QImage whole = w.dialog.screen()
                                  ->grabWindow(w.dialog.winId())
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
+        const int bar = w.dialog.findChild<QMenuBar*>()->height();
+        const QImage shown = whole.copy(0, bar, whole.width(), whole.height() - bar);
+        const QImage shownBar = whole.copy(0, 0, whole.width(), bar);
         if (qEnvironmentVariableIsSet("KEST_WRITE_REFERENCE")) {
-            QVERIFY(shown.save(reference));
-            QSKIP("reference written");
+            QVERIFY(shown.save(reference) && shownBar.save(barReference));
+            QSKIP("references written");
         }
-        const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(!expected.isNull(), qPrintable(reference));
-        QCOMPARE(w.dialog.size(), expected.size());
-        if (shown != expected) {
-            shown.save(QDir::temp().filePath("kest-window-shown.png"));
-            QFAIL(qPrintable("the window differs from " + reference + "; it is in " +
-                             QDir::temp().filePath("kest-window-shown.png")));
-        }
+        const auto same = [](const QImage& image, const QString& picture, const QString& name) {
+            const QImage expected = QImage(picture).convertToFormat(QImage::Format_RGB32);
+            if (expected.isNull())
+                return "no picture " + picture;
+            if (image == expected)
+                return QString();
+            image.save(QDir::temp().filePath(name));
+            return "the window differs from " + picture + "; it is in " +
+                   QDir::temp().filePath(name);
+        };
+        QCOMPARE(shown.size(), QImage(reference).size());
+        const QString controls = same(shown, reference, "kest-window-shown.png");
+        QVERIFY2(controls.isEmpty(), qPrintable(controls));
+        const QString menuBar = same(shownBar, barReference, "kest-menu-bar-shown.png");
+        QVERIFY2(menuBar.isEmpty(), qPrintable(menuBar));
     }
 };
 

@@ -4,33 +4,52 @@
 
 #include "FakeSerialServer.h"
 #include "PtyPeer.h"
+#include "SerialServerDialog.h"
 #include "SerialServers.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
-#include <QInputDialog>
-#include <QLineEdit>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
 
 using namespace kest;
 using namespace std::chrono_literals;
 
 namespace {
 
-QInputDialog* AddressDialog()
+SerialServerDialog* AddressDialog()
 {
-    return qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    return qobject_cast<SerialServerDialog*>(QApplication::activeModalWidget());
 }
 
-// Types `text` over what the address field holds, then Enter.
-void Answer(const QString& text)
+// Fills the connection dialog in by its keys as a user does: the kind (the
+// first for RFC 2217, the last for raw TCP), then host and port, then Enter.
+void Answer(bool rfc2217, const QString& host, const QString& port)
 {
-    QInputDialog* dialog = AddressDialog();
-    QWindow* window = dialog->windowHandle();
-    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
+    QWindow* window = AddressDialog()->windowHandle();
+    const auto type = [window](const QString& text) {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    };
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier); // from the host to the kind
+    QTest::keyClick(window, rfc2217 ? Qt::Key_Home : Qt::Key_End);
+    QTest::keyClick(window, Qt::Key_Tab);
+    type(host);
+    QTest::keyClick(window, Qt::Key_Tab);
+    type(port);
     QTest::keyClick(window, Qt::Key_Return);
+}
+
+void Answer(const QString& url)
+{
+    const QUrl parsed(url);
+    Answer(parsed.scheme() == QLatin1String("rfc2217"), parsed.host(),
+           QString::number(parsed.port()));
 }
 
 // Makes `url` the window's target by its keys, as a user would.
@@ -48,7 +67,30 @@ void Target(Window& w, const QString& url)
          });
     QTest::keyClick(w.dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);
     QTRY_VERIFY(*asked);
-    QTRY_COMPARE(w.Combo(ids::ComPort)->placeholderText(), url);
+    QTRY_COMPARE(w.Combo(ids::ComPort)->currentText(), url);
+}
+
+// Clicks `title` in the menu bar, then `item` in the menu it opens.
+void PickFromMenuBar(Window& w, const QString& title, const QString& item)
+{
+    auto* bar = w.dialog.findChild<QMenuBar*>();
+    QAction* menu = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->text() == title)
+            menu = a;
+    }
+    QVERIFY(menu);
+    When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
+         [item] {
+             auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             for (QAction* action : opened->actions()) {
+                 if (action->text() == item)
+                     QTest::mouseClick(opened->windowHandle(), Qt::LeftButton, {},
+                                       opened->actionGeometry(action).center());
+             }
+         });
+    QTest::mouseClick(w.dialog.windowHandle(), Qt::LeftButton, {},
+                      bar->mapTo(&w.dialog, bar->actionGeometry(menu).center()));
 }
 
 QString AccessibleText(QWidget* widget, QAccessible::Text kind)
@@ -93,24 +135,16 @@ private slots:
                  *asked = true;
                  Answer(url);
              });
-        if (keyboard) {
+        if (keyboard)
             QTest::keyClick(w.dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);
-        } else {
-            When([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
-                 [] {
-                     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                     for (QAction* action : menu->actions()) {
-                         if (action->text() == QLatin1String("Serial Se&rver..."))
-                             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                                               menu->actionGeometry(action).center());
-                     }
-                 });
-            QTest::mouseClick(w.dialog.windowHandle(), Qt::RightButton, {}, QPoint(5, 5));
-        }
+        else
+            PickFromMenuBar(w, "&Port", "Serial Se&rver...");
         QTRY_VERIFY(*asked);
-        QTRY_COMPARE(ports->placeholderText(), url);
-        QCOMPARE(ports->currentIndex(), -1);
-        QCOMPARE(Items(ports).size(), 12); // the twelve COM entries stay
+        // An entry of the list after the COM ports, its whole address shown.
+        QTRY_COMPARE(ports->currentText(), url);
+        QCOMPARE(ports->currentIndex(), 12);
+        QCOMPARE(Items(ports).size(), 13);
+        QVERIFY(ports->isEnabled());
         QVERIFY2(ports->toolTip().contains(url), qPrintable(ports->toolTip()));
         QCOMPARE(AccessibleText(ports, QAccessible::Value), url);
         QVERIFY(AccessibleText(ports, QAccessible::Description).contains(url));
@@ -121,14 +155,29 @@ private slots:
             w.Send();
         QTRY_COMPARE_WITH_TIMEOUT(server.Data().toHex(' '), AllFrames().toHex(' '), 10000);
         QVERIFY(com1.Received().isEmpty());
+        const QLabel* line = w.dialog.findChild<QLabel*>("sendLine");
+        QTRY_VERIFY(line->isVisible());
+        QVERIFY2(QRegularExpression("^Sent to " + QRegularExpression::escape(url) +
+                                    " at \\d\\d:\\d\\d: 22 of 22 frames\\.$")
+                     .match(line->text())
+                     .hasMatch(),
+                 qPrintable(line->text()));
 
         QVERIFY(PickWithMouse(ports, 0));
-        QCOMPARE(ports->placeholderText(), QString());
         QCOMPARE(ports->currentText(), "COM1");
         w.Send();
         QVERIFY(com1.WaitFor(22 * 23, 10s));
         QCOMPARE(com1.Received(), AllFrames());
         QCOMPARE(server.Data(), AllFrames());
+
+        // Picked again like any port: the server gets the next send.
+        const int connections = server.Connections();
+        QVERIFY(PickWithMouse(ports, 12));
+        QCOMPARE(ports->currentText(), url);
+        w.Send();
+        QTRY_VERIFY(server.Connections() > connections);
+        QTRY_VERIFY(line->text().startsWith("Sent to " + url + " at "));
+        QCOMPARE(com1.Received(), AllFrames());
     }
 
     // A server that is not there: the window says so, names the address,
@@ -153,38 +202,95 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server.Data().toHex(' '), AllFrames().toHex(' '), 10000);
     }
 
-    // A text that is no serial server's port is refused, saying why, and
-    // asked for again; cancelling keeps the COM port.
-    void badAddressIsAskedAgain()
+    // While a send connects the bar says to where; a server that never
+    // answers ends in the message, the bar gone and the line saying so.
+    void connectingIsShownUntilTheServerAnswers()
     {
+        FakeSerialServer server(FakeSerialServer::Behaviour::Silent);
+        Window w;
+        const QString url = QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port());
+        Target(w, url);
+        QString shown;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (w.Progress()->isVisible() && w.Progress()->isTextVisible())
+                shown = w.Progress()->text();
+        });
+        watch.start(10);
+        MessageCatcher message;
+        w.Send();
+        QTRY_VERIFY_WITH_TIMEOUT(message.seen, 15000);
+        QCOMPARE(shown, QStringLiteral("Connecting to 127.0.0.1:%1\u2026").arg(server.Port()));
+        QVERIFY(!w.Progress()->isVisible());
+        const QLabel* line = w.dialog.findChild<QLabel*>("sendLine");
+        QCOMPARE(line->text(), "Not sent: " + message.text.section('\n', 0, 0));
+    }
+
+    // A bad host or port is refused in the dialog, with the reason, and the
+    // field to mend gets the focus; "HOST:PORT" typed as the host says both;
+    // Escape keeps the COM port.
+    void badAddressIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("mend");
+        QTest::newRow("no host") << ""
+                                 << "7001"
+                                 << "Give the serial server's host, for example 192.168.1.20."
+                                 << "serverHost";
+        QTest::newRow("a URL as the host")
+            << "rfc2217://kest"
+            << "7001"
+            << "Give the host alone, without a kind or a path, for example 192.168.1.20."
+            << "serverHost";
+        QTest::newRow("no port") << "kest"
+                                 << ""
+                                 << "Give the port number of the Kest's line on the server, for "
+                                    "example 7001."
+                                 << "serverPort";
+        QTest::newRow("port out of range")
+            << "kest"
+            << "99999"
+            << "99999 is no port number: a port number is 1 to 65535."
+            << "serverPort";
+    }
+
+    void badAddressIsRefusedWithTheReason()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(QString, reason);
+        QFETCH(QString, mend);
         Window w;
         QComboBox* ports = w.Combo(ids::ComPort);
-        QStringList asked;
-        QString said;
-        std::function<void()> answer = [&] {
-            asked << AddressDialog()->textValue();
-            if (asked.size() == 1) {
-                When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-                     [&] {
-                         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                         said = box->text();
-                         QTest::keyClick(box->windowHandle(), Qt::Key_Enter);
-                         When([] { return AddressDialog() != nullptr; }, answer);
-                     });
-                Answer(QStringLiteral("telnet://kest:23"));
-            } else {
-                AddressDialog()->reject();
-            }
-        };
-        When([] { return AddressDialog() != nullptr; }, answer);
+        QString said, focus;
+        bool stillOpen = false;
+        When([] { return AddressDialog() != nullptr; },
+             [&] {
+                 Answer(false, host, port);
+                 stillOpen = AddressDialog() != nullptr;
+                 if (!stillOpen)
+                     return;
+                 said = AddressDialog()->findChild<QLabel*>("serverProblem")->text();
+                 focus = QApplication::focusWidget()->objectName();
+                 QTest::keyClick(AddressDialog()->windowHandle(), Qt::Key_Escape);
+             });
         QTest::keyClick(w.dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);
-        QTRY_COMPARE(asked.size(), 2);
-        QCOMPARE(asked, QStringList({"rfc2217://", "telnet://kest:23"}));
-        QCOMPARE(said, "Not a serial server's port: telnet://kest:23: unknown kind of port "
-                       "'telnet'; a network port is rfc2217://HOST:PORT or socket://HOST:PORT.");
+        QTRY_VERIFY(stillOpen);
         QTRY_VERIFY(!AddressDialog());
-        QCOMPARE(ports->placeholderText(), QString());
+        QCOMPARE(said, reason);
+        QCOMPARE(focus, mend);
         QCOMPARE(ports->currentText(), "COM1");
+        QCOMPARE(Items(ports).size(), 12);
+    }
+
+    void hostWithItsPortIsTaken()
+    {
+        Window w;
+        When([] { return AddressDialog() != nullptr; }, [] { Answer(true, "127.0.0.1:7001", ""); });
+        QTest::keyClick(w.dialog.windowHandle(), Qt::Key_K, Qt::ControlModifier);
+        QTRY_COMPARE(w.Combo(ids::ComPort)->currentText(), "rfc2217://127.0.0.1:7001");
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -101,7 +102,11 @@ private slots:
         QVERIFY2(message.text.contains("COM1") && message.text.contains("COM2 is " + peer.Path()),
                  qPrintable(message.text));
         QCOMPARE(w.Snapshot(), before);
-        QVERIFY(w.Progress()->isVisible()); // stopped where the send stopped
+        // No bar left standing; the line says briefly what the message said.
+        QVERIFY(!w.Progress()->isVisible());
+        const QLabel* line = w.dialog.findChild<QLabel*>("sendLine");
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(line->text(), "Not sent: " + message.text.section('\n', 0, 0));
 
         QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 1));
         w.Send();
@@ -214,11 +219,12 @@ private slots:
         file.write("format = 1\nmodel = \"Kest-9\"\n");
         file.close();
         bool boxShown = false;
-        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
-             [&] {
-                 boxShown = true;
-                 std::raise(SIGTERM);
-             });
+        When(
+            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+            [&] {
+                boxShown = true;
+                std::raise(SIGTERM);
+            });
         w.dialog.OpenSiteFile(broken); // returns once its message box is gone
         QVERIFY(boxShown);
         QTRY_VERIFY(!w.dialog.isVisible());

@@ -5,7 +5,7 @@
 #include "DeviceModel.h"
 #include "RoutingTable.h"
 #include "Site.h"
-#include "WideText.h"
+#include "QtText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>

@@ -1,0 +1,147 @@
+#include "CKestConfigurationToolDlg.h"
+
+#include "BusyLook.h"
+#include "ClaimedSend.h"
+#include "NetworkLine.h"
+#include "PortInventory.h"
+#include "ProgressBarAdapter.h"
+#include "SiteFileCommands.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QSocketNotifier>
+#include <QTime>
+#include <QWindow>
+
+// The send, and what the window does with input and with a close while it
+// runs: input is held back, a close waits for the send's end.
+namespace kest {
+
+using Dlg = CKestConfigurationToolDlg;
+
+void Dlg::OnBnClickedSend()
+{
+    // Input stays out while the send runs, painting goes on (the pause keeps
+    // the event loop turning); what the user did meanwhile is dropped below.
+    const QString target = SendTargetName();
+    ShowSendLine({});
+    QString error;
+    if (const std::optional<NetworkAddress> server =
+            ParseNetworkAddress(SerialPort.NetworkTarget(), error)) {
+        const QString host =
+            server->host.contains(':') ? QStringLiteral("[%1]").arg(server->host) : server->host;
+        progress_->SayUntilFirstStep(tr("Connecting to %1:%2\u2026").arg(host).arg(server->port));
+    }
+    SendOutcome outcome;
+    {
+        BusyLook busy(*this);
+        busy_ = &busy;
+        const auto forget = qScopeGuard([this] { busy_ = nullptr; });
+        qApp->installEventFilter(this);
+        outcome = RunClaimedSend(SerialPort, *sequence_);
+        QCoreApplication::processEvents(); // delivers the held-back input, to the filter
+        qApp->removeEventFilter(this);
+    }
+
+    error = outcome.error;
+    if (!error.isEmpty()) {
+        progress_->Hide(); // nothing goes on
+        if (!terminate_.requested) {
+            ShowSendLine(tr("Not sent: %1").arg(error.section('\n', 0, 0)));
+            messages_.ShowMessage(error.toStdWString());
+        }
+    } else if (outcome.framesWritten == SendSequence::FrameCount) {
+        files_->MarkSent();
+        ShowSendLine(tr("Sent to %1 at %2: %3 of %4 frames.")
+                         .arg(target, QTime::currentTime().toString(QStringLiteral("HH:mm")))
+                         .arg(outcome.framesWritten)
+                         .arg(SendSequence::FrameCount));
+    }
+    if (closeRequested_) {
+        closeRequested_ = false;
+        if (terminate_.requested)
+            QDialog::done(Rejected);
+        else
+            reject();
+    }
+}
+
+QString Dlg::SendTargetName() const
+{
+    if (!SerialPort.NetworkTarget().isEmpty())
+        return SerialPort.NetworkTarget();
+    const int number = configuration_.portList.Selection() + 1;
+    const PortResolver& ports = SerialPort.Resolver();
+    return PortWithDevice(ports.NameFor(number), ports.DeviceFor(number));
+}
+
+void Dlg::Terminate()
+{
+    terminate_.requested = true;
+    if (Sending()) {
+        closeRequested_ = true; // once the send has stopped
+        busy_->MarkClosing();
+        return;
+    }
+    // Whatever the window shows or asks goes unanswered, unsaved changes
+    // included: no one is there to answer. Each box returns as cancelled.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (dialog && dialog != this && dialog->isVisible())
+            dialog->reject();
+    }
+    QDialog::done(Rejected);
+}
+
+void Dlg::TerminateOn(const StopSignals& stops)
+{
+#ifdef Q_OS_WIN
+    (void)stops; // Windows ends a session by messages, not by signals
+#else
+    auto* notifier = new QSocketNotifier(stops.WakeFd(), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false); // once is enough; a second signal ends the program
+        Terminate();
+    });
+#endif
+}
+
+bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
+{
+    // A shortcut is no input event of its own, but acts on one.
+    if (!event->isInputEvent() && event->type() != QEvent::Shortcut)
+        return false;
+    // Message boxes shown during the send are other windows and take input.
+    if (auto* widget = qobject_cast<QWidget*>(watched))
+        return widget->window() == this;
+    if (auto* window = qobject_cast<QWindow*>(watched))
+        return window == windowHandle();
+    return false;
+}
+
+bool Dlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (Sending() && IsOwnInput(watched, event))
+        return true;
+    if (watched == PortList && event->type() == QEvent::ToolTip &&
+        SerialPort.NetworkTarget().isEmpty())
+        PortList->setToolTip(PortInventoryText(PortInventory(SerialPort.Resolver()), PortCount));
+    return QDialog::eventFilter(watched, event);
+}
+
+void Dlg::closeEvent(QCloseEvent* event)
+{
+    if (Sending()) {
+        closeRequested_ = true; // honoured once the send is over
+        busy_->MarkClosing();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace kest
