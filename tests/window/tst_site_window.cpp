@@ -665,9 +665,10 @@ private slots:
             Keys(w, Qt::Key_S);
             QTRY_VERIFY(message.seen);
             QCOMPARE(message.text,
-                     "Could not save upstairs.kest: The name of controller 1, zone 7 (\"Loft\") "
-                     "cannot be saved: \"6 Sources, 6 Zones\" has zones 1 to 6 only. Take it away "
-                     "in Site Details, or choose a configuration with 8 zones.");
+                     "Could not save " + QDir::toNativeSeparators(path) +
+                         ": The name of controller 1, zone 7 (\"Loft\") "
+                         "cannot be saved: \"6 Sources, 6 Zones\" has zones 1 to 6 only. Take it "
+                         "away in Site Details, or choose a configuration with 8 zones.");
         }
         QCOMPARE(ReadAll(path), original);
         QCOMPARE(ShownTitle(w), "upstairs.kest* - " + Caption);
