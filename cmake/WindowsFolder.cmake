@@ -19,6 +19,20 @@ if(MINGW)
     endforeach()
 endif()
 
+# Qt's own texts (Save, Discard, Cancel, the file dialogs) in the languages
+# the tool speaks, which LoadTranslations looks for beside the program. They
+# are the host's Debian catalogues of the same Qt release as the Windows Qt,
+# built from the same source, so they are the ones that release's Windows
+# build would compile.
+find_path(KEST_QT_CATALOGUES qtbase_de.qm PATHS /usr/share/qt6/translations
+    NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(NOT KEST_QT_CATALOGUES)
+    message(FATAL_ERROR "Qt's catalogues are missing: install qt6-translations-l10n.")
+endif()
+foreach(language de fr es it)
+    install(FILES ${KEST_QT_CATALOGUES}/qtbase_${language}.qm DESTINATION translations)
+endforeach()
+
 # The libraries come with their symbols, which cmake/PackageStaging.cmake
 # strips from the downloads.
 

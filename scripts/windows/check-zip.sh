@@ -46,6 +46,11 @@ fi
 for notice in LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     [ -s "$top/$notice" ] || { echo "the zip has no $notice" >&2; status=1; }
 done
+# Qt's own buttons and dialogs in each language the tool speaks.
+for language in de fr es it; do
+    [ -s "$top/translations/qtbase_$language.qm" ] ||
+        { echo "the zip has no Qt catalogue for $language" >&2; status=1; }
+done
 [ "$status" -eq 0 ] || exit 1
 # The console program runs from the zip too, and its exit status comes back.
 # It says the version the zip is named for.
