@@ -51,7 +51,13 @@ inline constexpr std::string_view StoredNone = "None";
 // A selection as a site file writes it: its number, or "None" in quotes.
 inline std::string StoredNumberOrNone(int number)
 {
-    return number == 0 ? "\"" + std::string(StoredNone) + "\"" : std::to_string(number);
+    if (number != 0)
+        return std::to_string(number);
+    // Appended, not prepended: MinGW's GCC 12 warns of a prepended literal.
+    std::string quoted(1, '"');
+    quoted += StoredNone;
+    quoted += '"';
+    return quoted;
 }
 
 } // namespace kest
