@@ -36,7 +36,7 @@ options="
 -DFEATURE_lcdnumber=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_fontdialog=OFF
 -DFEATURE_colordialog=OFF -DFEATURE_wizard=OFF -DFEATURE_keysequenceedit=OFF
 -DFEATURE_splashscreen=OFF -DFEATURE_undoview=OFF -DFEATURE_undogroup=OFF
--DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF -DFEATURE_syntaxhighlighter=OFF
+-DFEATURE_syntaxhighlighter=OFF
 -DFEATURE_columnview=OFF
 "
 # A Qt built with other options gets a folder of its own, so a build against
