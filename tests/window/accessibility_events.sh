@@ -68,15 +68,20 @@ echo "the File menu was read by its name"
 # the frames): the line it leaves shows as a notification, which a screen
 # reader reads out.
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+mkfifo "$work/listening"
 python3 -c "
-import socket
+import socket, sys
 s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
 s.bind(('127.0.0.1', $port)); s.listen(4)
+print('listening', flush=True); sys.stdout.close()
 while True:
     c, _ = s.accept()
     while c.recv(4096): pass
     c.close()
-" & pids="$pids $!"
+" >"$work/listening" & pids="$pids $!"
+# The send must not come before the listener: a loaded machine starts
+# Python slowly.
+read -r _ <"$work/listening"
 xdotool key Escape Escape
 xdotool key ctrl+k
 timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Serial Server\$"' >/dev/null
