@@ -4,6 +4,7 @@
 #include "MessagePresenter.h"
 #include "QtText.h"
 #include "RoutingSheet.h"
+#include "RunOnlySettings.h"
 #include "SentFrames.h"
 #include "SiteDetailsDialog.h"
 #include "SiteFile.h"
@@ -221,6 +222,7 @@ bool SiteFileCommands::MayDiscard()
 QString SiteFileCommands::AskForFile(bool save, const QString& caption, const QString& filter,
                                      const QString& suffix, const QString& suggested)
 {
+    KeepSettingsForThisRunOnly();
     QFileDialog dialog(&window_, caption, StartFolder(), filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

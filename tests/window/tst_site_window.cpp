@@ -314,6 +314,27 @@ private:
 private slots:
     void initTestCase() { QVERIFY(dir_.isValid()); }
 
+    // Nothing is stored between runs: the file dialogs' history and last
+    // folder stay out of the user's settings.
+    void fileDialogsStoreNothing()
+    {
+        const QString config = Path("config");
+        QVERIFY(QDir().mkpath(config));
+        qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+        const QString path = Path("stored.kest");
+        WriteFile(path, TextOf(HaldenSite()));
+        {
+            Window w;
+            OpenWithKeys(w, path);
+            FileDialogAnswer savedAs(Path("stored-as.kest"));
+            Keys(w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(savedAs.seen);
+        }
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
     void openShowsTheSiteAndNeverSends()
     {
         const QString path = Path("halden.kest");
