@@ -1,5 +1,7 @@
 #include "FleetTable.h"
 
+#include <QCoreApplication>
+
 #include "Console.h"
 #include "FleetResults.h"
 #include "QtText.h"
@@ -45,7 +47,10 @@ void PrintSummary(const std::vector<Target>& targets, bool toStdout)
         toStdout ? Out(line) : Err(line);
     }
     const QString total =
-        QStringLiteral("%1 of %2 targets succeeded.").arg(sent).arg(targets.size());
+        //: %1 is how many succeeded, %n how many targets the run had.
+        QCoreApplication::translate("kest-config", "%1 of %n target(s) succeeded.", nullptr,
+                                    int(targets.size()))
+            .arg(sent);
     toStdout ? Out(total) : Err(total);
 }
 

@@ -187,6 +187,10 @@ QString FailedText(const QString& action, const QString& port, const QString& re
         //: %1 is the port, %2 the cause, as the system or this tool words it.
         return QCoreApplication::translate("Serial port", "Could not write to %1: %2.")
             .arg(port, reason);
+    if (action == QLatin1String("read from"))
+        //: %1 is the port, %2 the cause, as the system or this tool words it.
+        return QCoreApplication::translate("Serial port", "Could not read from %1: %2.")
+            .arg(port, reason);
     if (action == QLatin1String("close"))
         //: %1 is the port, %2 the cause, as the system or this tool words it.
         return QCoreApplication::translate("Serial port", "Could not close %1: %2.")

@@ -27,5 +27,14 @@
             <numerusform>%1 of the %n configurations asked for arrived</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location filename="../../cli/FleetTable.cpp" line="+51"/>
+        <source>%1 of %n target(s) succeeded.</source>
+        <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
+        <translation>
+            <numerusform>%1 of %n target succeeded.</numerusform>
+            <numerusform>%1 of %n targets succeeded.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
