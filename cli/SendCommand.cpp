@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 namespace kest::cli {
 namespace {
@@ -48,7 +49,8 @@ void Print(const SendReport& r, bool json)
                 .arg(r.written)
                 .arg(SendSequence::FrameCount));
     Out(QCoreApplication::translate("kest-config", "Bytes: %1").arg(r.bytes));
-    Out(QCoreApplication::translate("kest-config", "Time: %1 s").arg(r.seconds, 0, 'f', 2));
+    Out(QCoreApplication::translate("kest-config", "Time: %1 s")
+            .arg(QLocale().toString(r.seconds, 'f', 2)));
     Out(QCoreApplication::translate("kest-config", "Result: %1").arg(r.message));
 }
 
