@@ -25,8 +25,10 @@ QString TargetName(const Target& t)
 
 void PrintSummary(const std::vector<Target>& targets, bool toStdout)
 {
-    QList<QStringList> rows{{QStringLiteral("Label"), QStringLiteral("Port"),
-                             QStringLiteral("Frames"), QStringLiteral("Result")}};
+    QList<QStringList> rows{{QCoreApplication::translate("kest-config", "Label"),
+                             QCoreApplication::translate("kest-config", "Port"),
+                             QCoreApplication::translate("kest-config", "Frames"),
+                             QCoreApplication::translate("kest-config", "Result")}};
     for (const Target& t : targets)
         rows.append({ToQString(t.row.label), ToQString(t.row.port),
                      QStringLiteral("%1/%2").arg(t.framesWritten).arg(SendSequence::FrameCount),

@@ -69,11 +69,11 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
 
 QString PortOptionHelp()
 {
-    //: %1 is "COM1 … COM12", %2 the forms of a serial server's port.
+    //: %1 is "COM1 … COM12", %2 and %3 the two forms of a serial server's port.
     return QCoreApplication::translate("kest-config",
                                        "%1 as the window numbers them, a device path, or a serial "
-                                       "server's port: %2.")
-        .arg(ComPortRange(), QLatin1String(NetworkPortForms));
+                                       "server's port: %2 or %3.")
+        .arg(ComPortRange(), QLatin1String(Rfc2217PortForm), QLatin1String(SocketPortForm));
 }
 
 QString AdapterReportText(const QString& device, const AdapterFacts& adapter)

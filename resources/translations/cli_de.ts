@@ -72,6 +72,8 @@
     </message>
     <message>
         <location line="+24"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+28"/>
         <source>A site file.</source>
         <translation>Eine Anlagendatei.</translation>
     </message>
@@ -87,6 +89,7 @@
     </message>
     <message>
         <location line="+20"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
@@ -130,8 +133,28 @@
         <source>anything else</source>
         <translation>alles andere</translation>
     </message>
+    <message>
+        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frames</source>
+        <translation>Datenpakete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetTable.cpp" line="+51"/>
+        <location line="+22"/>
         <source>%1 of %n target(s) succeeded.</source>
         <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
         <translation>
@@ -190,9 +213,9 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2.</source>
-        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 the forms of a serial server&apos;s port.</extracomment>
-        <translation>%1 mit den Nummern des Fensters, ein Gerätepfad oder der Anschluss eines seriellen Geräteservers: %2.</translation>
+        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2 or %3.</source>
+        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 and %3 the two forms of a serial server&apos;s port.</extracomment>
+        <translation>%1 mit den Nummern des Fensters, ein Gerätepfad oder der Anschluss eines seriellen Geräteservers: %2 oder %3.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -206,7 +229,7 @@
         <translation>keiner gemeldet</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+34"/>
+        <location filename="../../cli/SendCommand.cpp" line="+35"/>
         <source>Port: %1</source>
         <translation>Anschluss: %1</translation>
     </message>
@@ -241,7 +264,7 @@
         <translation>Dauer: %1 s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Result: %1</source>
         <translation>Ergebnis: %1</translation>
     </message>
@@ -330,6 +353,217 @@
         <location line="+2"/>
         <source>dry run: the server took the connection, nothing was written</source>
         <translation>Probelauf: Der Server hat die Verbindung angenommen, es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
+        <translation>Das Senden endete nicht innerhalb der Zeitgrenze und wurde nach %1 der %2 Datenpakete abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The send ended abnormally.</source>
+        <translation>Das Senden wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
+        <translation>--jobs ist eine Zahl von 1 bis %1 oder bis %2, wenn jeder Anschluss zu einem seriellen Geräteserver gehört, nicht „%3“</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sends each Kest of an inventory its site file, up to N at once, each send in a process of its own. Exit status 0 when every target was sent, otherwise that of the worst result.</source>
+        <translation>Sendet jedem Kest einer Bestandsliste seine Anlagendatei, bis zu N gleichzeitig, jede Sendung in einem eigenen Prozess. Rückgabewert 0, wenn an jedes Ziel gesendet wurde, sonst der des schlechtesten Ergebnisses.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A CSV file with a header row and the columns port, site and label.</source>
+        <translation>Eine CSV-Datei mit einer Kopfzeile und den Spalten port, site und label.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sends at once, 1 to %1, or to %2 where every port is a serial server&apos;s (default %3).</source>
+        <translation>Gleichzeitige Sendungen, 1 bis %1 oder bis %2, wenn jeder Anschluss zu einem seriellen Geräteserver gehört (Standard: %3).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Write the JSON report here.</source>
+        <translation>Den JSON-Bericht hierhin schreiben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check every target&apos;s port and site file and say what would be sent where; write nothing.</source>
+        <translation>Anschluss und Anlagendatei jedes Ziels prüfen und angeben, was wohin gesendet würde; nichts schreiben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Send only to the targets that did not succeed in this report.</source>
+        <translation>Nur an die Ziele senden, die in diesem Bericht nicht erfolgreich waren.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop a target&apos;s send after S seconds (default %1).</source>
+        <translation>Das Senden an ein Ziel nach S Sekunden abbrechen (Standard: %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print the JSON report instead of the summary table.</source>
+        <translation>Den JSON-Bericht statt der Übersichtstabelle ausgeben.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--time-limit is a whole number of seconds, not &apos;%1&apos;</source>
+        <translation>--time-limit ist eine ganze Zahl von Sekunden, nicht „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <source>%n adapter(s) have the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
+        <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
+        <translation>
+            <numerusform>%n Adapter hat die USB-Seriennummer %1 (%2): Geben Sie den des Kest mit seinem Pfad an.</numerusform>
+            <numerusform>%n Adapter haben die USB-Seriennummer %1 (%2): Geben Sie den des Kest mit seinem Pfad an.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No USB adapter with the serial number %1 is plugged in.</source>
+        <translation>Es ist kein USB-Adapter mit der Seriennummer %1 angeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>the report&apos;s target at %1 is not in %2</source>
+        <translation>das Ziel des Berichts an %1 ist nicht in %2 enthalten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Every target of %1 succeeded; nothing to send again.</source>
+        <translation>Jedes Ziel aus %1 war erfolgreich; es gibt nichts erneut zu senden.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
+        <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
+        <translation>%1 ist %2 und damit auch der Anschluss aus Zeile %3; jeder Kest braucht einen eigenen Anschluss.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <source>%1 is not a report of send --inventory (version %2)</source>
+        <translation>%1 ist kein Bericht von send --inventory (Version %2)</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
+        <translation>Würde die %1 Datenpakete von %2 (Fingerabdruck %3) an %4 senden.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
+        <translation>Nicht gesendet: %1 hat den Lauf beendet, bevor dieser Kest an der Reihe war.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <source>--report %1 cannot be written: %2</source>
+        <translation>--report %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Der Bericht %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <source>%1: nothing was done; correct the inventory, then run again.</source>
+        <translation>%1: Es wurde nichts ausgeführt; korrigieren Sie die Bestandsliste und starten Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/PortsCommand.cpp" line="-10"/>
+        <source>Lists every serial port as the window numbers it, with what the system knows of its adapter and whether another program holds it. A Kest behind a serial server is reached as rfc2217://HOST:PORT, where the tool sets the server&apos;s port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, where the server passes raw bytes to a port set up on the server.</source>
+        <translation>Listet jeden seriellen Anschluss mit der Nummer des Fensters auf, dazu, was das System über seinen Adapter weiß und ob ein anderes Programm ihn belegt. Ein Kest hinter einem seriellen Geräteserver ist über rfc2217://HOST:PORT erreichbar, wobei das Programm den Anschluss des Servers einrichtet (Telnet COM-PORT-OPTION), oder über socket://HOST:PORT, wobei der Server die Bytes unverändert an einen auf dem Server eingerichteten Anschluss weitergibt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print JSON for scripts.</source>
+        <translation>JSON für Skripte ausgeben.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This computer reports no serial ports.</source>
+        <translation>Dieser Computer meldet keine seriellen Anschlüsse.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Kest behind a serial server: --port %1 or %2 (see send --help).</source>
+        <extracomment>%1 and %2 are the two forms of a serial server&apos;s port, as typed.</extracomment>
+        <translation>Ein Kest hinter einem seriellen Geräteserver: --port %1 oder %2 (siehe send --help).</translation>
+    </message>
+    <message>
+        <location filename="../../cli/DiffCommand.cpp" line="-5"/>
+        <source>Prints how site file B differs from A, row by row by the window&apos;s names, labels included. Exit status 0 when both send the same frames, 1 when they differ, 2 and up for trouble.</source>
+        <translation>Zeigt, wie sich Anlagendatei B von A unterscheidet, Zeile für Zeile mit den Namen des Fensters, Bezeichnungen eingeschlossen. Rückgabewert 0, wenn beide dieselben Datenpakete senden, 1, wenn sie sich unterscheiden, 2 und höher bei Problemen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site file to compare with it.</source>
+        <translation>Die Anlagendatei, mit der verglichen wird.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print the result, each file&apos;s fingerprint and the differences as JSON.</source>
+        <translation>Das Ergebnis, den Fingerabdruck jeder Datei und die Unterschiede als JSON ausgeben.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>two site files are needed, not %1</source>
+        <translation>es werden zwei Anlagendateien benötigt, nicht %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 and %2 send the same frames.</source>
+        <translation>%1 und %2 senden dieselben Datenpakete.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 send different frames.</source>
+        <translation>%1 und %2 senden unterschiedliche Datenpakete.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Frames: the same, fingerprint %1</source>
+        <translation>Datenpakete: gleich, Fingerabdruck %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frames: differ, fingerprint %1 → %2</source>
+        <translation>Datenpakete: unterschiedlich, Fingerabdruck %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SheetCommand.cpp" line="-4"/>
+        <source>Writes the window&apos;s routing sheet of a site file as a PDF, or one PDF with a page for every Kest of an inventory.</source>
+        <translation>Schreibt den Belegungsplan einer Anlagendatei, wie ihn das Fenster erstellt, als PDF, oder ein PDF mit einer Seite für jeden Kest einer Bestandsliste.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>An inventory (CSV) of Kests.</source>
+        <translation>Eine Bestandsliste (CSV) von Kests.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF to write; an old one is replaced only once the new one is whole.</source>
+        <translation>Die zu schreibende PDF-Datei; eine vorhandene wird erst ersetzt, wenn die neue vollständig ist.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no -o PDF given</source>
+        <translation>kein -o PDF angegeben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a site file or --inventory, not both</source>
+        <translation>eine Anlagendatei oder --inventory, nicht beides</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>Der Belegungsplan %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,8 @@
     </message>
     <message>
         <location line="+24"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+28"/>
         <source>A site file.</source>
         <translation>Un archivo de instalación.</translation>
     </message>
@@ -87,6 +89,7 @@
     </message>
     <message>
         <location line="+20"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
@@ -130,8 +133,28 @@
         <source>anything else</source>
         <translation>cualquier otro caso</translation>
     </message>
+    <message>
+        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frames</source>
+        <translation>Tramas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetTable.cpp" line="+51"/>
+        <location line="+22"/>
         <source>%1 of %n target(s) succeeded.</source>
         <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
         <translation>
@@ -190,9 +213,9 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2.</source>
-        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 the forms of a serial server&apos;s port.</extracomment>
-        <translation>%1 con la numeración de la ventana, una ruta de dispositivo o el puerto de un servidor serie: %2.</translation>
+        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2 or %3.</source>
+        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 and %3 the two forms of a serial server&apos;s port.</extracomment>
+        <translation>%1 con la numeración de la ventana, una ruta de dispositivo o el puerto de un servidor serie: %2 o %3.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -206,7 +229,7 @@
         <translation>no se indicó ninguno</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+34"/>
+        <location filename="../../cli/SendCommand.cpp" line="+35"/>
         <source>Port: %1</source>
         <translation>Puerto: %1</translation>
     </message>
@@ -241,7 +264,7 @@
         <translation>Tiempo: %1 s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Result: %1</source>
         <translation>Resultado: %1</translation>
     </message>
@@ -330,6 +353,217 @@
         <location line="+2"/>
         <source>dry run: the server took the connection, nothing was written</source>
         <translation>prueba sin envío: el servidor aceptó la conexión, no se escribió nada</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
+        <translation>El envío no terminó dentro del tiempo límite y se detuvo tras %1 de las %2 tramas.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The send ended abnormally.</source>
+        <translation>El envío terminó de forma anómala.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
+        <translation>--jobs es un número de 1 a %1, o hasta %2 si todos los puertos son de servidores serie, no «%3»</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sends each Kest of an inventory its site file, up to N at once, each send in a process of its own. Exit status 0 when every target was sent, otherwise that of the worst result.</source>
+        <translation>Envía a cada Kest de un inventario su archivo de instalación, hasta N a la vez, cada envío en un proceso propio. Código de salida 0 si se envió a todos los destinos; si no, el del peor resultado.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A CSV file with a header row and the columns port, site and label.</source>
+        <translation>Un archivo CSV con una fila de encabezado y las columnas port, site y label.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sends at once, 1 to %1, or to %2 where every port is a serial server&apos;s (default %3).</source>
+        <translation>Envíos simultáneos, de 1 a %1, o hasta %2 si todos los puertos son de servidores serie (predeterminado: %3).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Write the JSON report here.</source>
+        <translation>Escribir aquí el informe JSON.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check every target&apos;s port and site file and say what would be sent where; write nothing.</source>
+        <translation>Comprobar el puerto y el archivo de instalación de cada destino e indicar qué se enviaría y adónde; no escribir nada.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Send only to the targets that did not succeed in this report.</source>
+        <translation>Enviar solo a los destinos que no se completaron con éxito en este informe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop a target&apos;s send after S seconds (default %1).</source>
+        <translation>Detener el envío a un destino tras S segundos (predeterminado: %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print the JSON report instead of the summary table.</source>
+        <translation>Mostrar el informe JSON en lugar de la tabla resumen.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--time-limit is a whole number of seconds, not &apos;%1&apos;</source>
+        <translation>--time-limit es un número entero de segundos, no «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <source>%n adapter(s) have the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
+        <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
+        <translation>
+            <numerusform>%n adaptador tiene el número de serie USB %1 (%2): indique el del Kest por su ruta.</numerusform>
+            <numerusform>%n adaptadores tienen el número de serie USB %1 (%2): indique el del Kest por su ruta.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No USB adapter with the serial number %1 is plugged in.</source>
+        <translation>No hay conectado ningún adaptador USB con el número de serie %1.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>the report&apos;s target at %1 is not in %2</source>
+        <translation>el destino del informe en %1 no figura en %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Every target of %1 succeeded; nothing to send again.</source>
+        <translation>Todos los destinos de %1 se completaron con éxito; no hay nada que volver a enviar.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
+        <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
+        <translation>%1 es %2, que también es el puerto de la línea %3; cada Kest necesita su propio puerto.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <source>%1 is not a report of send --inventory (version %2)</source>
+        <translation>%1 no es un informe de send --inventory (versión %2)</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
+        <translation>Enviaría las %1 tramas de %2 (huella %3) a %4.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
+        <translation>No enviado: %1 detuvo la ejecución antes del turno de este Kest.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <source>--report %1 cannot be written: %2</source>
+        <translation>no se puede escribir --report %1: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>No se pudo escribir el informe %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <source>%1: nothing was done; correct the inventory, then run again.</source>
+        <translation>%1: no se hizo nada; corrija el inventario y vuelva a ejecutar.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/PortsCommand.cpp" line="-10"/>
+        <source>Lists every serial port as the window numbers it, with what the system knows of its adapter and whether another program holds it. A Kest behind a serial server is reached as rfc2217://HOST:PORT, where the tool sets the server&apos;s port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, where the server passes raw bytes to a port set up on the server.</source>
+        <translation>Muestra cada puerto serie con la numeración de la ventana, lo que el sistema sabe de su adaptador y si otro programa lo ocupa. A un Kest detrás de un servidor serie se llega con rfc2217://HOST:PORT, donde el programa configura el puerto del servidor (Telnet COM-PORT-OPTION), o con socket://HOST:PORT, donde el servidor pasa los bytes sin cambios a un puerto configurado en el propio servidor.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print JSON for scripts.</source>
+        <translation>Mostrar JSON para scripts.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This computer reports no serial ports.</source>
+        <translation>Este equipo no indica ningún puerto serie.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Kest behind a serial server: --port %1 or %2 (see send --help).</source>
+        <extracomment>%1 and %2 are the two forms of a serial server&apos;s port, as typed.</extracomment>
+        <translation>Un Kest detrás de un servidor serie: --port %1 o %2 (consulte send --help).</translation>
+    </message>
+    <message>
+        <location filename="../../cli/DiffCommand.cpp" line="-5"/>
+        <source>Prints how site file B differs from A, row by row by the window&apos;s names, labels included. Exit status 0 when both send the same frames, 1 when they differ, 2 and up for trouble.</source>
+        <translation>Muestra en qué se diferencia el archivo de instalación B de A, fila por fila con los nombres de la ventana, etiquetas incluidas. Código de salida 0 si ambos envían las mismas tramas, 1 si difieren, 2 o más si hay problemas.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site file to compare with it.</source>
+        <translation>El archivo de instalación con el que se compara.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print the result, each file&apos;s fingerprint and the differences as JSON.</source>
+        <translation>Mostrar el resultado, la huella de cada archivo y las diferencias en formato JSON.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>two site files are needed, not %1</source>
+        <translation>se necesitan dos archivos de instalación, no %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 and %2 send the same frames.</source>
+        <translation>%1 y %2 envían las mismas tramas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 send different frames.</source>
+        <translation>%1 y %2 envían tramas distintas.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Frames: the same, fingerprint %1</source>
+        <translation>Tramas: iguales, huella %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frames: differ, fingerprint %1 → %2</source>
+        <translation>Tramas: distintas, huella %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SheetCommand.cpp" line="-4"/>
+        <source>Writes the window&apos;s routing sheet of a site file as a PDF, or one PDF with a page for every Kest of an inventory.</source>
+        <translation>Escribe en PDF la hoja de asignaciones de un archivo de instalación tal como la genera la ventana, o un PDF con una página para cada Kest de un inventario.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>An inventory (CSV) of Kests.</source>
+        <translation>Un inventario (CSV) de Kest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF to write; an old one is replaced only once the new one is whole.</source>
+        <translation>El PDF que se escribirá; uno anterior solo se sustituye cuando el nuevo está completo.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no -o PDF given</source>
+        <translation>no se indicó -o PDF</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a site file or --inventory, not both</source>
+        <translation>un archivo de instalación o --inventory, no ambos</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>No se pudo escribir la hoja de asignaciones %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,8 @@
     </message>
     <message>
         <location line="+24"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+28"/>
         <source>A site file.</source>
         <translation>Un fichier de site.</translation>
     </message>
@@ -87,6 +89,7 @@
     </message>
     <message>
         <location line="+20"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
@@ -130,8 +133,28 @@
         <source>anything else</source>
         <translation>tout le reste</translation>
     </message>
+    <message>
+        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frames</source>
+        <translation>Trames</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetTable.cpp" line="+51"/>
+        <location line="+22"/>
         <source>%1 of %n target(s) succeeded.</source>
         <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
         <translation>
@@ -190,9 +213,9 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2.</source>
-        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 the forms of a serial server&apos;s port.</extracomment>
-        <translation>%1 numérotés comme dans la fenêtre, un chemin de périphérique ou le port d&apos;un serveur série : %2.</translation>
+        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2 or %3.</source>
+        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 and %3 the two forms of a serial server&apos;s port.</extracomment>
+        <translation>%1 numérotés comme dans la fenêtre, un chemin de périphérique ou le port d&apos;un serveur série : %2 ou %3.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -206,7 +229,7 @@
         <translation>aucun signalé</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+34"/>
+        <location filename="../../cli/SendCommand.cpp" line="+35"/>
         <source>Port: %1</source>
         <translation>Port : %1</translation>
     </message>
@@ -241,7 +264,7 @@
         <translation>Durée : %1 s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Result: %1</source>
         <translation>Résultat : %1</translation>
     </message>
@@ -330,6 +353,217 @@
         <location line="+2"/>
         <source>dry run: the server took the connection, nothing was written</source>
         <translation>essai à blanc : le serveur a accepté la connexion, rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
+        <translation>L&apos;envoi ne s&apos;est pas terminé dans le délai imparti et a été arrêté après %1 des %2 trames.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The send ended abnormally.</source>
+        <translation>L&apos;envoi s&apos;est terminé de façon anormale.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
+        <translation>--jobs est un nombre de 1 à %1, ou jusqu&apos;à %2 si chaque port est celui d&apos;un serveur série, pas « %3 »</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sends each Kest of an inventory its site file, up to N at once, each send in a process of its own. Exit status 0 when every target was sent, otherwise that of the worst result.</source>
+        <translation>Envoie à chaque Kest d&apos;un inventaire son fichier de site, jusqu&apos;à N à la fois, chaque envoi dans son propre processus. Code de sortie 0 si chaque cible a été envoyée, sinon celui du pire résultat.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A CSV file with a header row and the columns port, site and label.</source>
+        <translation>Un fichier CSV avec une ligne d&apos;en-tête et les colonnes port, site et label.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sends at once, 1 to %1, or to %2 where every port is a serial server&apos;s (default %3).</source>
+        <translation>Envois simultanés, de 1 à %1, ou jusqu&apos;à %2 si chaque port est celui d&apos;un serveur série (par défaut : %3).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Write the JSON report here.</source>
+        <translation>Écrire le rapport JSON ici.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check every target&apos;s port and site file and say what would be sent where; write nothing.</source>
+        <translation>Vérifier le port et le fichier de site de chaque cible et indiquer ce qui serait envoyé où ; ne rien écrire.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Send only to the targets that did not succeed in this report.</source>
+        <translation>Envoyer uniquement aux cibles qui n&apos;ont pas réussi dans ce rapport.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop a target&apos;s send after S seconds (default %1).</source>
+        <translation>Arrêter l&apos;envoi à une cible après S secondes (par défaut : %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print the JSON report instead of the summary table.</source>
+        <translation>Afficher le rapport JSON au lieu du tableau récapitulatif.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--time-limit is a whole number of seconds, not &apos;%1&apos;</source>
+        <translation>--time-limit est un nombre entier de secondes, pas « %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <source>%n adapter(s) have the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
+        <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
+        <translation>
+            <numerusform>%n adaptateur a le numéro de série USB %1 (%2) : indiquez celui du Kest par son chemin.</numerusform>
+            <numerusform>%n adaptateurs ont le numéro de série USB %1 (%2) : indiquez celui du Kest par son chemin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No USB adapter with the serial number %1 is plugged in.</source>
+        <translation>Aucun adaptateur USB portant le numéro de série %1 n&apos;est branché.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>the report&apos;s target at %1 is not in %2</source>
+        <translation>la cible du rapport sur %1 ne figure pas dans %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Every target of %1 succeeded; nothing to send again.</source>
+        <translation>Toutes les cibles de %1 ont réussi ; rien à renvoyer.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
+        <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
+        <translation>%1 est %2, qui est aussi le port de la ligne %3 ; chaque Kest a besoin de son propre port.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <source>%1 is not a report of send --inventory (version %2)</source>
+        <translation>%1 n&apos;est pas un rapport de send --inventory (version %2)</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
+        <translation>Enverrait les %1 trames de %2 (empreinte %3) à %4.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
+        <translation>Non envoyé : %1 a arrêté l&apos;exécution avant le tour de ce Kest.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <source>--report %1 cannot be written: %2</source>
+        <translation>--report %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Impossible d&apos;écrire le rapport %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <source>%1: nothing was done; correct the inventory, then run again.</source>
+        <translation>%1 : rien n&apos;a été fait ; corrigez l&apos;inventaire, puis relancez.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/PortsCommand.cpp" line="-10"/>
+        <source>Lists every serial port as the window numbers it, with what the system knows of its adapter and whether another program holds it. A Kest behind a serial server is reached as rfc2217://HOST:PORT, where the tool sets the server&apos;s port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, where the server passes raw bytes to a port set up on the server.</source>
+        <translation>Liste chaque port série avec le numéro de la fenêtre, ce que le système sait de son adaptateur et si un autre programme l&apos;occupe. Un Kest derrière un serveur série s&apos;atteint par rfc2217://HOST:PORT, où l&apos;outil règle le port du serveur (Telnet COM-PORT-OPTION), ou par socket://HOST:PORT, où le serveur transmet les octets tels quels à un port réglé sur le serveur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print JSON for scripts.</source>
+        <translation>Afficher du JSON pour les scripts.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This computer reports no serial ports.</source>
+        <translation>Cet ordinateur ne signale aucun port série.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Kest behind a serial server: --port %1 or %2 (see send --help).</source>
+        <extracomment>%1 and %2 are the two forms of a serial server&apos;s port, as typed.</extracomment>
+        <translation>Un Kest derrière un serveur série : --port %1 ou %2 (voir send --help).</translation>
+    </message>
+    <message>
+        <location filename="../../cli/DiffCommand.cpp" line="-5"/>
+        <source>Prints how site file B differs from A, row by row by the window&apos;s names, labels included. Exit status 0 when both send the same frames, 1 when they differ, 2 and up for trouble.</source>
+        <translation>Affiche en quoi le fichier de site B diffère de A, ligne par ligne avec les noms de la fenêtre, libellés compris. Code de sortie 0 si les deux envoient les mêmes trames, 1 s&apos;ils diffèrent, 2 et plus en cas de problème.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site file to compare with it.</source>
+        <translation>Le fichier de site à comparer avec lui.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print the result, each file&apos;s fingerprint and the differences as JSON.</source>
+        <translation>Afficher le résultat, l&apos;empreinte de chaque fichier et les différences au format JSON.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>two site files are needed, not %1</source>
+        <translation>il faut deux fichiers de site, pas %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 and %2 send the same frames.</source>
+        <translation>%1 et %2 envoient les mêmes trames.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 send different frames.</source>
+        <translation>%1 et %2 envoient des trames différentes.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Frames: the same, fingerprint %1</source>
+        <translation>Trames : identiques, empreinte %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frames: differ, fingerprint %1 → %2</source>
+        <translation>Trames : différentes, empreinte %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SheetCommand.cpp" line="-4"/>
+        <source>Writes the window&apos;s routing sheet of a site file as a PDF, or one PDF with a page for every Kest of an inventory.</source>
+        <translation>Écrit la fiche de routage d&apos;un fichier de site, telle que la fenêtre la produit, au format PDF, ou un seul PDF avec une page pour chaque Kest d&apos;un inventaire.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>An inventory (CSV) of Kests.</source>
+        <translation>Un inventaire (CSV) de Kest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF to write; an old one is replaced only once the new one is whole.</source>
+        <translation>Le PDF à écrire ; un ancien n&apos;est remplacé qu&apos;une fois le nouveau complet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no -o PDF given</source>
+        <translation>aucun -o PDF indiqué</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a site file or --inventory, not both</source>
+        <translation>un fichier de site ou --inventory, pas les deux</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>Impossible d&apos;écrire la fiche de routage %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,8 @@
     </message>
     <message>
         <location line="+24"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+28"/>
         <source>A site file.</source>
         <translation>Un file d&apos;impianto.</translation>
     </message>
@@ -87,6 +89,7 @@
     </message>
     <message>
         <location line="+20"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento non previsto «%1»</translation>
     </message>
@@ -130,8 +133,28 @@
         <source>anything else</source>
         <translation>qualsiasi altro caso</translation>
     </message>
+    <message>
+        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frames</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetTable.cpp" line="+51"/>
+        <location line="+22"/>
         <source>%1 of %n target(s) succeeded.</source>
         <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
         <translation>
@@ -190,9 +213,9 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2.</source>
-        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 the forms of a serial server&apos;s port.</extracomment>
-        <translation>%1 numerate come nella finestra, un percorso di dispositivo o la porta di un server seriale: %2.</translation>
+        <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2 or %3.</source>
+        <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 and %3 the two forms of a serial server&apos;s port.</extracomment>
+        <translation>%1 numerate come nella finestra, un percorso di dispositivo o la porta di un server seriale: %2 o %3.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -206,7 +229,7 @@
         <translation>nessuno segnalato</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+34"/>
+        <location filename="../../cli/SendCommand.cpp" line="+35"/>
         <source>Port: %1</source>
         <translation>Porta: %1</translation>
     </message>
@@ -241,7 +264,7 @@
         <translation>Tempo: %1 s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Result: %1</source>
         <translation>Risultato: %1</translation>
     </message>
@@ -330,6 +353,217 @@
         <location line="+2"/>
         <source>dry run: the server took the connection, nothing was written</source>
         <translation>prova senza invio: il server ha accettato la connessione, non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
+        <translation>L&apos;invio non è terminato entro il tempo limite ed è stato interrotto dopo %1 delle %2 trame.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The send ended abnormally.</source>
+        <translation>L&apos;invio è terminato in modo anomalo.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
+        <translation>--jobs è un numero da 1 a %1, o fino a %2 se ogni porta è di un server seriale, non «%3»</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sends each Kest of an inventory its site file, up to N at once, each send in a process of its own. Exit status 0 when every target was sent, otherwise that of the worst result.</source>
+        <translation>Invia a ogni Kest di un inventario il suo file d&apos;impianto, fino a N alla volta, ogni invio in un processo proprio. Codice di uscita 0 se l&apos;invio è riuscito per ogni destinazione, altrimenti quello del risultato peggiore.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A CSV file with a header row and the columns port, site and label.</source>
+        <translation>Un file CSV con una riga di intestazione e le colonne port, site e label.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sends at once, 1 to %1, or to %2 where every port is a serial server&apos;s (default %3).</source>
+        <translation>Invii simultanei, da 1 a %1, o fino a %2 se ogni porta è di un server seriale (predefinito: %3).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Write the JSON report here.</source>
+        <translation>Scrivere qui il rapporto JSON.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check every target&apos;s port and site file and say what would be sent where; write nothing.</source>
+        <translation>Verificare la porta e il file d&apos;impianto di ogni destinazione e indicare cosa verrebbe inviato e dove; non scrivere nulla.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Send only to the targets that did not succeed in this report.</source>
+        <translation>Inviare solo alle destinazioni non riuscite in questo rapporto.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop a target&apos;s send after S seconds (default %1).</source>
+        <translation>Interrompere l&apos;invio a una destinazione dopo S secondi (predefinito: %1).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print the JSON report instead of the summary table.</source>
+        <translation>Mostrare il rapporto JSON invece della tabella riepilogativa.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>--time-limit is a whole number of seconds, not &apos;%1&apos;</source>
+        <translation>--time-limit è un numero intero di secondi, non «%1»</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <source>%n adapter(s) have the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
+        <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
+        <translation>
+            <numerusform>%n adattatore ha il numero di serie USB %1 (%2): indicare quello del Kest con il suo percorso.</numerusform>
+            <numerusform>%n adattatori hanno il numero di serie USB %1 (%2): indicare quello del Kest con il suo percorso.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No USB adapter with the serial number %1 is plugged in.</source>
+        <translation>Non è collegato alcun adattatore USB con il numero di serie %1.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>the report&apos;s target at %1 is not in %2</source>
+        <translation>la destinazione del rapporto su %1 non è presente in %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Every target of %1 succeeded; nothing to send again.</source>
+        <translation>Tutte le destinazioni di %1 sono riuscite; non c&apos;è nulla da inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
+        <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
+        <translation>%1 è %2, che è anche la porta della riga %3; ogni Kest ha bisogno di una porta propria.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <source>%1 is not a report of send --inventory (version %2)</source>
+        <translation>%1 non è un rapporto di send --inventory (versione %2)</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
+        <translation>Invierebbe le %1 trame di %2 (impronta %3) a %4.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
+        <translation>Non inviato: %1 ha interrotto l&apos;esecuzione prima del turno di questo Kest.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <source>--report %1 cannot be written: %2</source>
+        <translation>impossibile scrivere --report %1: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Impossibile scrivere il rapporto %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <source>%1: nothing was done; correct the inventory, then run again.</source>
+        <translation>%1: non è stato fatto nulla; correggere l&apos;inventario, quindi eseguire di nuovo.</translation>
+    </message>
+    <message>
+        <location filename="../../cli/PortsCommand.cpp" line="-10"/>
+        <source>Lists every serial port as the window numbers it, with what the system knows of its adapter and whether another program holds it. A Kest behind a serial server is reached as rfc2217://HOST:PORT, where the tool sets the server&apos;s port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, where the server passes raw bytes to a port set up on the server.</source>
+        <translation>Elenca ogni porta seriale con la numerazione della finestra, ciò che il sistema sa del suo adattatore e se un altro programma la occupa. Un Kest dietro un server seriale si raggiunge con rfc2217://HOST:PORT, dove il programma imposta la porta del server (Telnet COM-PORT-OPTION), oppure con socket://HOST:PORT, dove il server passa i byte così come sono a una porta impostata sul server.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print JSON for scripts.</source>
+        <translation>Mostrare JSON per gli script.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>This computer reports no serial ports.</source>
+        <translation>Questo computer non segnala alcuna porta seriale.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Kest behind a serial server: --port %1 or %2 (see send --help).</source>
+        <extracomment>%1 and %2 are the two forms of a serial server&apos;s port, as typed.</extracomment>
+        <translation>Un Kest dietro un server seriale: --port %1 o %2 (vedere send --help).</translation>
+    </message>
+    <message>
+        <location filename="../../cli/DiffCommand.cpp" line="-5"/>
+        <source>Prints how site file B differs from A, row by row by the window&apos;s names, labels included. Exit status 0 when both send the same frames, 1 when they differ, 2 and up for trouble.</source>
+        <translation>Mostra in che cosa il file d&apos;impianto B differisce da A, riga per riga con i nomi della finestra, etichette comprese. Codice di uscita 0 se entrambi inviano le stesse trame, 1 se differiscono, 2 e oltre in caso di problemi.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site file to compare with it.</source>
+        <translation>Il file d&apos;impianto con cui confrontarlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print the result, each file&apos;s fingerprint and the differences as JSON.</source>
+        <translation>Mostrare il risultato, l&apos;impronta di ogni file e le differenze in formato JSON.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>two site files are needed, not %1</source>
+        <translation>servono due file d&apos;impianto, non %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 and %2 send the same frames.</source>
+        <translation>%1 e %2 inviano le stesse trame.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 and %2 send different frames.</source>
+        <translation>%1 e %2 inviano trame diverse.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Frames: the same, fingerprint %1</source>
+        <translation>Trame: identiche, impronta %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Frames: differ, fingerprint %1 → %2</source>
+        <translation>Trame: diverse, impronta %1 → %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SheetCommand.cpp" line="-4"/>
+        <source>Writes the window&apos;s routing sheet of a site file as a PDF, or one PDF with a page for every Kest of an inventory.</source>
+        <translation>Scrive in PDF la scheda di assegnazione di un file d&apos;impianto come la produce la finestra, oppure un unico PDF con una pagina per ogni Kest di un inventario.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>An inventory (CSV) of Kests.</source>
+        <translation>Un inventario (CSV) di Kest.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The PDF to write; an old one is replaced only once the new one is whole.</source>
+        <translation>Il PDF da scrivere; uno precedente viene sostituito solo quando quello nuovo è completo.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>no -o PDF given</source>
+        <translation>nessun -o PDF indicato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a site file or --inventory, not both</source>
+        <translation>un file d&apos;impianto o --inventory, non entrambi</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>Impossibile scrivere la scheda di assegnazione %1: %2</translation>
     </message>
 </context>
 </TS>

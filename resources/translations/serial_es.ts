@@ -205,5 +205,344 @@
         <extracomment>A port and the device behind it: &quot;COM3 is /dev/ttyUSB0&quot;.</extracomment>
         <translation>%1 es %2</translation>
     </message>
+    <message>
+        <location filename="../../serial/NetworkLine.cpp" line="+78"/>
+        <source>%1: not a network port; a network port is %2 or %3</source>
+        <extracomment>In each: %1 is what was typed; the last two are the forms of a serial server&apos;s port.</extracomment>
+        <translation>%1: no es un puerto de red; un puerto de red se escribe %2 o %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: unknown kind of port &apos;%2&apos;; a network port is %3 or %4</source>
+        <translation>%1: tipo de puerto desconocido «%2»; un puerto de red se escribe %3 o %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: no host; a network port is %2 or %3</source>
+        <translation>%1: falta el host; un puerto de red se escribe %2 o %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: no port number; a network port is %2 or %3</source>
+        <translation>%1: falta el número de puerto; un puerto de red se escribe %2 o %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 is no port number (1 … 65535); a network port is %3 or %4</source>
+        <translation>%1: %2 no es un número de puerto (1 … 65535); un puerto de red se escribe %3 o %4</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+15"/>
+        <source>the connection was refused</source>
+        <translation>se rechazó la conexión</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+15"/>
+        <source>there is no route to the host</source>
+        <translation>no hay ruta hasta el host</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+15"/>
+        <source>the connection timed out</source>
+        <translation>se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+14"/>
+        <source>the server reset the connection</source>
+        <translation>el servidor restableció la conexión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+484"/>
+        <source>the server closed the connection</source>
+        <translation>el servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <location line="-325"/>
+        <source>the connection is closed</source>
+        <translation>la conexión está cerrada</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>%1, saying &quot;%2&quot;</source>
+        <extracomment>%1 is the cause (&quot;the server closed the connection&quot;), %2 the server&apos;s own words.</extracomment>
+        <translation>%1 con el mensaje «%2»</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the name %1 did not resolve within %2 ms</source>
+        <translation>el nombre %1 no se resolvió en %2 ms</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the name %1 does not resolve</source>
+        <translation>el nombre %1 no se puede resolver</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>the connection did not complete within %1 ms</source>
+        <translation>la conexión no se completó en %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../../serial/PortInventory.cpp" line="+38"/>
+        <source>serial %1</source>
+        <translation>número de serie %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the port and its device, %2 what the system knows of the adapter.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, in use by another program (process %2)</source>
+        <extracomment>%1 is the port and its device, %2 the holder&apos;s process id.</extracomment>
+        <translation>%1, en uso por otro programa (proceso %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, in use by another program</source>
+        <translation>%1, en uso por otro programa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Serial ports on this computer now:</source>
+        <translation>Puertos serie actuales de este equipo:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: no device</source>
+        <translation>%1: ningún dispositivo</translation>
+    </message>
+    <message>
+        <location filename="../../serial/PosixDevice.cpp" line="+51"/>
+        <source>it is not a serial port</source>
+        <translation>no es un puerto serie</translation>
+    </message>
+    <message>
+        <location filename="../../serial/SerialLine.h" line="+38"/>
+        <source>%1 of %2 bytes were still waiting after %3 ms</source>
+        <translation>%1 de %2 bytes seguían esperando después de %3 ms</translation>
+    </message>
+    <message>
+        <location filename="../../serial/Telnet.cpp" line="+52"/>
+        <source>the server was slow: it had not answered the request to set the baud rate after %1 ms</source>
+        <translation>el servidor fue lento: no había respondido a la petición de ajustar la velocidad en baudios después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the baud rate</source>
+        <translation>el servidor no respondió a la petición de ajustar la velocidad en baudios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the baud rate to %1 instead of %2</source>
+        <translation>el servidor ajustó la velocidad a %1 baudios en lugar de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the data bits after %1 ms</source>
+        <translation>el servidor fue lento: no había respondido a la petición de ajustar los bits de datos después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the data bits</source>
+        <translation>el servidor no respondió a la petición de ajustar los bits de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the data bits to %1 instead of %2</source>
+        <translation>el servidor ajustó los bits de datos a %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the parity after %1 ms</source>
+        <translation>el servidor fue lento: no había respondido a la petición de ajustar la paridad después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the parity</source>
+        <translation>el servidor no respondió a la petición de ajustar la paridad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the parity to %1 instead of %2</source>
+        <translation>el servidor ajustó la paridad a «%1» en lugar de «%2»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the stop bits after %1 ms</source>
+        <translation>el servidor fue lento: no había respondido a la petición de ajustar los bits de parada después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the stop bits</source>
+        <translation>el servidor no respondió a la petición de ajustar los bits de parada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the stop bits to %1 instead of %2</source>
+        <translation>el servidor ajustó los bits de parada a %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the flow control after %1 ms</source>
+        <translation>el servidor fue lento: no había respondido a la petición de ajustar el control de flujo después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the flow control</source>
+        <translation>el servidor no respondió a la petición de ajustar el control de flujo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server set the flow control to %1 instead of %2</source>
+        <translation>el servidor ajustó el control de flujo a «%1» en lugar de «%2»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the purge of its buffers after %1 ms</source>
+        <translation>el servidor fue lento: no había respondido a la petición de vaciar sus búferes después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the purge of its buffers</source>
+        <translation>el servidor no respondió a la petición de vaciar sus búferes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server set the purge of its buffers to %1 instead of %2</source>
+        <translation>el servidor ajustó el vaciado de sus búferes a %1 en lugar de %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>the server was slow: it had not answered the request to set command %1 after %2 ms</source>
+        <extracomment>%1 is the number of a command the tool does not send itself, %2 the wait in ms.</extracomment>
+        <translation>el servidor fue lento: no había respondido a la petición de ajustar el comando %1 después de %2 ms</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the server did not answer the request to set command %1</source>
+        <translation>el servidor no respondió a la petición de ajustar el comando %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the server set command %1 to %2 instead of %3</source>
+        <translation>el servidor ajustó el comando %1 a «%2» en lugar de «%3»</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>nothing</source>
+        <extracomment>A setting&apos;s value that the server left out.</extracomment>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>none</source>
+        <comment>parity</comment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>odd</source>
+        <comment>parity</comment>
+        <translation>impar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>even</source>
+        <comment>parity</comment>
+        <translation>par</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mark</source>
+        <comment>parity</comment>
+        <translation>marca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>space</source>
+        <comment>parity</comment>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none</source>
+        <comment>flow control</comment>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>hardware</source>
+        <comment>flow control</comment>
+        <translation>por hardware</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the server was slow: the Telnet negotiation had not ended after %1 ms</source>
+        <translation>el servidor fue lento: la negociación Telnet no había terminado después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server did not answer the Telnet negotiation; for a server that passes raw bytes, use socket://</source>
+        <translation>el servidor no respondió a la negociación Telnet; para un servidor que pasa los bytes sin cambios, use socket://</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the server was slow: it had not confirmed the frame after %1 ms</source>
+        <translation>el servidor fue lento: no había confirmado la trama después de %1 ms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server stopped reading what was sent</source>
+        <translation>el servidor dejó de leer lo que se le enviaba</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the server kept sending Telnet requests (more than %1)</source>
+        <translation>el servidor siguió enviando peticiones Telnet (más de %1)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the server refused to let its serial port be set up (COM-PORT-OPTION); for a server whose port is set up on the server, use socket://</source>
+        <translation>el servidor no permite configurar su puerto serie (COM-PORT-OPTION); para un servidor cuyo puerto se configura en el propio servidor, use socket://</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused binary transmission, which the Kest&apos;s frames need</source>
+        <translation>el servidor rechazó la transmisión binaria, que necesitan las tramas del Kest</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>the server&apos;s baud rate changed to %1</source>
+        <translation>la velocidad en baudios del servidor cambió a %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the server sent a Telnet subnegotiation of %1 bytes, longer than the %2 taken</source>
+        <translation>el servidor envió una subnegociación Telnet de %1 bytes, más larga que los %2 admitidos</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+81"/>
+        <source>the server sent a broken Telnet subnegotiation</source>
+        <translation>el servidor envió una subnegociación Telnet defectuosa</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <source>the server sent an endless Telnet subnegotiation (no end after %1 bytes)</source>
+        <translation>el servidor envió una subnegociación Telnet interminable (sin final tras %1 bytes)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the server sent bytes that are not Telnet; for a server that passes raw bytes, use socket://</source>
+        <translation>el servidor envió bytes que no son Telnet; para un servidor que pasa los bytes sin cambios, use socket://</translation>
+    </message>
 </context>
 </TS>

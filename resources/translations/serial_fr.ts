@@ -205,5 +205,344 @@
         <extracomment>A port and the device behind it: &quot;COM3 is /dev/ttyUSB0&quot;.</extracomment>
         <translation>%1 est %2</translation>
     </message>
+    <message>
+        <location filename="../../serial/NetworkLine.cpp" line="+78"/>
+        <source>%1: not a network port; a network port is %2 or %3</source>
+        <extracomment>In each: %1 is what was typed; the last two are the forms of a serial server&apos;s port.</extracomment>
+        <translation>%1 : ce n&apos;est pas un port réseau ; un port réseau s&apos;écrit %2 ou %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: unknown kind of port &apos;%2&apos;; a network port is %3 or %4</source>
+        <translation>%1 : type de port inconnu « %2 » ; un port réseau s&apos;écrit %3 ou %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: no host; a network port is %2 or %3</source>
+        <translation>%1 : aucun hôte ; un port réseau s&apos;écrit %2 ou %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: no port number; a network port is %2 or %3</source>
+        <translation>%1 : aucun numéro de port ; un port réseau s&apos;écrit %2 ou %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 is no port number (1 … 65535); a network port is %3 or %4</source>
+        <translation>%1 : %2 n&apos;est pas un numéro de port (1 … 65535) ; un port réseau s&apos;écrit %3 ou %4</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+15"/>
+        <source>the connection was refused</source>
+        <translation>la connexion a été refusée</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+15"/>
+        <source>there is no route to the host</source>
+        <translation>aucune route ne mène à l&apos;hôte</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+15"/>
+        <source>the connection timed out</source>
+        <translation>le délai de connexion a expiré</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <location line="+14"/>
+        <source>the server reset the connection</source>
+        <translation>le serveur a réinitialisé la connexion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+484"/>
+        <source>the server closed the connection</source>
+        <translation>le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <location line="-325"/>
+        <source>the connection is closed</source>
+        <translation>la connexion est fermée</translation>
+    </message>
+    <message>
+        <location line="+148"/>
+        <source>%1, saying &quot;%2&quot;</source>
+        <extracomment>%1 is the cause (&quot;the server closed the connection&quot;), %2 the server&apos;s own words.</extracomment>
+        <translation>%1, avec le message « %2 »</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>the name %1 did not resolve within %2 ms</source>
+        <translation>le nom %1 n&apos;a pas été résolu en %2 ms</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the name %1 does not resolve</source>
+        <translation>le nom %1 ne peut pas être résolu</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>the connection did not complete within %1 ms</source>
+        <translation>la connexion n&apos;a pas abouti en %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../../serial/PortInventory.cpp" line="+38"/>
+        <source>serial %1</source>
+        <translation>numéro de série %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is the port and its device, %2 what the system knows of the adapter.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, in use by another program (process %2)</source>
+        <extracomment>%1 is the port and its device, %2 the holder&apos;s process id.</extracomment>
+        <translation>%1, utilisé par un autre programme (processus %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, in use by another program</source>
+        <translation>%1, utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Serial ports on this computer now:</source>
+        <translation>Ports série actuels de cet ordinateur :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: no device</source>
+        <translation>%1 : aucun périphérique</translation>
+    </message>
+    <message>
+        <location filename="../../serial/PosixDevice.cpp" line="+51"/>
+        <source>it is not a serial port</source>
+        <translation>ce n&apos;est pas un port série</translation>
+    </message>
+    <message>
+        <location filename="../../serial/SerialLine.h" line="+38"/>
+        <source>%1 of %2 bytes were still waiting after %3 ms</source>
+        <translation>%1 octets sur %2 étaient encore en attente après %3 ms</translation>
+    </message>
+    <message>
+        <location filename="../../serial/Telnet.cpp" line="+52"/>
+        <source>the server was slow: it had not answered the request to set the baud rate after %1 ms</source>
+        <translation>le serveur était lent : il n&apos;avait pas répondu à la demande de régler le débit en bauds après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the baud rate</source>
+        <translation>le serveur n&apos;a pas répondu à la demande de régler le débit en bauds</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the baud rate to %1 instead of %2</source>
+        <translation>le serveur a réglé le débit sur %1 bauds au lieu de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the data bits after %1 ms</source>
+        <translation>le serveur était lent : il n&apos;avait pas répondu à la demande de régler les bits de données après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the data bits</source>
+        <translation>le serveur n&apos;a pas répondu à la demande de régler les bits de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the data bits to %1 instead of %2</source>
+        <translation>le serveur a réglé les bits de données sur %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the parity after %1 ms</source>
+        <translation>le serveur était lent : il n&apos;avait pas répondu à la demande de régler la parité après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the parity</source>
+        <translation>le serveur n&apos;a pas répondu à la demande de régler la parité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the parity to %1 instead of %2</source>
+        <translation>le serveur a réglé la parité sur « %1 » au lieu de « %2 »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the stop bits after %1 ms</source>
+        <translation>le serveur était lent : il n&apos;avait pas répondu à la demande de régler les bits d&apos;arrêt après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the stop bits</source>
+        <translation>le serveur n&apos;a pas répondu à la demande de régler les bits d&apos;arrêt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the server set the stop bits to %1 instead of %2</source>
+        <translation>le serveur a réglé les bits d&apos;arrêt sur %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the flow control after %1 ms</source>
+        <translation>le serveur était lent : il n&apos;avait pas répondu à la demande de régler le contrôle de flux après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the flow control</source>
+        <translation>le serveur n&apos;a pas répondu à la demande de régler le contrôle de flux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server set the flow control to %1 instead of %2</source>
+        <translation>le serveur a réglé le contrôle de flux sur « %1 » au lieu de « %2 »</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server was slow: it had not answered the request to set the purge of its buffers after %1 ms</source>
+        <translation>le serveur était lent : il n&apos;avait pas répondu à la demande de vider ses tampons après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server did not answer the request to set the purge of its buffers</source>
+        <translation>le serveur n&apos;a pas répondu à la demande de vider ses tampons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the server set the purge of its buffers to %1 instead of %2</source>
+        <translation>le serveur a réglé le vidage de ses tampons sur %1 au lieu de %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>the server was slow: it had not answered the request to set command %1 after %2 ms</source>
+        <extracomment>%1 is the number of a command the tool does not send itself, %2 the wait in ms.</extracomment>
+        <translation>le serveur était lent : il n&apos;avait pas répondu à la demande de régler la commande %1 après %2 ms</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the server did not answer the request to set command %1</source>
+        <translation>le serveur n&apos;a pas répondu à la demande de régler la commande %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the server set command %1 to %2 instead of %3</source>
+        <translation>le serveur a réglé la commande %1 sur « %2 » au lieu de « %3 »</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>nothing</source>
+        <extracomment>A setting&apos;s value that the server left out.</extracomment>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>none</source>
+        <comment>parity</comment>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>odd</source>
+        <comment>parity</comment>
+        <translation>impaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>even</source>
+        <comment>parity</comment>
+        <translation>paire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mark</source>
+        <comment>parity</comment>
+        <translation>marque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>space</source>
+        <comment>parity</comment>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none</source>
+        <comment>flow control</comment>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>hardware</source>
+        <comment>flow control</comment>
+        <translation>matériel</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the server was slow: the Telnet negotiation had not ended after %1 ms</source>
+        <translation>le serveur était lent : la négociation Telnet n&apos;était pas terminée après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server did not answer the Telnet negotiation; for a server that passes raw bytes, use socket://</source>
+        <translation>le serveur n&apos;a pas répondu à la négociation Telnet ; pour un serveur qui transmet les octets tels quels, utilisez socket://</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the server was slow: it had not confirmed the frame after %1 ms</source>
+        <translation>le serveur était lent : il n&apos;avait pas confirmé la trame après %1 ms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the server stopped reading what was sent</source>
+        <translation>le serveur a cessé de lire ce qui lui était envoyé</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the server kept sending Telnet requests (more than %1)</source>
+        <translation>le serveur a continué d&apos;envoyer des requêtes Telnet (plus de %1)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>the server refused to let its serial port be set up (COM-PORT-OPTION); for a server whose port is set up on the server, use socket://</source>
+        <translation>le serveur refuse que son port série soit réglé (COM-PORT-OPTION) ; pour un serveur dont le port est réglé sur le serveur, utilisez socket://</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the server refused binary transmission, which the Kest&apos;s frames need</source>
+        <translation>le serveur a refusé la transmission binaire, dont les trames du Kest ont besoin</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>the server&apos;s baud rate changed to %1</source>
+        <translation>le débit en bauds du serveur est passé à %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the server sent a Telnet subnegotiation of %1 bytes, longer than the %2 taken</source>
+        <translation>le serveur a envoyé une sous-négociation Telnet de %1 octets, plus longue que les %2 acceptés</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+81"/>
+        <source>the server sent a broken Telnet subnegotiation</source>
+        <translation>le serveur a envoyé une sous-négociation Telnet défectueuse</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <source>the server sent an endless Telnet subnegotiation (no end after %1 bytes)</source>
+        <translation>le serveur a envoyé une sous-négociation Telnet sans fin (pas de fin après %1 octets)</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>the server sent bytes that are not Telnet; for a server that passes raw bytes, use socket://</source>
+        <translation>le serveur a envoyé des octets qui ne sont pas du Telnet ; pour un serveur qui transmet les octets tels quels, utilisez socket://</translation>
+    </message>
 </context>
 </TS>
