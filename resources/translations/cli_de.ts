@@ -4,7 +4,27 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+199"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <source>frame %1: %2</source>
+        <translation>Datenpaket %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>frame %1: bad frame: %2: %3</source>
+        <translation>Datenpaket %1: fehlerhaftes Datenpaket: %2: %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>configuration received, fingerprint %1:</source>
+        <translation>Konfiguration empfangen, Fingerabdruck %1:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>incomplete configuration: %1</source>
+        <translation>unvollständige Konfiguration: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
@@ -31,6 +51,61 @@
             <numerusform>%1 von %n verlangten Konfiguration eingetroffen</numerusform>
             <numerusform>%1 von %n verlangten Konfigurationen eingetroffen</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>either --port or --virtual</source>
+        <translation>entweder --port oder --virtual</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--sequences takes a whole number from 1</source>
+        <translation>--sequences erwartet eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--timeout takes a number of seconds above 0</source>
+        <translation>--timeout erwartet eine Anzahl Sekunden über 0</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The monitor&apos;s --virtual needs pseudo-terminals, which Windows does not have.</source>
+        <translation>--virtual des Monitors braucht Pseudoterminals, die es unter Windows nicht gibt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not open a pseudo-terminal: %1.</source>
+        <translation>Es konnte kein Pseudoterminal geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reading %1 at 19200 bits per second, 8N1.</source>
+        <translation>%1 wird mit 19200 Bit pro Sekunde, 8N1 gelesen.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Reads a serial line at 19200 8N1, checks and decodes every frame, and prints the routing of each whole configuration. Ends after N configurations, after S seconds without data, or on Ctrl+C.</source>
+        <translation>Liest eine serielle Leitung mit 19200 8N1, prüft und entschlüsselt jedes Datenpaket und gibt die Belegung jeder vollständigen Konfiguration aus. Endet nach N Konfigurationen, nach S Sekunden ohne Daten oder mit Strg+C.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open a pseudo-terminal and print its device, to send to, as the first line (Linux and macOS).</source>
+        <translation>Ein Pseudoterminal öffnen und sein Gerät, an das gesendet werden kann, als erste Zeile ausgeben (Linux und macOS).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End once N configurations have ended, whole or not.</source>
+        <translation>Beenden, sobald N Konfigurationen zu Ende sind, vollständig oder nicht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End after S seconds without data.</source>
+        <translation>Nach S Sekunden ohne Daten beenden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print one JSON object a line: the device of --virtual, each frame and configuration, and a summary last.</source>
+        <translation>Ein JSON-Objekt pro Zeile ausgeben: das Gerät von --virtual, jedes Datenpaket und jede Konfiguration und zuletzt eine Zusammenfassung.</translation>
     </message>
     <message>
         <location filename="../../cli/CommandParser.cpp" line="+106"/>
@@ -79,17 +154,21 @@
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+177"/>
+        <location line="+81"/>
         <source>no site file given</source>
         <translation>keine Anlagendatei angegeben</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+1"/>
         <source>one site file at a time</source>
         <translation>nur eine Anlagendatei auf einmal</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/SiteCommands.cpp" line="-154"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
@@ -279,12 +358,13 @@
         <translation>Durch %1 vor dem ersten Datenpaket beendet: Es wurde nichts gesendet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="-29"/>
+        <location filename="../../cli/SendCommand.cpp" line="+2"/>
         <source>Stopped by %1.</source>
         <translation>Durch %1 beendet.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../cli/SendCommand.cpp" line="+11"/>
         <source>stopped by %1</source>
         <translation>durch %1 beendet</translation>
     </message>
@@ -564,6 +644,111 @@
         <location line="+38"/>
         <source>Could not write the routing sheet %1: %2</source>
         <translation>Der Belegungsplan %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SiteCommands.cpp" line="-29"/>
+        <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
+        <translation>Schreibt eine Anlagendatei einer Voreinstellung: die Zeilen, die das Fenster für das Modell und die Controller-Konfiguration ausfüllt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device model: %1.</source>
+        <translation>Das Modell des Geräts: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The controller configuration: %1.</source>
+        <translation>Die Controller-Konfiguration: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The site&apos;s name, as the routing sheet shows it.</source>
+        <translation>Der Name der Anlage, wie ihn der Belegungsplan zeigt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write the site file here instead of to standard output; an existing file is left alone.</source>
+        <translation>Die Anlagendatei hierhin statt in die Standardausgabe schreiben; eine vorhandene Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With -o, replace a file that exists.</source>
+        <translation>Mit -o eine vorhandene Datei ersetzen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>both --model and --configuration are needed</source>
+        <translation>sowohl --model als auch --configuration sind nötig</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no model &quot;%1&quot;; the models are %2</source>
+        <translation>kein Modell „%1“; die Modelle sind %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no controller configuration &quot;%1&quot;; the configurations are %2</source>
+        <translation>keine Controller-Konfiguration „%1“; die Konfigurationen sind %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--force goes with -o FILE</source>
+        <translation>--force gehört zu -o FILE</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 exists; --force replaces it</source>
+        <translation>%1 ist bereits vorhanden; --force ersetzt die Datei</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not write the site file: %1</source>
+        <translation>Die Anlagendatei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reads and checks site files as the window opens them, and prints what a send of each would write, row by row.</source>
+        <translation>Liest und prüft Anlagendateien, wie das Fenster sie öffnet, und gibt Zeile für Zeile aus, was ein Senden jeder Datei schreiben würde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site files, one or more.</source>
+        <translation>Eine oder mehrere Anlagendateien.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 is a valid site file.</source>
+        <translation>%1 ist eine gültige Anlagendatei.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Site: %1</source>
+        <translation>Anlage: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames: %1, fingerprint %2</source>
+        <translation>Datenpakete: %1, Fingerabdruck %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Prints the 22 frames a send of the site file writes, byte for byte, without a port.</source>
+        <translation>Gibt die 22 Datenpakete, die ein Senden der Anlagendatei schreibt, Byte für Byte aus, ohne Anschluss.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hex: one frame a line (the default); binary: the bytes as a send writes them.</source>
+        <translation>hex: ein Datenpaket pro Zeile (Standard); binary: die Bytes, wie ein Senden sie schreibt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--format is hex or binary, not &apos;%1&apos;</source>
+        <translation>--format ist hex oder binary, nicht „%1“</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>kest-config</name>
     <message numerus="yes">
-        <location filename="../../cli/MonitorCommand.cpp" line="+200"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+205"/>
         <source>%n frame(s), %1 bad</source>
         <translation>
             <numerusform>%n frame, %1 bad</numerusform>

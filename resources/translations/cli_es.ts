@@ -4,7 +4,27 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+199"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <source>frame %1: %2</source>
+        <translation>trama %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>frame %1: bad frame: %2: %3</source>
+        <translation>trama %1: trama errónea: %2: %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>configuration received, fingerprint %1:</source>
+        <translation>configuración recibida, huella %1:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>incomplete configuration: %1</source>
+        <translation>configuración incompleta: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
@@ -31,6 +51,61 @@
             <numerusform>configuraciones recibidas: %1 de %n pedida</numerusform>
             <numerusform>configuraciones recibidas: %1 de %n pedidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>either --port or --virtual</source>
+        <translation>o --port o --virtual</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--sequences takes a whole number from 1</source>
+        <translation>--sequences admite un número entero a partir de 1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--timeout takes a number of seconds above 0</source>
+        <translation>--timeout admite un número de segundos mayor que 0</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The monitor&apos;s --virtual needs pseudo-terminals, which Windows does not have.</source>
+        <translation>La opción --virtual del monitor necesita pseudoterminales, que Windows no tiene.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not open a pseudo-terminal: %1.</source>
+        <translation>No se pudo abrir un pseudoterminal: %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reading %1 at 19200 bits per second, 8N1.</source>
+        <translation>Leyendo %1 a 19200 bits por segundo, 8N1.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Reads a serial line at 19200 8N1, checks and decodes every frame, and prints the routing of each whole configuration. Ends after N configurations, after S seconds without data, or on Ctrl+C.</source>
+        <translation>Lee una línea serie a 19200 8N1, comprueba y descodifica cada trama y muestra las asignaciones de cada configuración completa. Termina tras N configuraciones, tras S segundos sin datos o con Ctrl+C.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open a pseudo-terminal and print its device, to send to, as the first line (Linux and macOS).</source>
+        <translation>Abrir un pseudoterminal y mostrar en la primera línea su dispositivo, al que enviar (Linux y macOS).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End once N configurations have ended, whole or not.</source>
+        <translation>Terminar en cuanto hayan terminado N configuraciones, completas o no.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End after S seconds without data.</source>
+        <translation>Terminar tras S segundos sin datos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print one JSON object a line: the device of --virtual, each frame and configuration, and a summary last.</source>
+        <translation>Mostrar un objeto JSON por línea: el dispositivo de --virtual, cada trama y configuración, y un resumen al final.</translation>
     </message>
     <message>
         <location filename="../../cli/CommandParser.cpp" line="+106"/>
@@ -79,17 +154,21 @@
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+177"/>
+        <location line="+81"/>
         <source>no site file given</source>
         <translation>no se indicó ningún archivo de instalación</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+1"/>
         <source>one site file at a time</source>
         <translation>solo un archivo de instalación cada vez</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/SiteCommands.cpp" line="-154"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
@@ -279,12 +358,13 @@
         <translation>Detenido por %1 antes de la primera trama: no se envió nada.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="-29"/>
+        <location filename="../../cli/SendCommand.cpp" line="+2"/>
         <source>Stopped by %1.</source>
         <translation>Detenido por %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../cli/SendCommand.cpp" line="+11"/>
         <source>stopped by %1</source>
         <translation>detenido por %1</translation>
     </message>
@@ -564,6 +644,111 @@
         <location line="+38"/>
         <source>Could not write the routing sheet %1: %2</source>
         <translation>No se pudo escribir la hoja de asignaciones %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SiteCommands.cpp" line="-29"/>
+        <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
+        <translation>Escribe un archivo de instalación de un valor predefinido: las filas que la ventana rellena para el modelo y la configuración de controladores.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device model: %1.</source>
+        <translation>El modelo del dispositivo: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The controller configuration: %1.</source>
+        <translation>La configuración de controladores: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The site&apos;s name, as the routing sheet shows it.</source>
+        <translation>El nombre de la instalación, tal como lo muestra la hoja de asignaciones.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write the site file here instead of to standard output; an existing file is left alone.</source>
+        <translation>Escribir aquí el archivo de instalación en lugar de en la salida estándar; un archivo existente no se modifica.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With -o, replace a file that exists.</source>
+        <translation>Con -o, sustituir un archivo existente.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>both --model and --configuration are needed</source>
+        <translation>se necesitan --model y --configuration</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no model &quot;%1&quot;; the models are %2</source>
+        <translation>no hay ningún modelo «%1»; los modelos son %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no controller configuration &quot;%1&quot;; the configurations are %2</source>
+        <translation>no hay ninguna configuración de controladores «%1»; las configuraciones son %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--force goes with -o FILE</source>
+        <translation>--force se usa con -o FILE</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 exists; --force replaces it</source>
+        <translation>%1 ya existe; --force lo sustituye</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not write the site file: %1</source>
+        <translation>No se pudo escribir el archivo de instalación: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reads and checks site files as the window opens them, and prints what a send of each would write, row by row.</source>
+        <translation>Lee y comprueba archivos de instalación como los abre la ventana y muestra fila por fila lo que escribiría un envío de cada uno.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site files, one or more.</source>
+        <translation>Uno o varios archivos de instalación.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 is a valid site file.</source>
+        <translation>%1 es un archivo de instalación válido.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Site: %1</source>
+        <translation>Instalación: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames: %1, fingerprint %2</source>
+        <translation>Tramas: %1, huella %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Prints the 22 frames a send of the site file writes, byte for byte, without a port.</source>
+        <translation>Muestra byte a byte las 22 tramas que escribe un envío del archivo de instalación, sin puerto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hex: one frame a line (the default); binary: the bytes as a send writes them.</source>
+        <translation>hex: una trama por línea (predeterminado); binary: los bytes tal como los escribe un envío.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--format is hex or binary, not &apos;%1&apos;</source>
+        <translation>--format es hex o binary, no «%1»</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,27 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+199"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <source>frame %1: %2</source>
+        <translation>trame %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>frame %1: bad frame: %2: %3</source>
+        <translation>trame %1 : trame erronée : %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>configuration received, fingerprint %1:</source>
+        <translation>configuration reçue, empreinte %1 :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>incomplete configuration: %1</source>
+        <translation>configuration incomplète : %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1; %2</source>
         <translation>%1 ; %2</translation>
     </message>
@@ -31,6 +51,61 @@
             <numerusform>configurations arrivées : %1 sur %n demandée</numerusform>
             <numerusform>configurations arrivées : %1 sur %n demandées</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>either --port or --virtual</source>
+        <translation>soit --port, soit --virtual</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--sequences takes a whole number from 1</source>
+        <translation>--sequences attend un nombre entier à partir de 1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--timeout takes a number of seconds above 0</source>
+        <translation>--timeout attend un nombre de secondes supérieur à 0</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The monitor&apos;s --virtual needs pseudo-terminals, which Windows does not have.</source>
+        <translation>L&apos;option --virtual du moniteur a besoin de pseudo-terminaux, que Windows n&apos;a pas.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not open a pseudo-terminal: %1.</source>
+        <translation>Impossible d&apos;ouvrir un pseudo-terminal : %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reading %1 at 19200 bits per second, 8N1.</source>
+        <translation>Lecture de %1 à 19200 bits par seconde, 8N1.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Reads a serial line at 19200 8N1, checks and decodes every frame, and prints the routing of each whole configuration. Ends after N configurations, after S seconds without data, or on Ctrl+C.</source>
+        <translation>Lit une liaison série à 19200 8N1, vérifie et décode chaque trame, et affiche le routage de chaque configuration complète. S&apos;arrête après N configurations, après S secondes sans données ou sur Ctrl+C.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open a pseudo-terminal and print its device, to send to, as the first line (Linux and macOS).</source>
+        <translation>Ouvrir un pseudo-terminal et afficher en première ligne son périphérique, vers lequel envoyer (Linux et macOS).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End once N configurations have ended, whole or not.</source>
+        <translation>S&apos;arrêter dès que N configurations sont terminées, complètes ou non.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End after S seconds without data.</source>
+        <translation>S&apos;arrêter après S secondes sans données.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print one JSON object a line: the device of --virtual, each frame and configuration, and a summary last.</source>
+        <translation>Afficher un objet JSON par ligne : le périphérique de --virtual, chaque trame et chaque configuration, et un résumé à la fin.</translation>
     </message>
     <message>
         <location filename="../../cli/CommandParser.cpp" line="+106"/>
@@ -79,17 +154,21 @@
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+177"/>
+        <location line="+81"/>
         <source>no site file given</source>
         <translation>aucun fichier de site indiqué</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+1"/>
         <source>one site file at a time</source>
         <translation>un seul fichier de site à la fois</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/SiteCommands.cpp" line="-154"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu « %1 »</translation>
     </message>
@@ -279,12 +358,13 @@
         <translation>Arrêté par %1 avant la première trame : rien n&apos;a été envoyé.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="-29"/>
+        <location filename="../../cli/SendCommand.cpp" line="+2"/>
         <source>Stopped by %1.</source>
         <translation>Arrêté par %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../cli/SendCommand.cpp" line="+11"/>
         <source>stopped by %1</source>
         <translation>arrêté par %1</translation>
     </message>
@@ -564,6 +644,111 @@
         <location line="+38"/>
         <source>Could not write the routing sheet %1: %2</source>
         <translation>Impossible d&apos;écrire la fiche de routage %1 : %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SiteCommands.cpp" line="-29"/>
+        <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
+        <translation>Écrit un fichier de site d&apos;un préréglage : les lignes que la fenêtre remplit pour le modèle et la configuration des contrôleurs.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device model: %1.</source>
+        <translation>Le modèle de l&apos;appareil : %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The controller configuration: %1.</source>
+        <translation>La configuration des contrôleurs : %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The site&apos;s name, as the routing sheet shows it.</source>
+        <translation>Le nom du site, tel que la fiche de routage l&apos;affiche.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write the site file here instead of to standard output; an existing file is left alone.</source>
+        <translation>Écrire le fichier de site ici plutôt que sur la sortie standard ; un fichier existant n&apos;est pas touché.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With -o, replace a file that exists.</source>
+        <translation>Avec -o, remplacer un fichier existant.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>both --model and --configuration are needed</source>
+        <translation>--model et --configuration sont tous deux nécessaires</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no model &quot;%1&quot;; the models are %2</source>
+        <translation>aucun modèle « %1 » ; les modèles sont %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no controller configuration &quot;%1&quot;; the configurations are %2</source>
+        <translation>aucune configuration des contrôleurs « %1 » ; les configurations sont %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--force goes with -o FILE</source>
+        <translation>--force s&apos;emploie avec -o FILE</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 exists; --force replaces it</source>
+        <translation>%1 existe déjà ; --force le remplace</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not write the site file: %1</source>
+        <translation>Impossible d&apos;écrire le fichier de site : %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reads and checks site files as the window opens them, and prints what a send of each would write, row by row.</source>
+        <translation>Lit et vérifie des fichiers de site comme la fenêtre les ouvre, et affiche ligne par ligne ce qu&apos;un envoi de chacun écrirait.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site files, one or more.</source>
+        <translation>Un ou plusieurs fichiers de site.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 is a valid site file.</source>
+        <translation>%1 est un fichier de site valide.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Site: %1</source>
+        <translation>Site : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames: %1, fingerprint %2</source>
+        <translation>Trames : %1, empreinte %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Prints the 22 frames a send of the site file writes, byte for byte, without a port.</source>
+        <translation>Affiche octet par octet les 22 trames qu&apos;écrit un envoi du fichier de site, sans port.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hex: one frame a line (the default); binary: the bytes as a send writes them.</source>
+        <translation>hex : une trame par ligne (par défaut) ; binary : les octets tels qu&apos;un envoi les écrit.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--format is hex or binary, not &apos;%1&apos;</source>
+        <translation>--format vaut hex ou binary, pas « %1 »</translation>
     </message>
 </context>
 </TS>

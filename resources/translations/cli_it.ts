@@ -4,7 +4,27 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+199"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <source>frame %1: %2</source>
+        <translation>trama %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>frame %1: bad frame: %2: %3</source>
+        <translation>trama %1: trama errata: %2: %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>configuration received, fingerprint %1:</source>
+        <translation>configurazione ricevuta, impronta %1:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>incomplete configuration: %1</source>
+        <translation>configurazione incompleta: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>%1; %2</source>
         <translation>%1; %2</translation>
     </message>
@@ -31,6 +51,61 @@
             <numerusform>configurazioni arrivate: %1 su %n richiesta</numerusform>
             <numerusform>configurazioni arrivate: %1 su %n richieste</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>either --port or --virtual</source>
+        <translation>o --port o --virtual</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--sequences takes a whole number from 1</source>
+        <translation>--sequences accetta un numero intero a partire da 1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--timeout takes a number of seconds above 0</source>
+        <translation>--timeout accetta un numero di secondi maggiore di 0</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The monitor&apos;s --virtual needs pseudo-terminals, which Windows does not have.</source>
+        <translation>L&apos;opzione --virtual del monitor richiede pseudo-terminali, che Windows non ha.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not open a pseudo-terminal: %1.</source>
+        <translation>Impossibile aprire uno pseudo-terminale: %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reading %1 at 19200 bits per second, 8N1.</source>
+        <translation>Lettura di %1 a 19200 bit al secondo, 8N1.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Reads a serial line at 19200 8N1, checks and decodes every frame, and prints the routing of each whole configuration. Ends after N configurations, after S seconds without data, or on Ctrl+C.</source>
+        <translation>Legge una linea seriale a 19200 8N1, verifica e decodifica ogni trama e mostra le assegnazioni di ogni configurazione completa. Termina dopo N configurazioni, dopo S secondi senza dati o con Ctrl+C.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open a pseudo-terminal and print its device, to send to, as the first line (Linux and macOS).</source>
+        <translation>Aprire uno pseudo-terminale e mostrare nella prima riga il suo dispositivo, a cui inviare (Linux e macOS).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End once N configurations have ended, whole or not.</source>
+        <translation>Terminare non appena sono terminate N configurazioni, complete o no.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>End after S seconds without data.</source>
+        <translation>Terminare dopo S secondi senza dati.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print one JSON object a line: the device of --virtual, each frame and configuration, and a summary last.</source>
+        <translation>Mostrare un oggetto JSON per riga: il dispositivo di --virtual, ogni trama e configurazione e un riepilogo alla fine.</translation>
     </message>
     <message>
         <location filename="../../cli/CommandParser.cpp" line="+106"/>
@@ -79,17 +154,21 @@
     </message>
     <message>
         <location line="+9"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+177"/>
+        <location line="+81"/>
         <source>no site file given</source>
         <translation>nessun file d&apos;impianto indicato</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+1"/>
         <source>one site file at a time</source>
         <translation>un solo file d&apos;impianto alla volta</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/SiteCommands.cpp" line="-154"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento non previsto «%1»</translation>
     </message>
@@ -279,12 +358,13 @@
         <translation>Interrotto da %1 prima della prima trama: non è stato inviato nulla.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="-29"/>
+        <location filename="../../cli/SendCommand.cpp" line="+2"/>
         <source>Stopped by %1.</source>
         <translation>Interrotto da %1.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../../cli/SendCommand.cpp" line="+11"/>
         <source>stopped by %1</source>
         <translation>interrotto da %1</translation>
     </message>
@@ -564,6 +644,111 @@
         <location line="+38"/>
         <source>Could not write the routing sheet %1: %2</source>
         <translation>Impossibile scrivere la scheda di assegnazione %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../cli/SiteCommands.cpp" line="-29"/>
+        <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
+        <translation>Scrive un file d&apos;impianto di una preimpostazione: le righe che la finestra compila per il modello e la configurazione dei controller.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device model: %1.</source>
+        <translation>Il modello del dispositivo: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The controller configuration: %1.</source>
+        <translation>La configurazione dei controller: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The site&apos;s name, as the routing sheet shows it.</source>
+        <translation>Il nome dell&apos;impianto, come lo mostra la scheda di assegnazione.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write the site file here instead of to standard output; an existing file is left alone.</source>
+        <translation>Scrivere qui il file d&apos;impianto invece che sull&apos;output standard; un file esistente non viene toccato.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>With -o, replace a file that exists.</source>
+        <translation>Con -o, sostituire un file esistente.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>both --model and --configuration are needed</source>
+        <translation>servono sia --model sia --configuration</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no model &quot;%1&quot;; the models are %2</source>
+        <translation>nessun modello «%1»; i modelli sono %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>no controller configuration &quot;%1&quot;; the configurations are %2</source>
+        <translation>nessuna configurazione dei controller «%1»; le configurazioni sono %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--force goes with -o FILE</source>
+        <translation>--force si usa con -o FILE</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 exists; --force replaces it</source>
+        <translation>%1 esiste già; --force lo sostituisce</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not write the site file: %1</source>
+        <translation>Impossibile scrivere il file d&apos;impianto: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save %1: %2</source>
+        <translation>Impossibile salvare %1: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Reads and checks site files as the window opens them, and prints what a send of each would write, row by row.</source>
+        <translation>Legge e verifica i file d&apos;impianto come li apre la finestra e mostra riga per riga ciò che un invio di ciascuno scriverebbe.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site files, one or more.</source>
+        <translation>Uno o più file d&apos;impianto.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 is a valid site file.</source>
+        <translation>%1 è un file d&apos;impianto valido.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Site: %1</source>
+        <translation>Impianto: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames: %1, fingerprint %2</source>
+        <translation>Trame: %1, impronta %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Prints the 22 frames a send of the site file writes, byte for byte, without a port.</source>
+        <translation>Mostra byte per byte le 22 trame che un invio del file d&apos;impianto scrive, senza porta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hex: one frame a line (the default); binary: the bytes as a send writes them.</source>
+        <translation>hex: una trama per riga (predefinito); binary: i byte come li scrive un invio.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--format is hex or binary, not &apos;%1&apos;</source>
+        <translation>--format è hex o binary, non «%1»</translation>
     </message>
 </context>
 </TS>
