@@ -750,5 +750,10 @@
         <source>--format is hex or binary, not &apos;%1&apos;</source>
         <translation>--format es hex o binary, no «%1»</translation>
     </message>
+    <message>
+        <location filename="../../cli/SiteModel.cpp" line="+34"/>
+        <source>The file holds no site.</source>
+        <translation>El archivo no contiene ninguna instalación.</translation>
+    </message>
 </context>
 </TS>
