@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -226,6 +227,100 @@ QString PortErrorText(const QString& portName, const QString& device, const QStr
                       Advice(fault, device));
 }
 
+namespace {
+
+// A lock file that names no process, in one sentence for each reason
+// ReadLockFile gives; %1 is the port, %2 the lock file.
+QString LockFileInTheWay(const QString& port, const QString& file, const QString& reason)
+{
+    struct Sentence {
+        const char* reason;
+        const char* text;
+    };
+    static const Sentence sentences[] = {
+        {"is a symbolic link",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 is a symbolic link. If no program uses the port, remove that "
+                           "file, then send again.")},
+        {"is a folder",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 is a folder. If no program uses the port, remove that file, then "
+                           "send again.")},
+        {"is a named pipe",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 is a named pipe. If no program uses the port, remove that file, "
+                           "then send again.")},
+        {"is a socket",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 is a socket. If no program uses the port, remove that file, then "
+                           "send again.")},
+        {"is not a regular file",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 is not a regular file. If no program uses the port, remove that "
+                           "file, then send again.")},
+        {"is empty",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 is empty. If no program uses the port, remove that file, then "
+                           "send again.")},
+        {"is larger than any lock file",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 is larger than any lock file. If no program uses the port, remove "
+                           "that file, then send again.")},
+        {"holds no process id",
+         QT_TRANSLATE_NOOP("Serial port",
+                           "Could not open %1: the port counts as in use, because its lock file "
+                           "%2 holds no process id. If no program uses the port, remove that "
+                           "file, then send again.")},
+    };
+    for (const Sentence& sentence : sentences) {
+        if (reason == QLatin1String(sentence.reason))
+            return QCoreApplication::translate("Serial port", sentence.text).arg(port, file);
+    }
+    // The reasons with the system's cause or the size in them.
+    static const QRegularExpression detailed(QStringLiteral(
+        "^(cannot be examined|cannot be read|is larger than any lock file) \\((.*?)( bytes)?\\)$"));
+    const QRegularExpressionMatch m = detailed.match(reason);
+    if (m.hasMatch() && m.captured(1) == QLatin1String("cannot be examined"))
+        //: %3 is the system's cause.
+        return QCoreApplication::translate(
+                   "Serial port",
+                   "Could not open %1: the port counts as in use, because its lock file %2 "
+                   "cannot be examined (%3). If no program uses the port, remove that file, then "
+                   "send again.")
+            .arg(port, file, m.captured(2));
+    if (m.hasMatch() && m.captured(1) == QLatin1String("cannot be read"))
+        //: %3 is the system's cause.
+        return QCoreApplication::translate(
+                   "Serial port",
+                   "Could not open %1: the port counts as in use, because its lock file %2 "
+                   "cannot be read (%3). If no program uses the port, remove that file, then "
+                   "send again.")
+            .arg(port, file, m.captured(2));
+    if (m.hasMatch() && !m.captured(3).isEmpty())
+        //: %3 is the file's size in bytes.
+        return QCoreApplication::translate(
+                   "Serial port",
+                   "Could not open %1: the port counts as in use, because its lock file %2 is "
+                   "larger than any lock file (%3 bytes). If no program uses the port, remove "
+                   "that file, then send again.")
+            .arg(port, file, m.captured(2));
+    //: %3 is what is wrong with the lock file, as the system says it.
+    return QCoreApplication::translate("Serial port",
+                                       "Could not open %1: the port counts as in use, because of "
+                                       "its lock file %2 (%3). If no program uses the port, "
+                                       "remove that file, then send again.")
+        .arg(port, file, reason);
+}
+
+} // namespace
+
 QString InUseText(const QString& portName, const QString& device, long long pid)
 {
     return InUseText(portName, device, PortHold{pid, {}, {}, {}});
@@ -235,12 +330,7 @@ QString InUseText(const QString& portName, const QString& device, const PortHold
 {
     const QString port = PortWithDevice(portName, device);
     if (!hold.reason.isEmpty())
-        //: %2 is the lock file's path, %3 what is wrong with it ("is empty").
-        return QCoreApplication::translate("Serial port",
-                                           "Could not open %1: the port counts as in use, because "
-                                           "its lock file %2 %3. If no program uses the port, "
-                                           "remove that file, then send again.")
-            .arg(port, hold.lockFile, hold.reason);
+        return LockFileInTheWay(port, hold.lockFile, hold.reason);
     if (hold.pid > 0 && !hold.program.isEmpty())
         //: %2 is the process id, %3 the program's name.
         return QCoreApplication::translate("Serial port",

@@ -9,7 +9,7 @@
         <translation>Schreiben auf %1 nicht möglich: Der Anschluss ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location filename="../../serial/PortMessages.cpp" line="+26"/>
+        <location filename="../../serial/PortMessages.cpp" line="+27"/>
         <source>the device does not exist</source>
         <translation>das Gerät ist nicht vorhanden</translation>
     </message>
@@ -50,12 +50,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+277"/>
+        <location line="+366"/>
         <source>the system gave no reason</source>
         <translation>das System hat keinen Grund genannt</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-355"/>
         <source>The port is in use by another program. Close that program, then send again.</source>
         <translation>Der Anschluss wird von einem anderen Programm verwendet. Schließen Sie dieses Programm und senden Sie dann erneut.</translation>
     </message>
@@ -140,13 +140,71 @@
         <translation>%1 konnte nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Could not open %1: the port counts as in use, because its lock file %2 %3. If no program uses the port, remove that file, then send again.</source>
-        <extracomment>%2 is the lock file&apos;s path, %3 what is wrong with it (&quot;is empty&quot;).</extracomment>
-        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2: %3. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+        <location line="+38"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a symbolic link. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist eine symbolische Verknüpfung. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a folder. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist ein Ordner. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a named pipe. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist eine benannte Pipe. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a socket. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist ein Socket. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is not a regular file. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist keine gewöhnliche Datei. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is empty. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist leer. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist größer als jede Sperrdatei. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 holds no process id. If no program uses the port, remove that file, then send again.</source>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 enthält keine Prozessnummer. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be examined (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the system&apos;s cause.</extracomment>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 lässt sich nicht untersuchen (%3). Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be read (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the system&apos;s cause.</extracomment>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 lässt sich nicht lesen (%3). Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file (%3 bytes). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the file&apos;s size in bytes.</extracomment>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist größer als jede Sperrdatei (%3 Bytes). Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Could not open %1: the port counts as in use, because of its lock file %2 (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is what is wrong with the lock file, as the system says it.</extracomment>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt wegen seiner Sperrdatei %2 als belegt (%3). Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Could not open %1: the port is in use by another program (process %2, %3). Close that program, then send again.</source>
         <extracomment>%2 is the process id, %3 the program&apos;s name.</extracomment>
         <translation>%1 konnte nicht geöffnet werden: Der Anschluss wird von einem anderen Programm verwendet (Prozess %2, %3). Schließen Sie dieses Programm und senden Sie dann erneut.</translation>

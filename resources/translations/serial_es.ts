@@ -9,7 +9,7 @@
         <translation>No se pudo escribir en %1: el puerto no está abierto.</translation>
     </message>
     <message>
-        <location filename="../../serial/PortMessages.cpp" line="+26"/>
+        <location filename="../../serial/PortMessages.cpp" line="+27"/>
         <source>the device does not exist</source>
         <translation>el dispositivo no existe</translation>
     </message>
@@ -50,12 +50,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+277"/>
+        <location line="+366"/>
         <source>the system gave no reason</source>
         <translation>el sistema no indicó ningún motivo</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-355"/>
         <source>The port is in use by another program. Close that program, then send again.</source>
         <translation>Otro programa está usando el puerto. Cierre ese programa y vuelva a enviar.</translation>
     </message>
@@ -140,13 +140,71 @@
         <translation>No se pudo abrir %1: %2.</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Could not open %1: the port counts as in use, because its lock file %2 %3. If no program uses the port, remove that file, then send again.</source>
-        <extracomment>%2 is the lock file&apos;s path, %3 what is wrong with it (&quot;is empty&quot;).</extracomment>
-        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2: %3. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+        <location line="+38"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a symbolic link. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es un enlace simbólico. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a folder. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es una carpeta. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a named pipe. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es una tubería con nombre. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a socket. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es un socket. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is not a regular file. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 no es un archivo normal. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is empty. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 está vacío. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es más grande que cualquier archivo de bloqueo. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 holds no process id. If no program uses the port, remove that file, then send again.</source>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 no contiene ningún identificador de proceso. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be examined (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the system&apos;s cause.</extracomment>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 no se puede examinar (%3). Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be read (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the system&apos;s cause.</extracomment>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 no se puede leer (%3). Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file (%3 bytes). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the file&apos;s size in bytes.</extracomment>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es más grande que cualquier archivo de bloqueo (%3 bytes). Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Could not open %1: the port counts as in use, because of its lock file %2 (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is what is wrong with the lock file, as the system says it.</extracomment>
+        <translation>No se pudo abrir %1: el puerto se considera en uso por su archivo de bloqueo %2 (%3). Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Could not open %1: the port is in use by another program (process %2, %3). Close that program, then send again.</source>
         <extracomment>%2 is the process id, %3 the program&apos;s name.</extracomment>
         <translation>No se pudo abrir %1: otro programa está usando el puerto (proceso %2, %3). Cierre ese programa y vuelva a enviar.</translation>

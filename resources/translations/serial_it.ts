@@ -9,7 +9,7 @@
         <translation>Impossibile scrivere su %1: la porta non è aperta.</translation>
     </message>
     <message>
-        <location filename="../../serial/PortMessages.cpp" line="+26"/>
+        <location filename="../../serial/PortMessages.cpp" line="+27"/>
         <source>the device does not exist</source>
         <translation>il dispositivo non esiste</translation>
     </message>
@@ -50,12 +50,12 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+277"/>
+        <location line="+366"/>
         <source>the system gave no reason</source>
         <translation>il sistema non ha indicato alcun motivo</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-355"/>
         <source>The port is in use by another program. Close that program, then send again.</source>
         <translation>La porta è in uso da parte di un altro programma. Chiudere quel programma, quindi inviare di nuovo.</translation>
     </message>
@@ -140,13 +140,71 @@
         <translation>Impossibile aprire %1: %2.</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Could not open %1: the port counts as in use, because its lock file %2 %3. If no program uses the port, remove that file, then send again.</source>
-        <extracomment>%2 is the lock file&apos;s path, %3 what is wrong with it (&quot;is empty&quot;).</extracomment>
-        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2: %3. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+        <location line="+38"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a symbolic link. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è un collegamento simbolico. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a folder. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è una cartella. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a named pipe. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è una pipe con nome. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is a socket. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è un socket. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is not a regular file. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 non è un file normale. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is empty. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è vuoto. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è più grande di qualsiasi file di blocco. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 holds no process id. If no program uses the port, remove that file, then send again.</source>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 non contiene alcun identificativo di processo. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be examined (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the system&apos;s cause.</extracomment>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 non può essere esaminato (%3). Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be read (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the system&apos;s cause.</extracomment>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 non può essere letto (%3). Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file (%3 bytes). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is the file&apos;s size in bytes.</extracomment>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è più grande di qualsiasi file di blocco (%3 byte). Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
     </message>
     <message>
         <location line="+7"/>
+        <source>Could not open %1: the port counts as in use, because of its lock file %2 (%3). If no program uses the port, remove that file, then send again.</source>
+        <extracomment>%3 is what is wrong with the lock file, as the system says it.</extracomment>
+        <translation>Impossibile aprire %1: la porta risulta in uso a causa del suo file di blocco %2 (%3). Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Could not open %1: the port is in use by another program (process %2, %3). Close that program, then send again.</source>
         <extracomment>%2 is the process id, %3 the program&apos;s name.</extracomment>
         <translation>Impossibile aprire %1: la porta è in uso da parte di un altro programma (processo %2, %3). Chiudere quel programma, quindi inviare di nuovo.</translation>
