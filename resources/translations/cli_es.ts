@@ -242,6 +242,34 @@
         </translation>
     </message>
     <message>
+        <location line="+61"/>
+        <source>[%1/%2] %3: checking %4</source>
+        <extracomment>%1 of %2 is the target&apos;s place in the run, %3 the target, %4 its site file.</extracomment>
+        <translation>[%1/%2] %3: comprobando %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[%1/%2] %3: sending %4</source>
+        <translation>[%1/%2] %3: enviando %4</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>[%1/%2] %3: %4, %5 of %6 frames: %7</source>
+        <extracomment>%4 is the result word, %5 of %6 the frames written, %7 what went wrong.</extracomment>
+        <translation>[%1/%2] %3: %4, %5 de %6 tramas: %7</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>[%1/%2] %3: %4, %5 of %6 frames</source>
+        <extracomment>%4 is the result word, %5 of %6 the frames written.</extracomment>
+        <translation>[%1/%2] %3: %4, %5 de %6 tramas</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>waiting</source>
+        <translation>en espera</translation>
+    </message>
+    <message>
         <location filename="../../cli/main.cpp" line="+79"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
