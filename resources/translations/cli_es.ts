@@ -32,16 +32,16 @@
         <location line="+1"/>
         <source>%n frame(s), %1 bad</source>
         <translation>
-            <numerusform>%n trama, %1 con errores</numerusform>
-            <numerusform>%n tramas, %1 con errores</numerusform>
+            <numerusform>%n trama, con errores: %1</numerusform>
+            <numerusform>%n tramas, con errores: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole configuration(s), %1 incomplete</source>
         <translation>
-            <numerusform>%n configuración completa, %1 incompletas</numerusform>
-            <numerusform>%n configuraciones completas, %1 incompletas</numerusform>
+            <numerusform>%n configuración completa, incompletas: %1</numerusform>
+            <numerusform>%n configuraciones completas, incompletas: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">

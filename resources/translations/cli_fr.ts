@@ -32,16 +32,16 @@
         <location line="+1"/>
         <source>%n frame(s), %1 bad</source>
         <translation>
-            <numerusform>%n trame, dont %1 erronée(s)</numerusform>
-            <numerusform>%n trames, dont %1 erronée(s)</numerusform>
+            <numerusform>%n trame, erronées : %1</numerusform>
+            <numerusform>%n trames, erronées : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole configuration(s), %1 incomplete</source>
         <translation>
-            <numerusform>%n configuration complète, %1 incomplète(s)</numerusform>
-            <numerusform>%n configurations complètes, %1 incomplète(s)</numerusform>
+            <numerusform>%n configuration complète, incomplètes : %1</numerusform>
+            <numerusform>%n configurations complètes, incomplètes : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -237,8 +237,8 @@
         <source>%1 of %n target(s) succeeded.</source>
         <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
         <translation>
-            <numerusform>%1 cible sur %n réussie.</numerusform>
-            <numerusform>%1 cibles sur %n réussies.</numerusform>
+            <numerusform>%1 sur %n cible a réussi.</numerusform>
+            <numerusform>%1 sur %n cibles ont réussi.</numerusform>
         </translation>
     </message>
     <message>

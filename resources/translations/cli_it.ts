@@ -32,16 +32,16 @@
         <location line="+1"/>
         <source>%n frame(s), %1 bad</source>
         <translation>
-            <numerusform>%n trama, %1 errate</numerusform>
-            <numerusform>%n trame, %1 errate</numerusform>
+            <numerusform>%n trama, errate: %1</numerusform>
+            <numerusform>%n trame, errate: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole configuration(s), %1 incomplete</source>
         <translation>
-            <numerusform>%n configurazione completa, %1 incomplete</numerusform>
-            <numerusform>%n configurazioni complete, %1 incomplete</numerusform>
+            <numerusform>%n configurazione completa, incomplete: %1</numerusform>
+            <numerusform>%n configurazioni complete, incomplete: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -237,8 +237,8 @@
         <source>%1 of %n target(s) succeeded.</source>
         <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
         <translation>
-            <numerusform>%1 destinazione su %n riuscita.</numerusform>
-            <numerusform>%1 destinazioni su %n riuscite.</numerusform>
+            <numerusform>%1 su %n destinazione riuscita.</numerusform>
+            <numerusform>%1 su %n destinazioni riuscite.</numerusform>
         </translation>
     </message>
     <message>
