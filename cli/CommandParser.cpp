@@ -103,7 +103,7 @@ CommandParser::CommandParser(const CommandLine& line) : line_(line)
     // Not addHelpOption(): its --help-all lists Qt's own options, which a
     // command-line program without a window has no use for.
     parser_.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                       QStringLiteral("Show this command's help.")});
+                       QCoreApplication::translate("kest-config", "Show this command's help.")});
 }
 
 int CommandParser::Parse()
@@ -123,7 +123,8 @@ int CommandParser::ParseKeepingFaults()
         QString help = parser_.helpText();
         // Qt's first line names the program alone; the command belongs in it.
         help = help.mid(help.indexOf('\n') + 1);
-        Out(QStringLiteral("Usage: %1 %2\n%3")
+        //: %1 is the program, %2 the command's synopsis, %3 its options as Qt lists them.
+        Out(QCoreApplication::translate("kest-config", "Usage: %1 %2\n%3")
                 .arg(QCoreApplication::applicationName(), line_.synopsis, help.trimmed()));
         return Done;
     }
@@ -149,17 +150,21 @@ QStringList CommandParser::ParserFaults() const
         const QCommandLineOption* option = parser_.Option(name);
         if (!option) {
             const QString meant = LikelyMeant(name, parser_.LongNames());
-            faults << (meant.isEmpty() ? QStringLiteral("unknown option '%1'").arg(Echoed(typed))
-                                       : QStringLiteral("unknown option '%1'; did you mean '--%2'?")
-                                             .arg(Echoed(typed), meant));
+            faults << (meant.isEmpty()
+                           ? QCoreApplication::translate("kest-config", "unknown option '%1'")
+                                 .arg(Echoed(typed))
+                           : QCoreApplication::translate(
+                                 "kest-config", "unknown option '%1'; did you mean '--%2'?")
+                                 .arg(Echoed(typed), meant));
             continue;
         }
         const bool takesValue = !option->valueName().isEmpty();
         if (takesValue && equals < 0) {
             if (++i == arguments.size())
-                faults << QStringLiteral("%1 needs a value: %1 %2").arg(typed, option->valueName());
+                faults << QCoreApplication::translate("kest-config", "%1 needs a value: %1 %2")
+                              .arg(typed, option->valueName());
         } else if (!takesValue && equals >= 0) {
-            faults << QStringLiteral("%1 takes no value, not '%2'")
+            faults << QCoreApplication::translate("kest-config", "%1 takes no value, not '%2'")
                           .arg(typed, Echoed(argument.mid(equals + 1)));
         }
     }
@@ -171,7 +176,7 @@ int CommandParser::UsageError(const QStringList& texts) const
     const QString program = QCoreApplication::applicationName();
     for (const QString& text : texts)
         Err(QStringLiteral("%1 %2: %3").arg(program, line_.name, text));
-    Err(QStringLiteral("Usage: %1 %2").arg(program, line_.synopsis));
+    Err(QCoreApplication::translate("kest-config", "Usage: %1 %2").arg(program, line_.synopsis));
     if (Json())
         PrintJson(QStringLiteral("usage"), texts.join('\n'), {}, jsonLines_);
     return Usage;
@@ -194,15 +199,18 @@ bool CommandParser::Json() const
 
 void CommandParser::AddFileArgument()
 {
-    parser_.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A site file."));
+    parser_.addPositionalArgument(QStringLiteral("FILE"),
+                                  QCoreApplication::translate("kest-config", "A site file."));
 }
 
 std::optional<Site> CommandParser::OneSiteFile(QString& file, int& status) const
 {
     const QStringList files = parser_.positionalArguments();
     if (files.size() != 1) {
-        status = UsageError(files.isEmpty() ? QStringLiteral("no site file given")
-                                            : QStringLiteral("one site file at a time"));
+        status =
+            UsageError(files.isEmpty()
+                           ? QCoreApplication::translate("kest-config", "no site file given")
+                           : QCoreApplication::translate("kest-config", "one site file at a time"));
         return std::nullopt;
     }
     file = files.first();
@@ -222,17 +230,18 @@ bool CommandParser::NoArguments() const
         return true;
     QStringList faults;
     for (const QString& argument : parser_.positionalArguments())
-        faults << QStringLiteral("unexpected argument '%1'").arg(Echoed(argument));
+        faults << QCoreApplication::translate("kest-config", "unexpected argument '%1'")
+                      .arg(Echoed(argument));
     UsageError(faults);
     return false;
 }
 
-void PrintJson(const QString& result, const QString& message, const QJsonObject& rest,
-               bool oneLine)
+void PrintJson(const QString& result, const QString& message, const QJsonObject& rest, bool oneLine)
 {
     QJsonObject answer = rest;
     answer.insert(QStringLiteral("result"), result);
-    answer.insert(QStringLiteral("message"), message.isEmpty() ? QJsonValue() : QJsonValue(message));
+    answer.insert(QStringLiteral("message"),
+                  message.isEmpty() ? QJsonValue() : QJsonValue(message));
     if (oneLine) {
         PrintJsonLine(answer);
         return;

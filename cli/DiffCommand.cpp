@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include <QCoreApplication>
+
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
@@ -22,20 +24,25 @@ constexpr int FramesDiffer = 1;
 int RunDiff(const CommandLine& line)
 {
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Prints how site file B differs from A, row by row by the window's "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Prints how site file B differs from A, row by row by the window's "
                        "names, labels included. Exit status 0 when both send the same frames, "
                        "1 when they differ, 2 and up for trouble."));
-    command.parser().addPositionalArgument(QStringLiteral("A"), QStringLiteral("A site file."));
-    command.parser().addPositionalArgument(QStringLiteral("B"),
-                                           QStringLiteral("The site file to compare with it."));
-    command.AddJsonOption(QStringLiteral("Print the result, each file's fingerprint and the "
-                                         "differences as JSON."));
+    command.parser().addPositionalArgument(
+        QStringLiteral("A"), QCoreApplication::translate("kest-config", "A site file."));
+    command.parser().addPositionalArgument(
+        QStringLiteral("B"),
+        QCoreApplication::translate("kest-config", "The site file to compare with it."));
+    command.AddJsonOption(QCoreApplication::translate(
+        "kest-config", "Print the result, each file's fingerprint and the "
+                       "differences as JSON."));
     if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QStringList files = command.parser().positionalArguments();
     if (files.size() != 2)
-        command.Fault(QStringLiteral("two site files are needed, not %1").arg(files.size()));
+        command.Fault(
+            QCoreApplication::translate("kest-config", "two site files are needed, not %1")
+                .arg(files.size()));
     if (command.HasFaults())
         return command.UsageErrors();
     // Both are read, so that two bad files are both named.
@@ -75,19 +82,24 @@ int RunDiff(const CommandLine& line)
             lines << ToQString(difference);
         QJsonObject rest = filesJson;
         rest.insert(QStringLiteral("differences"), lines);
-        PrintJson(same ? QStringLiteral("same") : QStringLiteral("different"),
-                  same ? QStringLiteral("%1 and %2 send the same frames.").arg(files[0], files[1])
-                       : QStringLiteral("%1 and %2 send different frames.").arg(files[0], files[1]),
-                  rest);
+        PrintJson(
+            same ? QStringLiteral("same") : QStringLiteral("different"),
+            same ? QCoreApplication::translate("kest-config", "%1 and %2 send the same frames.")
+                       .arg(files[0], files[1])
+                 : QCoreApplication::translate("kest-config", "%1 and %2 send different frames.")
+                       .arg(files[0], files[1]),
+            rest);
         return same ? Done : FramesDiffer;
     }
     for (const std::string& difference : differences)
         Out(ToQString(difference));
     if (same) {
-        Out(QStringLiteral("Frames: the same, fingerprint %1").arg(fingerprintA));
+        Out(QCoreApplication::translate("kest-config", "Frames: the same, fingerprint %1")
+                .arg(fingerprintA));
         return Done;
     }
-    Out(QStringLiteral("Frames: differ, fingerprint %1 \u2192 %2").arg(fingerprintA, fingerprintB));
+    Out(QCoreApplication::translate("kest-config", "Frames: differ, fingerprint %1 \u2192 %2")
+            .arg(fingerprintA, fingerprintB));
     return FramesDiffer;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include <QtGlobal>
+
 namespace kest::cli {
 
 // What the command line's exit status means; scripts act on these, so a
@@ -20,21 +22,30 @@ enum ExitCode : int {
 
 struct ExitCodeMeaning {
     ExitCode code;
-    const char* meaning;
+    const char* meaning; // English; shown through the catalogue
 };
 
 inline constexpr std::array<ExitCodeMeaning, 8> ExitCodeTable = {{
-    {Done, "done"},
-    {Usage, "usage: an unknown command or option, a missing or bad argument"},
-    {BadSiteFile, "a site file or the inventory is unreadable or invalid"},
-    {PortNotUsable, "the port is not usable: no such port, no device, no permission, or "
-                    "held by another program"},
-    {StoppedMidway, "the send stopped midway, or was stopped by a signal; the report says how "
-                    "many frames the Kest received"},
-    {BadFrames, "the monitor saw a bad frame or an incomplete sequence"},
-    {TooFewSequences, "the monitor ended, by its timeout or a signal, before it saw the "
-                      "configurations --sequences asked for"},
-    {Failed, "anything else"},
+    {Done, QT_TRANSLATE_NOOP("kest-config", "done")},
+    {Usage, QT_TRANSLATE_NOOP("kest-config",
+                              "usage: an unknown command or option, a missing or bad argument")},
+    {BadSiteFile,
+     QT_TRANSLATE_NOOP("kest-config", "a site file or the inventory is unreadable or invalid")},
+    {PortNotUsable,
+     QT_TRANSLATE_NOOP("kest-config",
+                       "the port is not usable: no such port, no device, no permission, or "
+                       "held by another program")},
+    {StoppedMidway,
+     QT_TRANSLATE_NOOP("kest-config",
+                       "the send stopped midway, or was stopped by a signal; the report says how "
+                       "many frames the Kest received")},
+    {BadFrames,
+     QT_TRANSLATE_NOOP("kest-config", "the monitor saw a bad frame or an incomplete sequence")},
+    {TooFewSequences,
+     QT_TRANSLATE_NOOP("kest-config",
+                       "the monitor ended, by its timeout or a signal, before it saw the "
+                       "configurations --sequences asked for")},
+    {Failed, QT_TRANSLATE_NOOP("kest-config", "anything else")},
 }};
 
 // Where a result word is given: in a command's --json answer, as a fleet

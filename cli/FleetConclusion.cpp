@@ -1,5 +1,7 @@
 #include "FleetConclusion.h"
 
+#include <QCoreApplication>
+
 #include "SendReport.h"
 #include "SendSequence.h"
 
@@ -42,8 +44,9 @@ Conclusion Conclude(const SendEnd& end)
     c.message = answer.sentence.isEmpty() ? LastMessage(end.stderrText) : answer.sentence;
     if (end.timedOut) {
         c.result = QStringLiteral("timed-out");
-        c.message = QStringLiteral("The send did not end within the time limit and was "
-                                   "stopped after %1 of the %2 frames.")
+        c.message = QCoreApplication::translate(
+                        "kest-config", "The send did not end within the time limit and was "
+                                       "stopped after %1 of the %2 frames.")
                         .arg(c.framesWritten)
                         .arg(SendSequence::FrameCount);
         return c;
@@ -54,7 +57,7 @@ Conclusion Conclude(const SendEnd& end)
     }
     if (end.crashed) {
         c.result = QStringLiteral("failed");
-        c.message = QStringLiteral("The send ended abnormally.");
+        c.message = QCoreApplication::translate("kest-config", "The send ended abnormally.");
         return c;
     }
     c.result = TableResult(end, answer.fault);

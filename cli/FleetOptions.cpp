@@ -1,13 +1,16 @@
 #include "FleetOptions.h"
 
+#include <QCoreApplication>
+
 #include "ExitCodes.h"
 
 namespace kest::cli {
 
 QString JobsError(const QString& given)
 {
-    return QStringLiteral("--jobs is a number from 1 to %1, or to %2 where every port is a "
-                          "serial server's, not '%3'")
+    return QCoreApplication::translate(
+               "kest-config", "--jobs is a number from 1 to %1, or to %2 where every port is a "
+                              "serial server's, not '%3'")
         .arg(MaxJobs)
         .arg(MaxNetworkJobs)
         .arg(given);
@@ -15,35 +18,42 @@ QString JobsError(const QString& given)
 
 void AddFleetOptions(CommandParser& command)
 {
-    command.parser().setApplicationDescription(
-        QStringLiteral("Sends each Kest of an inventory its site file, up to N at once, each "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Sends each Kest of an inventory its site file, up to N at once, each "
                        "send in a process of its own. Exit status 0 when every target was "
                        "sent, otherwise that of the worst result."));
     command.parser().addOptions({
         {QStringLiteral("inventory"),
-         QStringLiteral("A CSV file with a header row and the columns port, site and label."),
+         QCoreApplication::translate(
+             "kest-config", "A CSV file with a header row and the columns port, site and label."),
          QStringLiteral("CSV")},
         {QStringLiteral("jobs"),
-         QStringLiteral("Sends at once, 1 to %1, or to %2 where every port is a serial "
-                        "server's (default %3).")
+         QCoreApplication::translate(
+             "kest-config", "Sends at once, 1 to %1, or to %2 where every port is a serial "
+                            "server's (default %3).")
              .arg(MaxJobs)
              .arg(MaxNetworkJobs)
              .arg(DefaultJobs),
          QStringLiteral("N")},
-        {QStringLiteral("report"), QStringLiteral("Write the JSON report here."),
+        {QStringLiteral("report"),
+         QCoreApplication::translate("kest-config", "Write the JSON report here."),
          QStringLiteral("FILE")},
         {QStringLiteral("dry-run"),
-         QStringLiteral("Check every target's port and site file and say what would be sent "
-                        "where; write nothing.")},
+         QCoreApplication::translate(
+             "kest-config", "Check every target's port and site file and say what would be sent "
+                            "where; write nothing.")},
         {QStringLiteral("retry-failed"),
-         QStringLiteral("Send only to the targets that did not succeed in this report."),
+         QCoreApplication::translate(
+             "kest-config", "Send only to the targets that did not succeed in this report."),
          QStringLiteral("REPORT")},
         {QStringLiteral("time-limit"),
-         QStringLiteral("Stop a target's send after S seconds (default %1).")
+         QCoreApplication::translate("kest-config",
+                                     "Stop a target's send after S seconds (default %1).")
              .arg(DefaultTimeoutSeconds),
          QStringLiteral("S")},
     });
-    command.AddJsonOption(QStringLiteral("Print the JSON report instead of the summary table."));
+    command.AddJsonOption(QCoreApplication::translate(
+        "kest-config", "Print the JSON report instead of the summary table."));
 }
 
 std::optional<FleetOptions> ReadFleetOptions(CommandParser& command, int& status)
@@ -66,7 +76,8 @@ std::optional<FleetOptions> ReadFleetOptions(CommandParser& command, int& status
         options.timeoutSeconds = p.value(QStringLiteral("time-limit")).toInt(&ok);
         if (!ok || options.timeoutSeconds < 1) {
             status = command.UsageError(
-                QStringLiteral("--time-limit is a whole number of seconds, not '%1'")
+                QCoreApplication::translate("kest-config",
+                                            "--time-limit is a whole number of seconds, not '%1'")
                     .arg(p.value(QStringLiteral("time-limit"))));
             return std::nullopt;
         }

@@ -1,5 +1,7 @@
 #include "FleetPlan.h"
 
+#include <QCoreApplication>
+
 #include "Console.h"
 #include "ExitCodes.h"
 #include "FleetReport.h"
@@ -42,14 +44,17 @@ void ResolveUsb(Target& t, const QString& serial, const QList<ListedPort>& liste
         // Some adapters share one number; sending to either could be wrong.
         t.adapter = {};
         t.notSent = {QStringLiteral("port-not-usable"),
-                     QStringLiteral("%1 adapters have the USB serial number %2 (%3): name the "
-                                    "Kest's one by its path.")
-                         .arg(matches.size())
+                     //: %n adapters, never fewer than two; %1 the serial number, %2 their paths.
+                     QCoreApplication::translate("kest-config",
+                                                 "%n adapter(s) have the USB serial number %1 "
+                                                 "(%2): name the Kest's one by its path.",
+                                                 nullptr, int(matches.size()))
                          .arg(serial, matches.join(QStringLiteral(", ")))};
     } else {
-        t.notSent = {
-            QString::fromLatin1(NameOf(PortFault::NotFound)),
-            QStringLiteral("No USB adapter with the serial number %1 is plugged in.").arg(serial)};
+        t.notSent = {QString::fromLatin1(NameOf(PortFault::NotFound)),
+                     QCoreApplication::translate(
+                         "kest-config", "No USB adapter with the serial number %1 is plugged in.")
+                         .arg(serial)};
     }
 }
 
@@ -152,13 +157,15 @@ std::optional<std::vector<Target>> Select(const InventoryReading& inventory,
         return targets;
     for (const QString& port : *retry) {
         if (!listedPorts.contains(port)) {
-            status = command.UsageError(QStringLiteral("the report's target at %1 is not in %2")
-                                            .arg(port, options.inventory));
+            status = command.UsageError(
+                QCoreApplication::translate("kest-config", "the report's target at %1 is not in %2")
+                    .arg(port, options.inventory));
             return std::nullopt;
         }
     }
     if (targets.empty()) {
-        Err(QStringLiteral("Every target of %1 succeeded; nothing to send again.")
+        Err(QCoreApplication::translate("kest-config",
+                                        "Every target of %1 succeeded; nothing to send again.")
                 .arg(*options.retryOf));
         status = Done;
         return std::nullopt;
@@ -214,10 +221,12 @@ void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
         // One name twice is the inventory's fault, noted already.
         if (!first && earlier->second.second != PortKey(t.row.port))
             notes.push_back({t.row.line, portColumn,
-                             (ToQString(t.row.port) + QStringLiteral(" is ") + t.resolved +
-                              QStringLiteral(", the port of line %1 too; each Kest needs a "
-                                             "port of its own.")
-                                  .arg(earlier->second.first))
+                             //: %1 is the row's port, %2 its device, %3 the earlier line.
+                             QCoreApplication::translate("kest-config",
+                                                         "%1 is %2, the port of line %3 too; each "
+                                                         "Kest needs a port of its own.")
+                                 .arg(ToQString(t.row.port), t.resolved)
+                                 .arg(earlier->second.first)
                                  .toStdString()});
     }
 }

@@ -93,7 +93,8 @@ std::optional<QSet<QString>> FailedPorts(const QString& reportFile, QString& err
     if (parse.error != QJsonParseError::NoError ||
         report.value(QStringLiteral("format")).toString() != QLatin1String(FleetReportFormat) ||
         report.value(QStringLiteral("version")).toInt() != FleetReportVersion) {
-        error = QStringLiteral("%1 is not a report of send --inventory (version %2)")
+        error = QCoreApplication::translate("kest-config",
+                                            "%1 is not a report of send --inventory (version %2)")
                     .arg(reportFile)
                     .arg(FleetReportVersion);
         return std::nullopt;

@@ -30,7 +30,8 @@ constexpr int KillGraceMs = 5000;
 QString WouldSend(const Target& t)
 {
     const QString port = ToQString(t.row.port);
-    return QStringLiteral("Would send the %1 frames of %2 (fingerprint %3) to %4.")
+    return QCoreApplication::translate("kest-config",
+                                       "Would send the %1 frames of %2 (fingerprint %3) to %4.")
         .arg(SendSequence::FrameCount)
         .arg(ToQString(t.row.site), t.fingerprint,
              t.resolved.isEmpty() || t.resolved == port
@@ -99,7 +100,8 @@ void FleetRun::StopAll()
     for (; next_ < targets_.size(); ++next_) {
         Target& t = targets_[next_];
         t.result = QStringLiteral("not-started");
-        t.message = QStringLiteral("Not sent: %1 stopped the run before this Kest's turn.")
+        t.message = QCoreApplication::translate(
+                        "kest-config", "Not sent: %1 stopped the run before this Kest's turn.")
                         .arg(QLatin1String(stop_.Name()));
         EndedOne(t);
     }

@@ -1,5 +1,7 @@
 #include "Fleet.h"
 
+#include <QCoreApplication>
+
 #include "AtomicFile.h"
 #include "CommandParser.h"
 #include "Console.h"
@@ -39,8 +41,9 @@ int RunFleetSend(const CommandLine& line)
     if (options->report) {
         if (const std::string cause = CheckSavable(FileSystemPath(*options->report));
             !cause.empty())
-            return command.UsageError(QStringLiteral("--report %1 cannot be written: %2")
-                                          .arg(*options->report, ToQString(cause)));
+            return command.UsageError(
+                QCoreApplication::translate("kest-config", "--report %1 cannot be written: %2")
+                    .arg(*options->report, ToQString(cause)));
     }
     std::optional<std::vector<Target>> targets = PlanFleet(*options, command, status);
     if (!targets)
@@ -64,7 +67,7 @@ int RunFleetSend(const CommandLine& line)
             SaveFileAtomically(FileSystemPath(*options->report),
                                std::string_view(report.constData(), std::size_t(report.size())));
         if (!cause.empty()) {
-            Err(QStringLiteral("Could not write the report %1: %2")
+            Err(QCoreApplication::translate("kest-config", "Could not write the report %1: %2")
                     .arg(*options->report, ToQString(cause)));
             if (status == Done)
                 status = Failed;

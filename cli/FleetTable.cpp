@@ -1,5 +1,7 @@
 #include "FleetTable.h"
 
+#include <QCoreApplication>
+
 #include "Console.h"
 #include "FleetResults.h"
 #include "QtText.h"
@@ -23,8 +25,10 @@ QString TargetName(const Target& t)
 
 void PrintSummary(const std::vector<Target>& targets, bool toStdout)
 {
-    QList<QStringList> rows{{QStringLiteral("Label"), QStringLiteral("Port"),
-                             QStringLiteral("Frames"), QStringLiteral("Result")}};
+    QList<QStringList> rows{{QCoreApplication::translate("kest-config", "Label"),
+                             QCoreApplication::translate("kest-config", "Port"),
+                             QCoreApplication::translate("kest-config", "Frames"),
+                             QCoreApplication::translate("kest-config", "Result")}};
     for (const Target& t : targets)
         rows.append({ToQString(t.row.label), ToQString(t.row.port),
                      QStringLiteral("%1/%2").arg(t.framesWritten).arg(SendSequence::FrameCount),
@@ -45,7 +49,10 @@ void PrintSummary(const std::vector<Target>& targets, bool toStdout)
         toStdout ? Out(line) : Err(line);
     }
     const QString total =
-        QStringLiteral("%1 of %2 targets succeeded.").arg(sent).arg(targets.size());
+        //: %1 is how many succeeded, %n how many targets the run had.
+        QCoreApplication::translate("kest-config", "%1 of %n target(s) succeeded.", nullptr,
+                                    int(targets.size()))
+            .arg(sent);
     toStdout ? Out(total) : Err(total);
 }
 
@@ -102,11 +109,12 @@ void FleetProgress::Started(const Target& t)
         Redraw();
         return;
     }
-    Err(QStringLiteral("[%1/%2] %3: %4 %5")
-            .arg(IndexOf(t) + 1)
-            .arg(targets_.size())
-            .arg(TargetName(t), dryRun_ ? QStringLiteral("checking") : QStringLiteral("sending"),
-                 ToQString(t.row.site)));
+    //: %1 of %2 is the target's place in the run, %3 the target, %4 its site file.
+    const QString started =
+        dryRun_ ? QCoreApplication::translate("kest-config", "[%1/%2] %3: checking %4")
+                : QCoreApplication::translate("kest-config", "[%1/%2] %3: sending %4");
+    Err(started.arg(QString::number(IndexOf(t) + 1), QString::number(targets_.size()),
+                    TargetName(t), ToQString(t.row.site)));
 }
 
 void FleetProgress::Stepped()
@@ -121,15 +129,28 @@ void FleetProgress::Ended(const Target& t)
         Redraw();
         return;
     }
-    QString line = QStringLiteral("[%1/%2] %3: %4")
-                       .arg(IndexOf(t) + 1)
-                       .arg(targets_.size())
-                       .arg(TargetName(t), t.result);
-    if (!dryRun_)
-        line +=
-            QStringLiteral(", %1 of %2 frames").arg(t.framesWritten).arg(SendSequence::FrameCount);
-    if (!t.message.isEmpty() && t.result != QLatin1String("sent"))
-        line += QStringLiteral(": ") + t.message;
+    // The result word as the report has it; a check writes no frames.
+    const bool told = !t.message.isEmpty() && t.result != QLatin1String("sent");
+    QString line;
+    if (dryRun_)
+        line = told ? QStringLiteral("[%1/%2] %3: %4: %5") : QStringLiteral("[%1/%2] %3: %4");
+    else if (told)
+        //: %4 is the result word, %5 of %6 the frames written, %7 what went wrong.
+        line = QCoreApplication::translate("kest-config", "[%1/%2] %3: %4, %5 of %6 frames: %7");
+    else
+        //: %4 is the result word, %5 of %6 the frames written.
+        line = QCoreApplication::translate("kest-config", "[%1/%2] %3: %4, %5 of %6 frames");
+    // All at once, so that a label or message with a "%" in it stays as it is.
+    const QString place = QString::number(IndexOf(t) + 1);
+    const QString count = QString::number(targets_.size());
+    const QString written = QString::number(t.framesWritten);
+    const QString frames = QString::number(SendSequence::FrameCount);
+    if (dryRun_)
+        line = told ? line.arg(place, count, TargetName(t), t.result, t.message)
+                    : line.arg(place, count, TargetName(t), t.result);
+    else
+        line = told ? line.arg(place, count, TargetName(t), t.result, written, frames, t.message)
+                    : line.arg(place, count, TargetName(t), t.result, written, frames);
     Err(line);
 }
 
@@ -152,7 +173,7 @@ void FleetProgress::Redraw()
                         .arg(t.progress)
                         .arg(SendSequence::FrameCount);
         else
-            state = QStringLiteral("waiting");
+            state = QCoreApplication::translate("kest-config", "waiting");
         text += "\x1b[2K" + QStringLiteral("%1  %2").arg(TargetName(t), state).toUtf8() + '\n';
     }
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);

@@ -1,5 +1,7 @@
 #include "InventoryFile.h"
 
+#include <QCoreApplication>
+
 #include "Console.h"
 #include "QtText.h"
 
@@ -25,7 +27,9 @@ void SayInventoryFaults(const QString& file, std::vector<InventoryNote> notes)
                      });
     for (const InventoryNote& note : notes)
         Err(ToQString(InventoryNoteText(file.toStdString(), note)));
-    Err(QStringLiteral("%1: nothing was done; correct the inventory, then run again.").arg(file));
+    Err(QCoreApplication::translate("kest-config",
+                                    "%1: nothing was done; correct the inventory, then run again.")
+            .arg(file));
 }
 
 std::optional<InventoryReading> ReadInventory(const QString& file)

@@ -150,7 +150,9 @@ public:
                 PrintJsonLine(
                     {{"event", "frame"}, {"frame", event.number}, {"text", ToQString(event.text)}});
             else
-                Out(QStringLiteral("frame %1: %2").arg(event.number).arg(ToQString(event.text)));
+                Out(QCoreApplication::translate("kest-config", "frame %1: %2")
+                        .arg(event.number)
+                        .arg(ToQString(event.text)));
             break;
         case Type::BadFrame:
             if (json_)
@@ -159,7 +161,7 @@ public:
                                {"text", ToQString(event.text)},
                                {"bytes", ToQString(HexText(event.bytes))}});
             else
-                Out(QStringLiteral("frame %1: bad frame: %2: %3")
+                Out(QCoreApplication::translate("kest-config", "frame %1: bad frame: %2: %3")
                         .arg(event.number)
                         .arg(ToQString(event.text), ToQString(HexText(event.bytes))));
             break;
@@ -176,7 +178,9 @@ public:
                 PrintJsonLine(
                     {{"event", "configuration"}, {"fingerprint", fingerprint}, {"rows", rows}});
             } else {
-                Out(QStringLiteral("configuration received, fingerprint %1:").arg(fingerprint));
+                Out(QCoreApplication::translate("kest-config",
+                                                "configuration received, fingerprint %1:")
+                        .arg(fingerprint));
                 PrintRoutingTable(table);
             }
             break;
@@ -185,7 +189,8 @@ public:
             if (json_)
                 PrintJsonLine({{"event", "incomplete"}, {"text", ToQString(event.text)}});
             else
-                Out(QStringLiteral("incomplete configuration: %1").arg(ToQString(event.text)));
+                Out(QCoreApplication::translate("kest-config", "incomplete configuration: %1")
+                        .arg(ToQString(event.text)));
             break;
         }
     }
@@ -263,7 +268,8 @@ std::optional<MonitorOptions> OptionsOf(const CommandParser& command)
     MonitorOptions options;
     options.virtualPair = p.isSet(QStringLiteral("virtual"));
     if (options.virtualPair == p.isSet(QStringLiteral("port"))) {
-        command.UsageError(QStringLiteral("either --port or --virtual"));
+        command.UsageError(
+            QCoreApplication::translate("kest-config", "either --port or --virtual"));
         return std::nullopt;
     }
     options.port = p.value(QStringLiteral("port"));
@@ -271,7 +277,8 @@ std::optional<MonitorOptions> OptionsOf(const CommandParser& command)
         bool ok = false;
         options.sequences = p.value(QStringLiteral("sequences")).toInt(&ok);
         if (!ok || options.sequences < 1) {
-            command.UsageError(QStringLiteral("--sequences takes a whole number from 1"));
+            command.UsageError(QCoreApplication::translate(
+                "kest-config", "--sequences takes a whole number from 1"));
             return std::nullopt;
         }
     }
@@ -279,7 +286,8 @@ std::optional<MonitorOptions> OptionsOf(const CommandParser& command)
         bool ok = false;
         options.timeout = p.value(QStringLiteral("timeout")).toDouble(&ok);
         if (!ok || !std::isfinite(options.timeout) || options.timeout <= 0) {
-            command.UsageError(QStringLiteral("--timeout takes a number of seconds above 0"));
+            command.UsageError(QCoreApplication::translate(
+                "kest-config", "--timeout takes a number of seconds above 0"));
             return std::nullopt;
         }
     }
@@ -294,7 +302,8 @@ std::unique_ptr<ByteSource> OpenSource(const CommandParser& command, const Monit
     if (options.virtualPair) {
 #ifdef Q_OS_WIN
         (void)report;
-        Err(QStringLiteral("The monitor's --virtual needs pseudo-terminals, which Windows does "
+        Err(QCoreApplication::translate(
+            "kest-config", "The monitor's --virtual needs pseudo-terminals, which Windows does "
                            "not have."));
         status = Failed;
         return nullptr;
@@ -304,7 +313,7 @@ std::unique_ptr<ByteSource> OpenSource(const CommandParser& command, const Monit
             report.Listening(pair->Path());
             return pair;
         } catch (const std::exception& e) {
-            Err(QStringLiteral("Could not open a pseudo-terminal: %1.")
+            Err(QCoreApplication::translate("kest-config", "Could not open a pseudo-terminal: %1.")
                     .arg(QString::fromLocal8Bit(e.what())));
             status = Failed;
             return nullptr;
@@ -323,7 +332,7 @@ std::unique_ptr<ByteSource> OpenSource(const CommandParser& command, const Monit
     try {
         const QString device = opener.Resolve(choice->number);
         auto source = std::make_unique<LineSource>(opener, choice->number, device);
-        Err(QStringLiteral("Reading %1 at 19200 bits per second, 8N1.")
+        Err(QCoreApplication::translate("kest-config", "Reading %1 at 19200 bits per second, 8N1.")
                 .arg(PortWithDevice(choice->resolver->NameFor(choice->number), device)));
         return source;
     } catch (const SerialPortError& e) {
@@ -369,7 +378,8 @@ int Watch(ByteSource& source, const MonitorOptions& options, const StopSignals& 
     for (const FrameMonitor::Event& event : monitor.Finish())
         report.Show(event);
     if (stop.Requested())
-        Err(QStringLiteral("Stopped by %1.").arg(QLatin1String(stop.Name())));
+        Err(QCoreApplication::translate("kest-config", "Stopped by %1.")
+                .arg(QLatin1String(stop.Name())));
     return report.Summary(monitor, options.sequences);
 }
 
@@ -378,24 +388,29 @@ int Watch(ByteSource& source, const MonitorOptions& options, const StopSignals& 
 int RunMonitor(const CommandLine& line)
 {
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Reads a serial line at 19200 8N1, checks and decodes every frame, and "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Reads a serial line at 19200 8N1, checks and decodes every frame, and "
                        "prints the routing of each whole configuration. Ends after N "
                        "configurations, after S seconds without data, or on Ctrl+C."));
     command.parser().addOptions({
         {QStringLiteral("port"), PortOptionHelp(), QStringLiteral("PORT")},
         {QStringLiteral("virtual"),
-         QStringLiteral("Open a pseudo-terminal and print its device, to send to, as the first "
-                        "line (Linux and macOS).")},
+         QCoreApplication::translate(
+             "kest-config", "Open a pseudo-terminal and print its device, to send to, as the first "
+                            "line (Linux and macOS).")},
         {QStringLiteral("sequences"),
-         QStringLiteral("End once N configurations have ended, whole or not."),
+         QCoreApplication::translate("kest-config",
+                                     "End once N configurations have ended, whole or not."),
          QStringLiteral("N")},
-        {QStringLiteral("timeout"), QStringLiteral("End after S seconds without data."),
+        {QStringLiteral("timeout"),
+         QCoreApplication::translate("kest-config", "End after S seconds without data."),
          QStringLiteral("S")},
     });
-    command.AddJsonOption(QStringLiteral("Print one JSON object a line: the device of --virtual, "
-                                         "each frame and configuration, and a summary last."),
-                          true);
+    command.AddJsonOption(
+        QCoreApplication::translate("kest-config",
+                                    "Print one JSON object a line: the device of --virtual, "
+                                    "each frame and configuration, and a summary last."),
+        true);
     if (const int status = command.Parse(); status >= 0)
         return status;
     std::optional<MonitorOptions> options = OptionsOf(command);

@@ -5,6 +5,8 @@
 
 #include "QtText.h"
 
+#include <QCoreApplication>
+
 namespace kest::cli {
 namespace {
 
@@ -42,8 +44,9 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
     const PortName name = ReadPortName(text.toStdString());
     if (name.kind == PortName::Kind::Com) {
         if (name.comNumber < 1 || name.comNumber > PortCount) {
-            error = QStringLiteral("%1 is not one of the tool's ports, %2")
-                        .arg(Echoed(text), ComPortRange());
+            error = //: %1 is what was typed, %2 the ports, "COM1 … COM12".
+                QCoreApplication::translate("kest-config", "%1 is not one of the tool's ports, %2")
+                    .arg(Echoed(text), ComPortRange());
             return std::nullopt;
         }
         return PortChoice{std::make_shared<SystemPortResolver>(), name.comNumber, {}};
@@ -57,7 +60,7 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
         return choice;
     }
     if (text.isEmpty()) {
-        error = QStringLiteral("no port given");
+        error = QCoreApplication::translate("kest-config", "no port given");
         return std::nullopt;
     }
     // A usb: name is the inventory's; for one send it is a path like any other.
@@ -66,18 +69,21 @@ std::optional<PortChoice> ChoosePort(const QString& text, QString& error)
 
 QString PortOptionHelp()
 {
-    return QStringLiteral("%1 as the window numbers them, a device path, or a serial server's "
-                          "port: %2.")
-        .arg(ComPortRange(), QLatin1String(NetworkPortForms));
+    //: %1 is "COM1 … COM12", %2 and %3 the two forms of a serial server's port.
+    return QCoreApplication::translate("kest-config",
+                                       "%1 as the window numbers them, a device path, or a serial "
+                                       "server's port: %2 or %3.")
+        .arg(ComPortRange(), QLatin1String(Rfc2217PortForm), QLatin1String(SocketPortForm));
 }
 
 QString AdapterReportText(const QString& device, const AdapterFacts& adapter)
 {
     if (IsNetworkPort(device))
-        return QStringLiteral("serial server %1")
-            .arg(device.mid(device.indexOf(QLatin1String("://")) + 3));
+        return //: %1 is the serial server's host and port.
+            QCoreApplication::translate("kest-config", "serial server %1")
+                .arg(device.mid(device.indexOf(QLatin1String("://")) + 3));
     const QString text = AdapterText(adapter);
-    return text.isEmpty() ? QStringLiteral("none reported") : text;
+    return text.isEmpty() ? QCoreApplication::translate("kest-config", "none reported") : text;
 }
 
 } // namespace kest::cli

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include <QCoreApplication>
+
 #include "AdapterJson.h"
 #include "CommandParser.h"
 #include "Console.h"
@@ -31,17 +33,18 @@ QJsonObject Json(const PortFacts& port)
 int RunPorts(const CommandLine& line)
 {
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Lists every serial port as the window numbers it, with what the system "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Lists every serial port as the window numbers it, with what the system "
                        "knows of its adapter and whether another program holds it. A Kest behind "
                        "a serial server is reached as rfc2217://HOST:PORT, where the tool sets "
                        "the server's port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, "
                        "where the server passes raw bytes to a port set up on the server."));
-    command.AddJsonOption(QStringLiteral("Print JSON for scripts."));
+    command.AddJsonOption(QCoreApplication::translate("kest-config", "Print JSON for scripts."));
     if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     for (const QString& argument : command.parser().positionalArguments())
-        command.Fault(QStringLiteral("unexpected argument '%1'").arg(Echoed(argument)));
+        command.Fault(QCoreApplication::translate("kest-config", "unexpected argument '%1'")
+                          .arg(Echoed(argument)));
     if (command.HasFaults())
         return command.UsageErrors();
 
@@ -55,12 +58,15 @@ int RunPorts(const CommandLine& line)
         return Done;
     }
     if (ports.isEmpty())
-        Out(QStringLiteral("This computer reports no serial ports."));
+        Out(QCoreApplication::translate("kest-config", "This computer reports no serial ports."));
     for (const PortFacts& port : ports)
         Out(PortFactsText(port));
     // On stderr, so that the list stays one port per line for scripts.
-    Err(QStringLiteral("A Kest behind a serial server: --port %1 (see send --help).")
-            .arg(QLatin1String(NetworkPortForms)));
+    //: %1 and %2 are the two forms of a serial server's port, as typed.
+    Err(QCoreApplication::translate("kest-config",
+                                    "A Kest behind a serial server: --port %1 or %2 (see send "
+                                    "--help).")
+            .arg(QLatin1String(Rfc2217PortForm), QLatin1String(SocketPortForm)));
     return Done;
 }
 

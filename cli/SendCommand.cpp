@@ -19,7 +19,9 @@
 #include "SiteModel.h"
 #include "StopSignals.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 namespace kest::cli {
 namespace {
@@ -30,21 +32,26 @@ void Print(const SendReport& r, bool json)
         PrintJson(r.result, SendMessage(r), SendJson(r));
         return;
     }
-    Out(QStringLiteral("Port: %1").arg(PortWithDevice(r.port, r.device)));
-    Out(QStringLiteral("Adapter: %1").arg(AdapterReportText(r.device, r.adapter)));
-    Out(QStringLiteral("File: %1, fingerprint %2").arg(r.file, r.fingerprint));
+    Out(QCoreApplication::translate("kest-config", "Port: %1")
+            .arg(PortWithDevice(r.port, r.device)));
+    Out(QCoreApplication::translate("kest-config", "Adapter: %1")
+            .arg(AdapterReportText(r.device, r.adapter)));
+    Out(QCoreApplication::translate("kest-config", "File: %1, fingerprint %2")
+            .arg(r.file, r.fingerprint));
     if (r.unconfirmed > 0)
-        Out(QStringLiteral("Frames written: %1 of %2, and frame %3 may have arrived")
+        Out(QCoreApplication::translate("kest-config",
+                                        "Frames written: %1 of %2, and frame %3 may have arrived")
                 .arg(r.written)
                 .arg(SendSequence::FrameCount)
                 .arg(r.written + 1));
     else
-        Out(QStringLiteral("Frames written: %1 of %2")
+        Out(QCoreApplication::translate("kest-config", "Frames written: %1 of %2")
                 .arg(r.written)
                 .arg(SendSequence::FrameCount));
-    Out(QStringLiteral("Bytes: %1").arg(r.bytes));
-    Out(QStringLiteral("Time: %1 s").arg(r.seconds, 0, 'f', 2));
-    Out(QStringLiteral("Result: %1").arg(r.message));
+    Out(QCoreApplication::translate("kest-config", "Bytes: %1").arg(r.bytes));
+    Out(QCoreApplication::translate("kest-config", "Time: %1 s")
+            .arg(QLocale().toString(r.seconds, 'f', 2)));
+    Out(QCoreApplication::translate("kest-config", "Result: %1").arg(r.message));
 }
 
 // The report as far as it is known before the port is touched.
@@ -81,7 +88,8 @@ int DryRun(CMscomm1& serial, SendReport& report, const QString& free)
     if (!report.error.isEmpty()) {
         Err(report.error);
         report.result = QStringLiteral("port-not-usable");
-        report.message = QStringLiteral("dry run: the port is not usable");
+        report.message =
+            QCoreApplication::translate("kest-config", "dry run: the port is not usable");
         return PortNotUsable;
     }
     report.result = QStringLiteral("dry-run");
@@ -113,8 +121,9 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
         report.signal = QLatin1String(stop.Name());
         const QString stopped =
             report.written == 0
-                ? QStringLiteral("Stopped by %1 before the first frame: nothing was sent.")
-                : QStringLiteral("Stopped by %1.");
+                ? QCoreApplication::translate(
+                      "kest-config", "Stopped by %1 before the first frame: nothing was sent.")
+                : QCoreApplication::translate("kest-config", "Stopped by %1.");
         report.error = (stopped.arg(report.signal) + ' ' + report.error).trimmed();
     }
     if (!report.error.isEmpty())
@@ -124,22 +133,24 @@ int Send(CMscomm1& serial, const ConfigurationModel& model, const StopSignals& s
 
     if (outcome.failure == Failure::Stopped) {
         report.result = QStringLiteral("stopped");
-        report.message = QStringLiteral("stopped by %1").arg(report.signal);
+        report.message =
+            QCoreApplication::translate("kest-config", "stopped by %1").arg(report.signal);
     } else if (outcome.failure == Failure::Other) {
         report.result = QStringLiteral("failed");
-        report.message = QStringLiteral("not sent");
+        report.message = QCoreApplication::translate("kest-config", "not sent");
     } else if (outcome.failure == Failure::None && report.written == SendSequence::FrameCount) {
         report.result = QStringLiteral("sent");
-        report.message = rawTcp ? QStringLiteral("written to the server; a raw TCP server "
-                                                 "confirms nothing")
-                                : QStringLiteral("sent");
+        report.message = rawTcp ? QCoreApplication::translate(
+                                      "kest-config", "written to the server; a raw TCP server "
+                                                     "confirms nothing")
+                                : QCoreApplication::translate("kest-config", "sent");
     } else if (report.written > 0 || report.unconfirmed > 0) {
         // A frame may have reached the Kest: it is not as it was.
         report.result = QStringLiteral("stopped-midway");
-        report.message = QStringLiteral("stopped midway");
+        report.message = QCoreApplication::translate("kest-config", "stopped midway");
     } else {
         report.result = QStringLiteral("port-not-usable");
-        report.message = QStringLiteral("not sent");
+        report.message = QCoreApplication::translate("kest-config", "not sent");
     }
     return CodeOf(report.result.toStdString());
 }
@@ -151,28 +162,30 @@ int RunSend(const CommandLine& line)
     if (NamesAnInventory(line.arguments))
         return RunFleetSend(line);
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Sends the site file's configuration as the window's send button does: "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Sends the site file's configuration as the window's send button does: "
                        "22 frames, the port opened before and closed after each one; a serial "
                        "server's connection is held for the whole send."));
     command.AddFileArgument();
     command.parser().addOptions({
         {QStringLiteral("port"), PortOptionHelp(), QStringLiteral("PORT")},
         {QStringLiteral("dry-run"),
-         QStringLiteral("Find the port and check that it is free, or connect to the serial "
-                        "server and set its port up; write nothing.")},
+         QCoreApplication::translate(
+             "kest-config", "Find the port and check that it is free, or connect to the serial "
+                            "server and set its port up; write nothing.")},
         {QStringLiteral("timeout"),
-         QStringLiteral("How long finding a serial server, connecting and setting its port up "
-                        "may take each, in seconds (default %1).")
+         QCoreApplication::translate(
+             "kest-config", "How long finding a serial server, connecting and setting its port up "
+                            "may take each, in seconds (default %1).")
              .arg(double(DefaultConnectTimeout.count()) / 1000.0),
          QStringLiteral("S")},
     });
-    command.AddJsonOption(QStringLiteral("Print the report as JSON."));
+    command.AddJsonOption(QCoreApplication::translate("kest-config", "Print the report as JSON."));
     if (const int status = command.Parse(); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
     if (!p.isSet(QStringLiteral("port")))
-        return command.UsageError(QStringLiteral("no --port given"));
+        return command.UsageError(QCoreApplication::translate("kest-config", "no --port given"));
     QString portError;
     const std::optional<PortChoice> choice = ChoosePort(p.value(QStringLiteral("port")), portError);
     if (!choice)
@@ -182,8 +195,8 @@ int RunSend(const CommandLine& line)
         bool ok = false;
         const double seconds = p.value(QStringLiteral("timeout")).toDouble(&ok);
         if (!ok || !(seconds > 0) || seconds > 3600)
-            return command.UsageError(
-                QStringLiteral("--timeout takes a number of seconds above 0, up to 3600"));
+            return command.UsageError(QCoreApplication::translate(
+                "kest-config", "--timeout takes a number of seconds above 0, up to 3600"));
         connectTimeout = std::chrono::milliseconds(qint64(seconds * 1000));
     }
 
@@ -205,10 +218,13 @@ int RunSend(const CommandLine& line)
     clock.start();
     const bool rawTcp = choice->network && choice->network->kind == NetworkAddress::Kind::Socket;
     const QString free =
-        !choice->network ? QStringLiteral("dry run: the port is free, nothing was written")
+        !choice->network ? QCoreApplication::translate(
+                               "kest-config", "dry run: the port is free, nothing was written")
         : choice->network->kind == NetworkAddress::Kind::Rfc2217
-            ? QStringLiteral("dry run: the server set its port up, nothing was written")
-            : QStringLiteral("dry run: the server took the connection, nothing was written");
+            ? QCoreApplication::translate(
+                  "kest-config", "dry run: the server set its port up, nothing was written")
+            : QCoreApplication::translate(
+                  "kest-config", "dry run: the server took the connection, nothing was written");
     status = p.isSet(QStringLiteral("dry-run")) ? DryRun(serial, report, free)
                                                 : Send(serial, model, stop, rawTcp, report);
     report.seconds = double(clock.nsecsElapsed()) / 1e9;

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include <QCoreApplication>
+
 #include "CommandParser.h"
 #include "Console.h"
 #include "ExitCodes.h"
@@ -20,27 +22,31 @@ namespace kest::cli {
 int RunSheet(const CommandLine& line)
 {
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Writes the window's routing sheet of a site file as a PDF, or one PDF "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Writes the window's routing sheet of a site file as a PDF, or one PDF "
                        "with a page for every Kest of an inventory."));
-    command.parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A site file."),
-                                           QStringLiteral("[FILE]"));
+    command.parser().addPositionalArgument(
+        QStringLiteral("FILE"), QCoreApplication::translate("kest-config", "A site file."),
+        QStringLiteral("[FILE]"));
     command.parser().addOptions({
-        {QStringLiteral("inventory"), QStringLiteral("An inventory (CSV) of Kests."),
+        {QStringLiteral("inventory"),
+         QCoreApplication::translate("kest-config", "An inventory (CSV) of Kests."),
          QStringLiteral("CSV")},
         {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("The PDF to write; an old one is replaced only once the new one is "
-                        "whole."),
+         QCoreApplication::translate(
+             "kest-config", "The PDF to write; an old one is replaced only once the new one is "
+                            "whole."),
          QStringLiteral("PDF")},
     });
     if (const int status = command.Parse(); status >= 0)
         return status;
     QCommandLineParser& p = command.parser();
     if (!p.isSet(QStringLiteral("output")))
-        return command.UsageError(QStringLiteral("no -o PDF given"));
+        return command.UsageError(QCoreApplication::translate("kest-config", "no -o PDF given"));
     const bool inventory = p.isSet(QStringLiteral("inventory"));
     if (inventory && !p.positionalArguments().isEmpty())
-        return command.UsageError(QStringLiteral("a site file or --inventory, not both"));
+        return command.UsageError(
+            QCoreApplication::translate("kest-config", "a site file or --inventory, not both"));
 
     std::deque<Site> sites; // the pages point into it
     std::vector<RoutingSheetPage> pages;
@@ -77,7 +83,8 @@ int RunSheet(const CommandLine& line)
     const QString pdf = p.value(QStringLiteral("output"));
     const QString cause = WriteRoutingSheets(pdf, pages);
     if (!cause.isEmpty()) {
-        Err(QStringLiteral("Could not write the routing sheet %1: %2").arg(pdf, cause));
+        Err(QCoreApplication::translate("kest-config", "Could not write the routing sheet %1: %2")
+                .arg(pdf, cause));
         return Failed;
     }
     return Done;

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include <QCoreApplication>
+
 #include "CommandParser.h"
 #include "Console.h"
 #include "ControllerLayout.h"
@@ -52,8 +54,9 @@ void PrintRouting(const QList<RoutingLine>& lines)
     for (const RoutingLine& line : lines)
         width = std::max(width, int(ToQString(line.row).size()));
     for (const RoutingLine& line : lines) {
-        QString text =
-            QStringLiteral("  %1  %2").arg(ToQString(line.row), -width).arg(ToQString(line.routing));
+        QString text = QStringLiteral("  %1  %2")
+                           .arg(ToQString(line.row), -width)
+                           .arg(ToQString(line.routing));
         if (!line.label.empty())
             text += QStringLiteral("  (%1)").arg(ToQString(line.label));
         Out(text);
@@ -70,50 +73,62 @@ void PrintRoutingTable(const RoutingTable& table)
 int RunNew(const CommandLine& line)
 {
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Writes a site file of a preset: the rows the window fills in for the "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Writes a site file of a preset: the rows the window fills in for the "
                        "model and controller configuration."));
     command.parser().addOptions({
-        {QStringLiteral("model"), QStringLiteral("The device model: %1.").arg(Labels(DeviceModels)),
+        {QStringLiteral("model"),
+         QCoreApplication::translate("kest-config", "The device model: %1.")
+             .arg(Labels(DeviceModels)),
          QStringLiteral("M")},
         {QStringLiteral("configuration"),
-         QStringLiteral("The controller configuration: %1.").arg(Labels(ControllerLayouts)),
+         QCoreApplication::translate("kest-config", "The controller configuration: %1.")
+             .arg(Labels(ControllerLayouts)),
          QStringLiteral("C")},
-        {QStringLiteral("name"), QStringLiteral("The site's name, as the routing sheet shows it."),
+        {QStringLiteral("name"),
+         QCoreApplication::translate("kest-config",
+                                     "The site's name, as the routing sheet shows it."),
          QStringLiteral("NAME")},
         {{QStringLiteral("o"), QStringLiteral("output")},
-         QStringLiteral("Write the site file here instead of to standard output; an existing "
-                        "file is left alone."),
+         QCoreApplication::translate(
+             "kest-config", "Write the site file here instead of to standard output; an existing "
+                            "file is left alone."),
          QStringLiteral("FILE")},
-        {QStringLiteral("force"), QStringLiteral("With -o, replace a file that exists.")},
+        {QStringLiteral("force"),
+         QCoreApplication::translate("kest-config", "With -o, replace a file that exists.")},
     });
     if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     // Every bad argument is named at once, so one run corrects them all.
     const QCommandLineParser& p = command.parser();
     for (const QString& argument : p.positionalArguments())
-        command.Fault(QStringLiteral("unexpected argument '%1'").arg(Echoed(argument)));
+        command.Fault(QCoreApplication::translate("kest-config", "unexpected argument '%1'")
+                          .arg(Echoed(argument)));
     const QString modelName = p.value(QStringLiteral("model"));
     const QString layoutName = p.value(QStringLiteral("configuration"));
     const int model = IndexOfLabel(DeviceModels, modelName);
     const int layout = IndexOfLabel(ControllerLayouts, layoutName);
     // Empty also where the parser found no value after the option.
     if (modelName.isEmpty() || layoutName.isEmpty())
-        command.Fault(QStringLiteral("both --model and --configuration are needed"));
+        command.Fault(QCoreApplication::translate("kest-config",
+                                                  "both --model and --configuration are needed"));
     if (!modelName.isEmpty() && model < 0)
-        command.Fault(QStringLiteral("no model \"%1\"; the models are %2")
-                          .arg(Echoed(modelName), Labels(DeviceModels)));
+        command.Fault(
+            QCoreApplication::translate("kest-config", "no model \"%1\"; the models are %2")
+                .arg(Echoed(modelName), Labels(DeviceModels)));
     if (!layoutName.isEmpty() && layout < 0)
         command.Fault(
-            QStringLiteral("no controller configuration \"%1\"; the configurations are %2")
+            QCoreApplication::translate(
+                "kest-config", "no controller configuration \"%1\"; the configurations are %2")
                 .arg(Echoed(layoutName), Labels(ControllerLayouts)));
     const QString file = p.value(QStringLiteral("output"));
     if (p.isSet(QStringLiteral("force")) && !p.isSet(QStringLiteral("output")))
-        command.Fault(QStringLiteral("--force goes with -o FILE"));
+        command.Fault(QCoreApplication::translate("kest-config", "--force goes with -o FILE"));
     // Checked here and not at the rename, so a file made meanwhile is
     // replaced: the same race as any shell's noclobber.
     if (!p.isSet(QStringLiteral("force")) && !file.isEmpty() && QFileInfo(file).exists())
-        command.Fault(QStringLiteral("%1 exists; --force replaces it").arg(Echoed(file)));
+        command.Fault(QCoreApplication::translate("kest-config", "%1 exists; --force replaces it")
+                          .arg(Echoed(file)));
     if (command.HasFaults())
         return command.UsageErrors();
 
@@ -127,7 +142,8 @@ int RunNew(const CommandLine& line)
         // Checked as a save is: never a text that would not open again.
         const SiteSave save = CheckedSiteSave(site);
         if (!save.cause.empty()) {
-            Err(QStringLiteral("Could not write the site file: %1").arg(ToQString(save.cause)));
+            Err(QCoreApplication::translate("kest-config", "Could not write the site file: %1")
+                    .arg(ToQString(save.cause)));
             return Failed;
         }
         OutBytes(QByteArray::fromStdString(save.text));
@@ -135,7 +151,8 @@ int RunNew(const CommandLine& line)
     }
     const std::string cause = SaveSiteFile(FileSystemPath(file), site);
     if (!cause.empty()) {
-        Err(QStringLiteral("Could not save %1: %2").arg(file, ToQString(cause)));
+        Err(QCoreApplication::translate("kest-config", "Could not save %1: %2")
+                .arg(file, ToQString(cause)));
         return Failed;
     }
     return Done;
@@ -144,19 +161,20 @@ int RunNew(const CommandLine& line)
 int RunCheck(const CommandLine& line)
 {
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Reads and checks site files as the window opens them, and prints what a "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Reads and checks site files as the window opens them, and prints what a "
                        "send of each would write, row by row."));
-    command.parser().addPositionalArgument(QStringLiteral("FILE"),
-                                           QStringLiteral("Site files, one or more."),
-                                           QStringLiteral("FILE..."));
+    command.parser().addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("kest-config", "Site files, one or more."),
+        QStringLiteral("FILE..."));
     command.AddJsonOption(QStringLiteral(
         "Print the result and the rows as JSON; for several files, one object a line."));
     if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QStringList files = command.parser().positionalArguments();
     if (files.isEmpty())
-        command.Fault(QStringLiteral("no site file given"));
+        command.Fault(QCoreApplication::translate("kest-config", "no site file given"));
     if (command.HasFaults())
         return command.UsageErrors();
     const bool oneLine = files.size() > 1;
@@ -186,7 +204,8 @@ int RunCheck(const CommandLine& line)
                     {"label", row.label.empty() ? QJsonValue() : QJsonValue(ToQString(row.label))},
                 };
             PrintJson(
-                QStringLiteral("valid"), QStringLiteral("%1 is a valid site file.").arg(file),
+                QStringLiteral("valid"),
+                QCoreApplication::translate("kest-config", "%1 is a valid site file.").arg(file),
                 {
                     {"file", file},
                     {"model", modelName},
@@ -204,9 +223,9 @@ int RunCheck(const CommandLine& line)
         printed = true;
         Out(QStringLiteral("%1: %2, %3").arg(file, modelName, layoutName));
         if (!site->name.empty())
-            Out(QStringLiteral("Site: %1").arg(ToQString(site->name)));
+            Out(QCoreApplication::translate("kest-config", "Site: %1").arg(ToQString(site->name)));
         PrintRouting(RoutingLines(table));
-        Out(QStringLiteral("Frames: %1, fingerprint %2")
+        Out(QCoreApplication::translate("kest-config", "Frames: %1, fingerprint %2")
                 .arg(SendSequence::FrameCount)
                 .arg(fingerprint));
     }
@@ -216,23 +235,28 @@ int RunCheck(const CommandLine& line)
 int RunFrames(const CommandLine& line)
 {
     CommandParser command(line);
-    command.parser().setApplicationDescription(
-        QStringLiteral("Prints the 22 frames a send of the site file writes, byte for byte, "
+    command.parser().setApplicationDescription(QCoreApplication::translate(
+        "kest-config", "Prints the 22 frames a send of the site file writes, byte for byte, "
                        "without a port."));
     command.AddFileArgument();
-    command.parser().addOption({QStringLiteral("format"),
-                                QStringLiteral("hex: one frame a line (the default); binary: the "
-                                               "bytes as a send writes them."),
-                                QStringLiteral("hex|binary"), QStringLiteral("hex")});
+    command.parser().addOption(
+        {QStringLiteral("format"),
+         QCoreApplication::translate("kest-config",
+                                     "hex: one frame a line (the default); binary: the "
+                                     "bytes as a send writes them."),
+         QStringLiteral("hex|binary"), QStringLiteral("hex")});
     if (const int status = command.ParseKeepingFaults(); status >= 0)
         return status;
     const QString format = command.parser().value(QStringLiteral("format"));
     // Empty where the parser found no value after it, which it has named.
     if (!format.isEmpty() && format != QLatin1String("hex") && format != QLatin1String("binary"))
-        command.Fault(QStringLiteral("--format is hex or binary, not '%1'").arg(Echoed(format)));
+        command.Fault(
+            QCoreApplication::translate("kest-config", "--format is hex or binary, not '%1'")
+                .arg(Echoed(format)));
     if (const qsizetype files = command.parser().positionalArguments().size(); files != 1)
-        command.Fault(files == 0 ? QStringLiteral("no site file given")
-                                 : QStringLiteral("one site file at a time"));
+        command.Fault(files == 0
+                          ? QCoreApplication::translate("kest-config", "no site file given")
+                          : QCoreApplication::translate("kest-config", "one site file at a time"));
     if (command.HasFaults())
         return command.UsageErrors();
     QString file;

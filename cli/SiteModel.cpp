@@ -2,6 +2,8 @@
 
 #include "Console.h"
 
+#include <QCoreApplication>
+
 namespace kest::cli {
 
 ConfigurationModel ModelOf(const Site& site)
@@ -27,7 +29,9 @@ std::optional<Site> ReadSite(const QString& file, QString* error)
     if (reading.error)
         return fail(*reading.error);
     if (!reading.site)
-        return fail(SiteFileNote{0, "The file holds no site."});
+        return fail(SiteFileNote{
+            0,
+            QCoreApplication::translate("kest-config", "The file holds no site.").toStdString()});
     return reading.site;
 }
 

@@ -76,11 +76,14 @@ int UnknownCommand(const QString& name)
     const QString meant = LikelyMeant(name, names);
     const QString program = QCoreApplication::applicationName();
     if (meant.isEmpty())
-        Err(QStringLiteral("%1: unknown command '%2'; %1 --help lists the commands.")
+        //: %1 is the program, %2 what was typed.
+        Err(QCoreApplication::translate("kest-config",
+                                        "%1: unknown command '%2'; %1 --help lists the commands.")
                 .arg(program, Echoed(name)));
     else
-        Err(QStringLiteral("%1: unknown command '%2'; did you mean '%3'? %1 --help lists the "
-                           "commands.")
+        //: %1 is the program, %2 what was typed, %3 the command meant.
+        Err(QCoreApplication::translate("kest-config", "%1: unknown command '%2'; did you mean "
+                                                       "'%3'? %1 --help lists the commands.")
                 .arg(program, Echoed(name), meant));
     return Usage;
 }
@@ -89,21 +92,28 @@ QString HelpText()
 {
     const QString program = QCoreApplication::applicationName();
     QStringList lines{
-        QStringLiteral("Usage: %1 COMMAND [options]").arg(program),
+        //: %1 is the program; COMMAND is what a user types, as the commands list writes it.
+        QCoreApplication::translate("kest-config", "Usage: %1 COMMAND [options]").arg(program),
         QString(),
-        QStringLiteral("Sends a Kest site file's routing configuration, checks site files, and "
-                       "shows what a serial line carries."),
+        QCoreApplication::translate("kest-config",
+                                    "Sends a Kest site file's routing configuration, checks site "
+                                    "files, and shows what a serial line carries."),
         QString(),
-        QStringLiteral("Commands:"),
+        QCoreApplication::translate("kest-config", "Commands:"),
     };
+    // The synopses are what a user types, the same in every language.
     for (const Command& command : Commands)
         lines << QStringLiteral("  %1 %2").arg(program, QLatin1String(command.synopsis));
     lines << QString()
-          << QStringLiteral("%1 help COMMAND or %1 COMMAND --help describes a command's options.")
+          << QCoreApplication::translate(
+                 "kest-config",
+                 "%1 help COMMAND or %1 COMMAND --help describes a command's options.")
                  .arg(program);
-    lines << QString() << QStringLiteral("Exit status:");
+    lines << QString() << QCoreApplication::translate("kest-config", "Exit status:");
     for (const ExitCodeMeaning& row : ExitCodeTable)
-        lines << QStringLiteral("  %1  %2").arg(int(row.code)).arg(QLatin1String(row.meaning));
+        lines << QStringLiteral("  %1  %2")
+                     .arg(int(row.code))
+                     .arg(QCoreApplication::translate("kest-config", row.meaning));
     return lines.join('\n');
 }
 

@@ -1,5 +1,7 @@
 #include "CMscomm1.h"
 
+#include <QCoreApplication>
+
 #include "PortResolver.h"
 #include "SerialPortError.h"
 
@@ -82,7 +84,8 @@ void CMscomm1::SetOutput(const std::vector<std::uint8_t>& bytes)
     mayHaveArrived_ = false;
     earlierInDoubt_ = false;
     if (!GetPortOpen())
-        throw SerialPortError(QStringLiteral("Could not write to %1: the port is not open.")
+        throw SerialPortError(QCoreApplication::translate(
+                                  "Serial port", "Could not write to %1: the port is not open.")
                                   .arg(opener_.Resolver().NameFor(portNumber_)));
     try {
         line_->Write(bytes, WriteTimeout);

@@ -13,7 +13,7 @@ struct LockFileState {
     };
     Kind kind = Absent;
     long long pid = 0;
-    QString reason; // "is a named pipe", "is empty", …
+    QString reason; // "is a named pipe", "is empty", …; InUseText words each as a sentence
 };
 
 // Reads a lock file without following a link, opening anything but a

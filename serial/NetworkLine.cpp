@@ -1,5 +1,7 @@
 #include "NetworkLine.h"
 
+#include <QCoreApplication>
+
 #include "LineWait.h"
 #include "PortName.h"
 #include "QtText.h"
@@ -64,13 +66,18 @@ std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& 
     static const QRegularExpression form(QStringLiteral(
         "^([A-Za-z0-9+.-]*)://(?:\\[([0-9A-Fa-f:.]+)\\]|([^\\[\\]:/]*)):?(\\d*)/?$"));
     const QRegularExpressionMatch m = form.match(text);
-    const auto bad = [&](const QString& why) {
-        error = QStringLiteral("%1: %2; a network port is %3")
-                    .arg(Echoed(text), why, QLatin1String(NetworkPortForms));
+    const QString given = Echoed(text);
+    const QLatin1String rfc2217(Rfc2217PortForm);
+    const QLatin1String socket(SocketPortForm);
+    const auto bad = [&](const QString& sentence) {
+        error = sentence;
         return std::nullopt;
     };
+    //: In each: %1 is what was typed; the last two are the forms of a serial server's port.
     if (!m.hasMatch())
-        return bad(QStringLiteral("not a network port"));
+        return bad(QCoreApplication::translate("Serial port",
+                                               "%1: not a network port; a network port is %2 or %3")
+                       .arg(given, rfc2217, socket));
     NetworkAddress address;
     const QString scheme = m.captured(1).toLower();
     if (scheme == QLatin1String("rfc2217"))
@@ -78,16 +85,25 @@ std::optional<NetworkAddress> ParseNetworkAddress(const QString& text, QString& 
     else if (scheme == QLatin1String("socket"))
         address.kind = NetworkAddress::Kind::Socket;
     else
-        return bad(QStringLiteral("unknown kind of port '%1'").arg(Echoed(m.captured(1))));
+        return bad(QCoreApplication::translate(
+                       "Serial port", "%1: unknown kind of port '%2'; a network port is %3 or %4")
+                       .arg(given, Echoed(m.captured(1)), rfc2217, socket));
     address.host = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
     if (address.host.isEmpty())
-        return bad(QStringLiteral("no host"));
+        return bad(
+            QCoreApplication::translate("Serial port", "%1: no host; a network port is %2 or %3")
+                .arg(given, rfc2217, socket));
     bool ok = false;
     const uint port = m.captured(4).toUInt(&ok);
     if (m.captured(4).isEmpty())
-        return bad(QStringLiteral("no port number"));
+        return bad(QCoreApplication::translate("Serial port",
+                                               "%1: no port number; a network port is %2 or %3")
+                       .arg(given, rfc2217, socket));
     if (!ok || port < 1 || port > 65535)
-        return bad(QStringLiteral("%1 is no port number (1 … 65535)").arg(Echoed(m.captured(4))));
+        return bad(
+            QCoreApplication::translate(
+                "Serial port", "%1: %2 is no port number (1 … 65535); a network port is %3 or %4")
+                .arg(given, Echoed(m.captured(4)), rfc2217, socket));
     address.port = quint16(port);
     return address;
 }
@@ -158,31 +174,31 @@ QString ErrorCause(int e)
 #ifdef Q_OS_WIN
     switch (e) {
     case WSAECONNREFUSED:
-        return QStringLiteral("the connection was refused");
+        return QCoreApplication::translate("Serial port", "the connection was refused");
     case WSAEHOSTUNREACH:
     case WSAENETUNREACH:
-        return QStringLiteral("there is no route to the host");
+        return QCoreApplication::translate("Serial port", "there is no route to the host");
     case WSAETIMEDOUT:
-        return QStringLiteral("the connection timed out");
+        return QCoreApplication::translate("Serial port", "the connection timed out");
     case WSAECONNRESET:
     case WSAECONNABORTED:
-        return QStringLiteral("the server reset the connection");
+        return QCoreApplication::translate("Serial port", "the server reset the connection");
     default:
         return qt_error_string(e);
     }
 #else
     switch (e) {
     case ECONNREFUSED:
-        return QStringLiteral("the connection was refused");
+        return QCoreApplication::translate("Serial port", "the connection was refused");
     case EHOSTUNREACH:
     case ENETUNREACH:
-        return QStringLiteral("there is no route to the host");
+        return QCoreApplication::translate("Serial port", "there is no route to the host");
     case ETIMEDOUT:
-        return QStringLiteral("the connection timed out");
+        return QCoreApplication::translate("Serial port", "the connection timed out");
     case ECONNRESET:
-        return QStringLiteral("the server reset the connection");
+        return QCoreApplication::translate("Serial port", "the server reset the connection");
     case EPIPE:
-        return QStringLiteral("the server closed the connection");
+        return QCoreApplication::translate("Serial port", "the server closed the connection");
     default:
         return qt_error_string(e);
     }
@@ -341,7 +357,8 @@ public:
     QByteArray Read(std::chrono::milliseconds wait) override
     {
         if (!IsOpen())
-            throw LineFailure(PortFault::Resource, QStringLiteral("the connection is closed"));
+            throw LineFailure(PortFault::Resource, QCoreApplication::translate(
+                                                       "Serial port", "the connection is closed"));
         QByteArray data;
         const auto arrived = [&] {
             Take();
@@ -398,8 +415,7 @@ private:
                                  return session_.Checked() || (ended_ && !WaitingAfterClose());
                              }) &&
                    // An answer that changed the line confirms nothing.
-                   session_.Checked() &&
-                   session_.state() != telnet::ComPortSession::State::Failed;
+                   session_.Checked() && session_.state() != telnet::ComPortSession::State::Failed;
         }
 #ifdef Q_OS_LINUX
         return WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(1)),
@@ -477,8 +493,9 @@ private:
         return session_.InCommand() || (heard_.isValid() && heard_.elapsed() < waited.count() / 2);
     }
 
-    // What the server said before it closed, as far as it is text.
-    QString Saying() const
+    // A cause with what the server said before it closed, as far as that is
+    // text.
+    QString Saying(const QString& cause) const
     {
         const QByteArray said =
             address_.kind == NetworkAddress::Kind::Rfc2217 ? session_.Said() : said_;
@@ -486,7 +503,10 @@ private:
         for (const char c : said)
             text += c >= ' ' && c <= '~' ? QChar(c) : QChar(' ');
         text = text.simplified();
-        return text.isEmpty() ? QString() : QStringLiteral(", saying \"%1\"").arg(text);
+        //: %1 is the cause ("the server closed the connection"), %2 the server's own words.
+        return text.isEmpty() ? cause
+                              : QCoreApplication::translate("Serial port", "%1, saying \"%2\"")
+                                    .arg(cause, text);
     }
 
     void Drop() noexcept
@@ -508,13 +528,15 @@ private:
             const std::lock_guard lock(r->mutex);
             if (!r->finished)
                 throw LineFailure(PortFault::Timeout,
-                                  QStringLiteral("the name %1 did not resolve within %2 ms")
+                                  QCoreApplication::translate(
+                                      "Serial port", "the name %1 did not resolve within %2 ms")
                                       .arg(address_.host)
                                       .arg(timeout_.count()));
             if (r->status != 0 || r->list == nullptr)
                 throw LineFailure(
                     PortFault::NotFound,
-                    QStringLiteral("the name %1 does not resolve").arg(address_.host));
+                    QCoreApplication::translate("Serial port", "the name %1 does not resolve")
+                        .arg(address_.host));
         }
         // Each of the name's addresses in turn; the first one's cause is the
         // one to tell.
@@ -582,7 +604,8 @@ private:
         }
         if (timedOut)
             throw LineFailure(PortFault::Timeout,
-                              QStringLiteral("the connection did not complete within %1 ms")
+                              QCoreApplication::translate(
+                                  "Serial port", "the connection did not complete within %1 ms")
                                   .arg(timeout_.count()));
         throw LineFailure(FaultOf(firstError), ErrorCause(firstError));
     }
@@ -659,7 +682,8 @@ private:
                 closed_ = true;
                 closedBeforeFrame_ = writing_ && Unacknowledged() && !FrameAcknowledged();
                 End(LineFailure(PortFault::Resource,
-                                QStringLiteral("the server closed the connection") + Saying()));
+                                Saying(QCoreApplication::translate(
+                                    "Serial port", "the server closed the connection"))));
                 return;
             }
             const int e = LastError();
@@ -669,7 +693,7 @@ private:
 #endif
             if (WouldBlock(e))
                 return;
-            End(LineFailure(FaultOf(e), ErrorCause(e) + Saying()));
+            End(LineFailure(FaultOf(e), Saying(ErrorCause(e))));
         }
     }
 

@@ -22,7 +22,10 @@ struct NetworkAddress {
     [[nodiscard]] QString Url() const;
 };
 
-inline constexpr const char* NetworkPortForms = "rfc2217://HOST:PORT or socket://HOST:PORT";
+// The two forms of a serial server's port, as a user types them; texts name
+// them both in one sentence of their own.
+inline constexpr const char* Rfc2217PortForm = "rfc2217://HOST:PORT";
+inline constexpr const char* SocketPortForm = "socket://HOST:PORT";
 
 // Whether the text is meant as a network port rather than a device: it has a
 // scheme.

@@ -1,5 +1,7 @@
 #include "PortInventory.h"
 
+#include <QCoreApplication>
+
 #include <QStringList>
 
 #include <algorithm>
@@ -32,7 +34,8 @@ QString AdapterText(const AdapterFacts& adapter)
             parts << text;
     }
     if (!adapter.serialNumber.isEmpty())
-        parts << QStringLiteral("serial %1").arg(adapter.serialNumber);
+        parts << //: An adapter's USB serial number.
+            QCoreApplication::translate("Serial port", "serial %1").arg(adapter.serialNumber);
     if (adapter.vendorId && adapter.productId)
         parts << QStringLiteral("USB %1:%2")
                      .arg(*adapter.vendorId, 4, 16, QLatin1Char('0'))
@@ -45,23 +48,29 @@ QString PortFactsText(const PortFacts& facts)
     QString text = PortIsDevice(facts.number, facts.device);
     const QString adapter = AdapterText(facts.adapter);
     if (!adapter.isEmpty())
-        text += QStringLiteral(" (%1)").arg(adapter);
+        //: %1 is the port and its device, %2 what the system knows of the adapter.
+        text = QCoreApplication::translate("Serial port", "%1 (%2)").arg(text, adapter);
+    if (facts.hold && facts.hold->pid > 0)
+        //: %1 is the port and its device, %2 the holder's process id.
+        return QCoreApplication::translate("Serial port",
+                                           "%1, in use by another program (process %2)")
+            .arg(text, QString::number(facts.hold->pid));
     if (facts.hold)
-        text +=
-            facts.hold->pid > 0
-                ? QStringLiteral(", in use by another program (process %1)").arg(facts.hold->pid)
-                : QStringLiteral(", in use by another program");
+        return QCoreApplication::translate("Serial port", "%1, in use by another program")
+            .arg(text);
     return text;
 }
 
 QString PortInventoryText(const QList<PortFacts>& ports, int count)
 {
-    QStringList lines{QStringLiteral("Serial ports on this computer now:")};
+    QStringList lines{
+        QCoreApplication::translate("Serial port", "Serial ports on this computer now:")};
     for (int n = 1; n <= count; ++n) {
         const auto port = std::find_if(ports.cbegin(), ports.cend(),
                                        [n](const PortFacts& p) { return p.number == n; });
         lines << (port != ports.cend() ? PortFactsText(*port)
-                                       : ComPortName(n) + QStringLiteral(": no device"));
+                                       : QCoreApplication::translate("Serial port", "%1: no device")
+                                             .arg(ComPortName(n)));
     }
     return lines.join('\n');
 }

@@ -10,7 +10,9 @@
 namespace kest {
 
 // A user's text for a failed port operation: what failed, the system's cause
-// and, for the causes users meet most, what to do about it.
+// and, for the causes users meet most, what to do about it. `action` is what
+// failed: "open", "read from", "write to", "close" or "connect to", each
+// worded as a sentence of its own.
 QString PortErrorText(const QString& portName, const QString& device, const QString& action,
                       PortFault fault, const QString& cause);
 

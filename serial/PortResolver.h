@@ -3,6 +3,7 @@
 #include "ConfigurationModel.h"
 #include "PortName.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -49,7 +50,10 @@ inline QString PortWithDevice(const QString& name, const QString& device)
 inline QString PortIsDevice(int portNumber, const QString& device)
 {
     const QString name = ComPortName(portNumber);
-    return device == name ? name : name + QStringLiteral(" is ") + device;
+    //: A port and the device behind it: "COM3 is /dev/ttyUSB0".
+    return device == name
+               ? name
+               : QCoreApplication::translate("Serial port", "%1 is %2").arg(name, device);
 }
 
 // What the system knows of the adapter behind a device.

@@ -1,5 +1,7 @@
 #include "PosixDevice.h"
 
+#include <QCoreApplication>
+
 #include "PortHold.h"
 #include "SerialLine.h"
 
@@ -45,8 +47,9 @@ PortFault FaultOf(int error)
 
 void FailWith(int error)
 {
-    const QString cause = error == ENOTTY ? QStringLiteral("it is not a serial port")
-                                          : QString::fromLocal8Bit(std::strerror(error));
+    const QString cause =
+        error == ENOTTY ? QCoreApplication::translate("Serial port", "it is not a serial port")
+                        : QString::fromLocal8Bit(std::strerror(error));
     throw LineFailure(FaultOf(error), cause);
 }
 

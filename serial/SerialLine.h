@@ -2,6 +2,7 @@
 
 #include "PortFault.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <chrono>
@@ -32,11 +33,12 @@ struct LineFailure : std::runtime_error {
 inline LineFailure StalledWrite(long long waiting, long long size,
                                 std::chrono::milliseconds timeout)
 {
-    return LineFailure(PortFault::Timeout,
-                       QStringLiteral("%1 of %2 bytes were still waiting after %3 ms")
-                           .arg(waiting)
-                           .arg(size)
-                           .arg(timeout.count()));
+    return LineFailure(
+        PortFault::Timeout,
+        QCoreApplication::translate("Serial port", "%1 of %2 bytes were still waiting after %3 ms")
+            .arg(waiting)
+            .arg(size)
+            .arg(timeout.count()));
 }
 
 // The system's serial line to one device at 19200 bits per second, 8 data

@@ -1,6 +1,10 @@
 #include "Telnet.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
+#include <iterator>
 
 namespace kest::telnet {
 namespace {
@@ -33,43 +37,131 @@ QByteArray Byte(std::uint8_t b)
     return QByteArray(1, char(b));
 }
 
-QString SettingName(std::uint8_t command)
+// What the server did with a setting it was asked for, a sentence for each
+// setting: the wait that ran out while it was on its way (%1 the wait in
+// ms), no answer, and another value set (%1 the server's, %2 the one asked).
+struct SettingSentences {
+    std::uint8_t command;
+    const char* slow;
+    const char* unanswered;
+    const char* otherValue;
+};
+
+constexpr SettingSentences Settings[] = {
+    {SetBaudRate,
+     QT_TRANSLATE_NOOP("Serial port", "the server was slow: it had not answered the request to "
+                                      "set the baud rate after %1 ms"),
+     QT_TRANSLATE_NOOP("Serial port", "the server did not answer the request to set the baud rate"),
+     QT_TRANSLATE_NOOP("Serial port", "the server set the baud rate to %1 instead of %2")},
+    {SetDataSize,
+     QT_TRANSLATE_NOOP("Serial port", "the server was slow: it had not answered the request to "
+                                      "set the data bits after %1 ms"),
+     QT_TRANSLATE_NOOP("Serial port", "the server did not answer the request to set the data bits"),
+     QT_TRANSLATE_NOOP("Serial port", "the server set the data bits to %1 instead of %2")},
+    {SetParity,
+     QT_TRANSLATE_NOOP("Serial port", "the server was slow: it had not answered the request to "
+                                      "set the parity after %1 ms"),
+     QT_TRANSLATE_NOOP("Serial port", "the server did not answer the request to set the parity"),
+     QT_TRANSLATE_NOOP("Serial port", "the server set the parity to %1 instead of %2")},
+    {SetStopSize,
+     QT_TRANSLATE_NOOP("Serial port", "the server was slow: it had not answered the request to "
+                                      "set the stop bits after %1 ms"),
+     QT_TRANSLATE_NOOP("Serial port", "the server did not answer the request to set the stop bits"),
+     QT_TRANSLATE_NOOP("Serial port", "the server set the stop bits to %1 instead of %2")},
+    {SetControl,
+     QT_TRANSLATE_NOOP("Serial port", "the server was slow: it had not answered the request to "
+                                      "set the flow control after %1 ms"),
+     QT_TRANSLATE_NOOP("Serial port",
+                       "the server did not answer the request to set the flow control"),
+     QT_TRANSLATE_NOOP("Serial port", "the server set the flow control to %1 instead of %2")},
+    {PurgeData,
+     QT_TRANSLATE_NOOP("Serial port", "the server was slow: it had not answered the request to "
+                                      "set the purge of its buffers after %1 ms"),
+     QT_TRANSLATE_NOOP("Serial port",
+                       "the server did not answer the request to set the purge of its buffers"),
+     QT_TRANSLATE_NOOP("Serial port",
+                       "the server set the purge of its buffers to %1 instead of %2")},
+};
+
+const SettingSentences* SentencesOf(std::uint8_t command)
 {
-    switch (command) {
-    case SetBaudRate:
-        return QStringLiteral("the baud rate");
-    case SetDataSize:
-        return QStringLiteral("the data bits");
-    case SetParity:
-        return QStringLiteral("the parity");
-    case SetStopSize:
-        return QStringLiteral("the stop bits");
-    case SetControl:
-        return QStringLiteral("the flow control");
-    case PurgeData:
-        return QStringLiteral("the purge of its buffers");
-    default:
-        return QStringLiteral("command %1").arg(command);
-    }
+    const auto* found =
+        std::find_if(std::begin(Settings), std::end(Settings),
+                     [&](const SettingSentences& s) { return s.command == command; });
+    return found == std::end(Settings) ? nullptr : found;
 }
 
+QString Translated(const char* english)
+{
+    return QCoreApplication::translate("Serial port", english);
+}
+
+QString SlowText(std::uint8_t command, qint64 ms)
+{
+    if (const SettingSentences* sentences = SentencesOf(command))
+        return Translated(sentences->slow).arg(ms);
+    //: %1 is the number of a command the tool does not send itself, %2 the wait in ms.
+    return QCoreApplication::translate("Serial port", "the server was slow: it had not answered "
+                                                      "the request to set command %1 after %2 ms")
+        .arg(command)
+        .arg(ms);
+}
+
+QString UnansweredText(std::uint8_t command)
+{
+    if (const SettingSentences* sentences = SentencesOf(command))
+        return Translated(sentences->unanswered);
+    return QCoreApplication::translate("Serial port",
+                                       "the server did not answer the request to set command %1")
+        .arg(command);
+}
+
+QString OtherValueText(std::uint8_t command, const QString& set, const QString& asked)
+{
+    if (const SettingSentences* sentences = SentencesOf(command))
+        return Translated(sentences->otherValue).arg(set, asked);
+    return QCoreApplication::translate("Serial port",
+                                       "the server set command %1 to %2 instead of %3")
+        .arg(QString::number(command), set, asked);
+}
+
+// A setting's value, in the setting's own word for it.
+struct Word {
+    const char* source;
+    const char* setting;
+};
+
+QString Translated(const Word& word)
+{
+    return QCoreApplication::translate("Serial port", word.source, word.setting);
+}
+
+// A setting's value as the sentences name it.
 QString ValueText(std::uint8_t command, const QByteArray& value)
 {
+    //: A setting's value that the server left out.
+    const QString nothing = QCoreApplication::translate("Serial port", "nothing");
     if (command == SetBaudRate)
-        return value.size() == 4 ? QString::number(BaudOf(value)) : QStringLiteral("nothing");
+        return value.size() == 4 ? QString::number(BaudOf(value)) : nothing;
     if (value.size() != 1)
-        return QStringLiteral("nothing");
+        return nothing;
     const auto v = quint8(value[0]);
     switch (command) {
     case SetParity: {
-        static const char* const names[] = {"none", "odd", "even", "mark", "space"};
-        return v >= 1 && v <= 5 ? QString::fromLatin1(names[v - 1]) : QString::number(v);
+        static const Word names[] = {QT_TRANSLATE_NOOP3("Serial port", "none", "parity"),
+                                     QT_TRANSLATE_NOOP3("Serial port", "odd", "parity"),
+                                     QT_TRANSLATE_NOOP3("Serial port", "even", "parity"),
+                                     QT_TRANSLATE_NOOP3("Serial port", "mark", "parity"),
+                                     QT_TRANSLATE_NOOP3("Serial port", "space", "parity")};
+        return v >= 1 && v <= 5 ? Translated(names[v - 1]) : QString::number(v);
     }
     case SetStopSize:
-        return v == 3 ? QStringLiteral("1.5") : QString::number(v);
+        return v == 3 ? QLocale().toString(1.5) : QString::number(v);
     case SetControl: {
-        static const char* const names[] = {"none", "XON/XOFF", "hardware"};
-        return v >= 1 && v <= 3 ? QString::fromLatin1(names[v - 1]) : QString::number(v);
+        static const Word names[] = {QT_TRANSLATE_NOOP3("Serial port", "none", "flow control"),
+                                     {"XON/XOFF", "flow control"},
+                                     QT_TRANSLATE_NOOP3("Serial port", "hardware", "flow control")};
+        return v >= 1 && v <= 3 ? Translated(names[v - 1]) : QString::number(v);
     }
     default:
         return QString::number(v);
@@ -116,27 +208,27 @@ QString ComPortSession::Waiting(bool slow, std::chrono::milliseconds waited) con
     const qint64 ms = waited.count();
     if (state_ == State::Negotiating) {
         if (slow)
-            return QStringLiteral("the server was slow: the Telnet negotiation had not ended "
-                                  "after %1 ms")
+            return QCoreApplication::translate("Serial port",
+                                               "the server was slow: the Telnet negotiation had "
+                                               "not ended after %1 ms")
                 .arg(ms);
-        return QStringLiteral("the server did not answer the Telnet negotiation; for a server "
-                              "that passes raw bytes, use socket://");
+        return QCoreApplication::translate("Serial port",
+                                           "the server did not answer the Telnet negotiation; for "
+                                           "a server that passes raw bytes, use socket://");
     }
     if (!pending_.empty()) {
         if (slow)
-            return QStringLiteral("the server was slow: it had not answered the request to set "
-                                  "%1 after %2 ms")
-                .arg(SettingName(pending_.front().command))
-                .arg(ms);
-        return QStringLiteral("the server did not answer the request to set %1")
-            .arg(SettingName(pending_.front().command));
+            return SlowText(pending_.front().command, ms);
+        return UnansweredText(pending_.front().command);
     }
     if (checking_) {
         if (slow)
-            return QStringLiteral("the server was slow: it had not confirmed the frame after "
-                                  "%1 ms")
+            return QCoreApplication::translate("Serial port",
+                                               "the server was slow: it had not confirmed the "
+                                               "frame after %1 ms")
                 .arg(ms);
-        return QStringLiteral("the server stopped reading what was sent");
+        return QCoreApplication::translate("Serial port",
+                                           "the server stopped reading what was sent");
     }
     return {};
 }
@@ -153,7 +245,8 @@ bool ComPortSession::Unasked()
 {
     if (++unasked_ <= MaxUnaskedCommands)
         return true;
-    Fail(QStringLiteral("the server kept sending Telnet requests (more than %1)")
+    Fail(QCoreApplication::translate("Serial port",
+                                     "the server kept sending Telnet requests (more than %1)")
              .arg(MaxUnaskedCommands));
     return false;
 }
@@ -192,12 +285,14 @@ QByteArray ComPortSession::Negotiate(std::uint8_t verb, std::uint8_t option)
     }
     *side = Side::No;
     if (option == ComPortOption)
-        Fail(QStringLiteral("the server refused to let its serial port be set up "
-                            "(COM-PORT-OPTION); for a server whose port is set up on the "
-                            "server, use socket://"));
+        Fail(QCoreApplication::translate(
+            "Serial port", "the server refused to let its serial port be set up "
+                           "(COM-PORT-OPTION); for a server whose port is set up on the "
+                           "server, use socket://"));
     else
-        Fail(QStringLiteral("the server refused binary transmission, which the Kest's frames "
-                            "need"));
+        Fail(QCoreApplication::translate(
+            "Serial port", "the server refused binary transmission, which the Kest's frames "
+                           "need"));
     return {};
 }
 
@@ -248,9 +343,8 @@ QByteArray ComPortSession::Subnegotiation(std::uint8_t option, const QByteArray&
     if (request != pending_.end()) {
         if (value != request->value) {
             settingRefused_ = true;
-            Fail(QStringLiteral("the server set %1 to %2 instead of %3")
-                     .arg(SettingName(command), ValueText(command, value),
-                          ValueText(command, request->value)));
+            Fail(OtherValueText(command, ValueText(command, value),
+                                ValueText(command, request->value)));
             return {};
         }
         pending_.erase(request);
@@ -262,7 +356,7 @@ QByteArray ComPortSession::Subnegotiation(std::uint8_t option, const QByteArray&
         checking_ = false;
         if (value != BaudValue(Baud)) {
             settingRefused_ = true;
-            Fail(QStringLiteral("the server's baud rate changed to %1")
+            Fail(QCoreApplication::translate("Serial port", "the server's baud rate changed to %1")
                      .arg(ValueText(command, value)));
         }
         return {};
@@ -287,14 +381,16 @@ void ComPortSession::Skip(std::uint8_t b)
 {
     if (parse_ == Parse::SbSkipIac) {
         if (b == Se) {
-            Fail(QStringLiteral("the server sent a Telnet subnegotiation of %1 bytes, longer "
-                                "than the %2 taken")
+            Fail(QCoreApplication::translate(
+                     "Serial port", "the server sent a Telnet subnegotiation of %1 bytes, longer "
+                                    "than the %2 taken")
                      .arg(sbLength_)
                      .arg(MaxSubnegotiation));
             return;
         }
         if (b != Iac) {
-            Fail(QStringLiteral("the server sent a broken Telnet subnegotiation"));
+            Fail(QCoreApplication::translate("Serial port",
+                                             "the server sent a broken Telnet subnegotiation"));
             return;
         }
         parse_ = Parse::SbSkip;
@@ -303,8 +399,9 @@ void ComPortSession::Skip(std::uint8_t b)
         return;
     }
     if (++sbLength_ > MaxSkipped)
-        Fail(QStringLiteral("the server sent an endless Telnet subnegotiation (no end after "
-                            "%1 bytes)")
+        Fail(QCoreApplication::translate(
+                 "Serial port", "the server sent an endless Telnet subnegotiation (no end after "
+                                "%1 bytes)")
                  .arg(MaxSkipped));
 }
 
@@ -345,8 +442,9 @@ QByteArray ComPortSession::Receive(const QByteArray& bytes)
             } else if (b > Se && b < Sb) {
                 parse_ = Parse::Data; // NOP, go-ahead and the like
             } else {
-                Fail(QStringLiteral("the server sent bytes that are not Telnet; for a server "
-                                    "that passes raw bytes, use socket://"));
+                Fail(QCoreApplication::translate(
+                    "Serial port", "the server sent bytes that are not Telnet; for a server "
+                                   "that passes raw bytes, use socket://"));
             }
             break;
         case Parse::Verb:
@@ -372,7 +470,8 @@ QByteArray ComPortSession::Receive(const QByteArray& bytes)
                 parse_ = Parse::Data;
                 out += Subnegotiation(sbOption_, sb_);
             } else {
-                Fail(QStringLiteral("the server sent a broken Telnet subnegotiation"));
+                Fail(QCoreApplication::translate("Serial port",
+                                                 "the server sent a broken Telnet subnegotiation"));
             }
             break;
         case Parse::SbSkip:

@@ -767,12 +767,16 @@ private slots:
         QTest::newRow("one of two")
             << 1 << 2 << false << 7 << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
             << "1 of the 2 configurations asked for arrived." << QString();
-        // English's forms also where the catalogue has not translated the
-        // texts yet, or there is none.
-        for (const char* language : {"C", "de_DE.UTF-8", "pt_BR.UTF-8"})
+        // English's forms also where there is no catalogue.
+        for (const char* language : {"C", "pt_BR.UTF-8"})
             QTest::addRow("one of two, LANG=%s", language)
                 << 1 << 2 << false << 7 << "22 frames, 0 bad; 1 whole configuration, 0 incomplete"
                 << "1 of the 2 configurations asked for arrived." << QString::fromLatin1(language);
+        // A catalogue's own forms, each count in its own.
+        QTest::newRow("one of two, LANG=de_DE.UTF-8")
+            << 1 << 2 << false << 7
+            << "22 Datenpakete, davon 0 fehlerhaft; 1 vollständige Konfiguration, 0 unvollständig"
+            << "1 von 2 verlangten Konfigurationen eingetroffen." << "de_DE.UTF-8";
         QTest::newRow("two of three")
             << 2 << 3 << false << 7 << "44 frames, 0 bad; 2 whole configurations, 0 incomplete"
             << "2 of the 3 configurations asked for arrived." << QString();

@@ -1,14 +1,19 @@
 #include "CMscomm1.h"
+#include "LockFile.h"
 #include "PortHold.h"
 #include "PortInventory.h"
 #include "PortMessages.h"
 #include "PortResolver.h"
 #include "SerialPortError.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -321,6 +326,59 @@ private slots:
         QCOMPARE(resolver.Ports().size(), 3);
         QCOMPARE(asked, 6);
     }
+
+#ifdef Q_OS_UNIX
+    // Every reason the lock-file reader gives, on real files, is worded as a
+    // sentence of its own: none falls through to the catch-all.
+    void eachLockFileInTheWayHasItsSentence_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"folder", "empty", "link", "pipe", "oversized", "no process",
+                                 "process 0", "unreadable"})
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+
+    void eachLockFileInTheWayHasItsSentence()
+    {
+        QFETCH(QString, form);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("LCK..ttyUSB0"));
+        const auto write = [&](const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        if (form == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (form == "empty")
+            write({});
+        else if (form == "link")
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), path));
+        else if (form == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (form == "oversized")
+            write(QByteArray(4096, ' '));
+        else if (form == "no process")
+            write("kest\tx\n");
+        else if (form == "process 0")
+            write("         0\n");
+        else if (form == "unreadable") {
+            if (::geteuid() == 0)
+                QSKIP("root reads every file");
+            write("      4242\n");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        const LockFileState state = ReadLockFile(path);
+        QCOMPARE(state.kind, LockFileState::InTheWay);
+        const QString text = InUseText("COM3", "/dev/ttyUSB0", PortHold{0, {}, path, state.reason});
+        QVERIFY2(text.startsWith("Could not open COM3 (/dev/ttyUSB0): the port counts as in use, "
+                                 "because its lock file " +
+                                 path + ' ' + state.reason + ". "),
+                 qPrintable(text));
+        QVERIFY2(!text.contains("because of its lock file"), qPrintable(text));
+    }
+#endif
 
 #ifdef Q_OS_WIN
     // A port number the system does not have: said so, with the ports it has,
