@@ -4,6 +4,7 @@
 #include "PortName.h"
 #include "QtText.h"
 #include "ReadingLine.h"
+#include "StopRequest.h"
 #include "Telnet.h"
 
 #include <QElapsedTimer>
@@ -226,7 +227,8 @@ struct Resolution {
     }
 };
 
-std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadlineTimer& deadline)
+std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadlineTimer& deadline,
+                                    const StopRequest* stop)
 {
     auto r = std::make_shared<Resolution>();
     addrinfo hints{};
@@ -251,17 +253,21 @@ std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadli
         r->finished = true;
         r->done.notify_all();
     }).detach();
-    WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(5)), [&] {
-        const std::lock_guard lock(r->mutex);
-        return r->finished;
-    });
+    WaitUntil(
+        deadline, WaitWake::Every(std::chrono::milliseconds(5)),
+        [&] {
+            const std::lock_guard lock(r->mutex);
+            return r->finished;
+        },
+        stop);
     return r;
 }
 
 class NetworkLine : public SerialLine, public ReadingLine {
 public:
-    NetworkLine(std::chrono::milliseconds connectTimeout, bool reading)
-        : timeout_(connectTimeout), reading_(reading)
+    NetworkLine(std::chrono::milliseconds connectTimeout, bool reading,
+                const StopRequest* connectStop = nullptr)
+        : timeout_(connectTimeout), reading_(reading), connectStop_(connectStop)
     {
         StartSockets();
     }
@@ -500,10 +506,21 @@ private:
             CloseSocket(std::exchange(socket_, NoSocket));
     }
 
+    // Whether the user stopped the connection's setup; it ends with nothing
+    // of the frames written.
+    void ThrowIfStopped()
+    {
+        if (connectStop_ != nullptr && connectStop_->Requested()) {
+            Drop();
+            throw SendStopped();
+        }
+    }
+
     void Connect()
     {
         const QDeadlineTimer deadline(timeout_);
-        const std::shared_ptr<Resolution> r = Resolve(address_, deadline);
+        const std::shared_ptr<Resolution> r = Resolve(address_, deadline, connectStop_);
+        ThrowIfStopped();
         {
             const std::lock_guard lock(r->mutex);
             if (!r->finished)
@@ -549,7 +566,11 @@ private:
 #endif
                         return done;
                     };
-                    WaitUntil(deadline, On(s, QSocketNotifier::Write), connected);
+                    WaitUntil(deadline, On(s, QSocketNotifier::Write), connected, connectStop_);
+                    if (connectStop_ != nullptr && connectStop_->Requested()) {
+                        CloseSocket(s);
+                        throw SendStopped();
+                    }
                     if (!done) {
                         timedOut = true;
                     } else {
@@ -681,7 +702,8 @@ private:
             Take();
             return session_.state() == telnet::ComPortSession::State::Ready || ended_;
         };
-        WaitUntil(deadline, On(socket_, QSocketNotifier::Read), ready);
+        WaitUntil(deadline, On(socket_, QSocketNotifier::Read), ready, connectStop_);
+        ThrowIfStopped();
         if (session_.state() != telnet::ComPortSession::State::Ready) {
             if (ended_)
                 ThrowEnded(false);
@@ -691,6 +713,7 @@ private:
 
     std::chrono::milliseconds timeout_;
     bool reading_;
+    const StopRequest* connectStop_; // asked while connecting and setting up
     QByteArray raw_;  // what a raw socket brought, for a reader
     QByteArray said_; // the first of it
     NetworkAddress address_;
@@ -711,9 +734,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<SerialLine> MakeNetworkLine(std::chrono::milliseconds connectTimeout)
+std::unique_ptr<SerialLine> MakeNetworkLine(std::chrono::milliseconds connectTimeout,
+                                            const StopRequest* connectStop)
 {
-    return std::make_unique<NetworkLine>(connectTimeout, false);
+    return std::make_unique<NetworkLine>(connectTimeout, false, connectStop);
 }
 
 std::unique_ptr<ReadingLine> MakeNetworkReadingLine(std::chrono::milliseconds connectTimeout)
