@@ -58,8 +58,9 @@ bool WaitUntil(const QDeadlineTimer& deadline, const WaitWake& wake,
 bool WaitUntil(const QDeadlineTimer& deadline, const WaitWake& wake,
                const std::function<bool()>& ready, const StopRequest* stop)
 {
-    return stop == nullptr ? Wait(deadline, wake, ready, QEventLoop::ExcludeUserInputEvents, nullptr)
-                           : Wait(deadline, wake, ready, QEventLoop::AllEvents, stop);
+    return stop == nullptr
+               ? Wait(deadline, wake, ready, QEventLoop::ExcludeUserInputEvents, nullptr)
+               : Wait(deadline, wake, ready, QEventLoop::AllEvents, stop);
 }
 
 } // namespace kest

@@ -713,7 +713,8 @@ private:
 
     std::chrono::milliseconds timeout_;
     bool reading_;
-    const StopRequest* connectStop_; // asked while connecting and setting up
+    // Asked while connecting and setting up.
+    const StopRequest* connectStop_;
     QByteArray raw_;  // what a raw socket brought, for a reader
     QByteArray said_; // the first of it
     NetworkAddress address_;

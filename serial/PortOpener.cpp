@@ -55,7 +55,8 @@ std::unique_ptr<SerialLine> PortOpener::OpenToSend(int portNumber, const QString
                                                    OwnLockFile& lock) const
 {
     const LineKind kind = KindOf(device);
-    return Open(portNumber, device, lock, kind.sending(connectTimeout_, connectStop_), kind.lockFiles);
+    return Open(portNumber, device, lock, kind.sending(connectTimeout_, connectStop_),
+                kind.lockFiles);
 }
 
 std::unique_ptr<ReadingLine> PortOpener::OpenToRead(int portNumber, const QString& device,

@@ -37,8 +37,8 @@ inline void QueueClick(QWindow* window, QPoint at)
 {
     using W = QWindowSystemInterface;
     const QPoint global = window->mapToGlobal(at);
-    W::handleMouseEvent<W::AsynchronousDelivery>(window, at, global, Qt::LeftButton,
-                                                 Qt::LeftButton, QEvent::MouseButtonPress);
-    W::handleMouseEvent<W::AsynchronousDelivery>(window, at, global, Qt::NoButton,
-                                                 Qt::LeftButton, QEvent::MouseButtonRelease);
+    W::handleMouseEvent<W::AsynchronousDelivery>(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+    W::handleMouseEvent<W::AsynchronousDelivery>(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
 }
