@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -262,14 +263,23 @@ private slots:
                 else
                     QueueClick(window, cancel->mapTo(&w.dialog, cancel->rect().center()));
             });
-        MessageCatcher message;
+        // Any message box is noted and answered, so that none holds the send.
+        QString message;
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        boxes.start(10);
         w.Send();
         const QLabel* line = w.dialog.findChild<QLabel*>("sendLine");
         QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), 15000);
         QCOMPARE(line->text(),
                  QStringLiteral("Not sent: the connection to %1 was cancelled.").arg(where));
         QCOMPARE(connecting, QStringLiteral("Connecting to %1\u2026").arg(where));
-        QVERIFY(!message.seen);
+        QCOMPARE(message, QString());
         QVERIFY(w.dialog.isVisible());
         QVERIFY(!cancel->isVisible());
         QVERIFY(!w.Progress()->isVisible());
@@ -281,7 +291,7 @@ private slots:
         w.Send();
         QTRY_COMPARE_WITH_TIMEOUT(server.Data().toHex(' '), AllFrames().toHex(' '), 10000);
         QTRY_VERIFY(line->text().startsWith("Sent to rfc2217://127.0.0.1:"));
-        QVERIFY(!message.seen);
+        QCOMPARE(message, QString());
         QVERIFY(w.dialog.isVisible());
     }
 
