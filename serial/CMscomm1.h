@@ -48,6 +48,9 @@ public:
     {
         opener_.SetConnectTimeout(timeout);
     }
+    // Asked while a serial server's connection is made: a stop ends the
+    // send there with SendStopped.
+    void SetConnectStop(const StopRequest* stop) { opener_.SetConnectStop(stop); }
 
     // While claimed, the lock file taken at the first open stays between the
     // frames, so that programs honouring lock files keep out for the whole

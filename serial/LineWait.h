@@ -9,6 +9,8 @@
 
 namespace kest {
 
+class StopRequest;
+
 // What wakes a wait to look at its condition again: a descriptor that
 // becomes readable or writable, or else a tick.
 struct WaitWake {
@@ -30,5 +32,13 @@ struct WaitWake {
 bool WaitUntil(const QDeadlineTimer& deadline, const WaitWake& wake,
                const std::function<bool()>& ready,
                QEventLoop::ProcessEventsFlags flags = QEventLoop::ExcludeUserInputEvents);
+
+// The same for a wait that the user may stop (null: one that cannot be
+// stopped, input held back): the stop comes as input, so input goes through
+// and the application's event filter keeps out whatever else must wait.
+// Looks at `stop` every tick at least; false once it says so, whatever
+// `ready` says.
+bool WaitUntil(const QDeadlineTimer& deadline, const WaitWake& wake,
+               const std::function<bool()>& ready, const StopRequest* stop);
 
 } // namespace kest

@@ -6,6 +6,7 @@
 #include "PortName.h"
 #include "QtText.h"
 #include "ReadingLine.h"
+#include "StopRequest.h"
 #include "Telnet.h"
 
 #include <QElapsedTimer>
@@ -242,7 +243,8 @@ struct Resolution {
     }
 };
 
-std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadlineTimer& deadline)
+std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadlineTimer& deadline,
+                                    const StopRequest* stop)
 {
     auto r = std::make_shared<Resolution>();
     addrinfo hints{};
@@ -267,17 +269,21 @@ std::shared_ptr<Resolution> Resolve(const NetworkAddress& address, const QDeadli
         r->finished = true;
         r->done.notify_all();
     }).detach();
-    WaitUntil(deadline, WaitWake::Every(std::chrono::milliseconds(5)), [&] {
-        const std::lock_guard lock(r->mutex);
-        return r->finished;
-    });
+    WaitUntil(
+        deadline, WaitWake::Every(std::chrono::milliseconds(5)),
+        [&] {
+            const std::lock_guard lock(r->mutex);
+            return r->finished;
+        },
+        stop);
     return r;
 }
 
 class NetworkLine : public SerialLine, public ReadingLine {
 public:
-    NetworkLine(std::chrono::milliseconds connectTimeout, bool reading)
-        : timeout_(connectTimeout), reading_(reading)
+    NetworkLine(std::chrono::milliseconds connectTimeout, bool reading,
+                const StopRequest* connectStop = nullptr)
+        : timeout_(connectTimeout), reading_(reading), connectStop_(connectStop)
     {
         StartSockets();
     }
@@ -520,10 +526,21 @@ private:
             CloseSocket(std::exchange(socket_, NoSocket));
     }
 
+    // Whether the user stopped the connection's setup; it ends with nothing
+    // of the frames written.
+    void ThrowIfStopped()
+    {
+        if (connectStop_ != nullptr && connectStop_->Requested()) {
+            Drop();
+            throw SendStopped();
+        }
+    }
+
     void Connect()
     {
         const QDeadlineTimer deadline(timeout_);
-        const std::shared_ptr<Resolution> r = Resolve(address_, deadline);
+        const std::shared_ptr<Resolution> r = Resolve(address_, deadline, connectStop_);
+        ThrowIfStopped();
         {
             const std::lock_guard lock(r->mutex);
             if (!r->finished)
@@ -571,7 +588,11 @@ private:
 #endif
                         return done;
                     };
-                    WaitUntil(deadline, On(s, QSocketNotifier::Write), connected);
+                    WaitUntil(deadline, On(s, QSocketNotifier::Write), connected, connectStop_);
+                    if (connectStop_ != nullptr && connectStop_->Requested()) {
+                        CloseSocket(s);
+                        throw SendStopped();
+                    }
                     if (!done) {
                         timedOut = true;
                     } else {
@@ -705,7 +726,8 @@ private:
             Take();
             return session_.state() == telnet::ComPortSession::State::Ready || ended_;
         };
-        WaitUntil(deadline, On(socket_, QSocketNotifier::Read), ready);
+        WaitUntil(deadline, On(socket_, QSocketNotifier::Read), ready, connectStop_);
+        ThrowIfStopped();
         if (session_.state() != telnet::ComPortSession::State::Ready) {
             if (ended_)
                 ThrowEnded(false);
@@ -715,6 +737,8 @@ private:
 
     std::chrono::milliseconds timeout_;
     bool reading_;
+    // Asked while connecting and setting up.
+    const StopRequest* connectStop_;
     QByteArray raw_;  // what a raw socket brought, for a reader
     QByteArray said_; // the first of it
     NetworkAddress address_;
@@ -735,9 +759,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<SerialLine> MakeNetworkLine(std::chrono::milliseconds connectTimeout)
+std::unique_ptr<SerialLine> MakeNetworkLine(std::chrono::milliseconds connectTimeout,
+                                            const StopRequest* connectStop)
 {
-    return std::make_unique<NetworkLine>(connectTimeout, false);
+    return std::make_unique<NetworkLine>(connectTimeout, false, connectStop);
 }
 
 std::unique_ptr<ReadingLine> MakeNetworkReadingLine(std::chrono::milliseconds connectTimeout)

@@ -44,9 +44,13 @@ inline constexpr std::chrono::milliseconds DefaultConnectTimeout{5000};
 // socket, once the server's system has acknowledged it where the system
 // tells (Linux), and throws after the timeout otherwise. The line's
 // failures name their cause; PortFault::Unsupported for a server that
-// applied other settings.
+// applied other settings. A `connectStop` that says stop while the line
+// connects or sets the server's port up ends the open with SendStopped,
+// nothing of the frames written; its wait lets input through for it.
+class StopRequest;
 std::unique_ptr<SerialLine>
-MakeNetworkLine(std::chrono::milliseconds connectTimeout = DefaultConnectTimeout);
+MakeNetworkLine(std::chrono::milliseconds connectTimeout = DefaultConnectTimeout,
+                const StopRequest* connectStop = nullptr);
 
 class ReadingLine;
 // The same connection and setup, for reading what the device sends: the

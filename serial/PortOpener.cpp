@@ -13,7 +13,7 @@ using Timeout = std::chrono::milliseconds;
 // The lines for one kind of port, whether lock files guard it, and whether
 // a claimed send keeps its line open between the frames.
 struct LineKind {
-    std::unique_ptr<SerialLine> (*sending)(Timeout connect);
+    std::unique_ptr<SerialLine> (*sending)(Timeout connect, const StopRequest* stop);
     std::unique_ptr<ReadingLine> (*reading)(Timeout connect);
     bool lockFiles;
     bool heldWhileClaimed;
@@ -27,7 +27,7 @@ LineKind KindOf(const QString& device)
 {
     if (IsNetworkPort(device))
         return {MakeNetworkLine, MakeNetworkReadingLine, false, true};
-    return {[](Timeout) { return MakeSystemSerialLine(); },
+    return {[](Timeout, const StopRequest*) { return MakeSystemSerialLine(); },
             [](Timeout) { return MakeSystemReadingLine(); }, true, false};
 }
 
@@ -55,7 +55,8 @@ std::unique_ptr<SerialLine> PortOpener::OpenToSend(int portNumber, const QString
                                                    OwnLockFile& lock) const
 {
     const LineKind kind = KindOf(device);
-    return Open(portNumber, device, lock, kind.sending(connectTimeout_), kind.lockFiles);
+    return Open(portNumber, device, lock, kind.sending(connectTimeout_, connectStop_),
+                kind.lockFiles);
 }
 
 std::unique_ptr<ReadingLine> PortOpener::OpenToRead(int portNumber, const QString& device,

@@ -33,6 +33,8 @@ public:
     // How long finding a serial server, connecting and setting its port up
     // may take each.
     void SetConnectTimeout(std::chrono::milliseconds timeout) { connectTimeout_ = timeout; }
+    // Asked while a serial server's line for sending connects; null: never.
+    void SetConnectStop(const StopRequest* stop) { connectStop_ = stop; }
     // Whether a claimed send keeps the line to `device` open between its
     // frames: a serial server's connection, so that the server keeps the
     // device's line as it was set up and other clients out.
@@ -62,6 +64,7 @@ private:
 
     std::shared_ptr<const PortResolver> resolver_;
     std::chrono::milliseconds connectTimeout_ = DefaultConnectTimeout;
+    const StopRequest* connectStop_ = nullptr;
 };
 
 } // namespace kest

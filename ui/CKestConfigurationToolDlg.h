@@ -133,6 +133,10 @@ private:
     // Where a send now goes, as the send line names it.
     [[nodiscard]] QString SendTargetName() const;
     [[nodiscard]] bool IsOwnInput(QObject* watched, const QEvent* event) const;
+    // While a send connects to a serial server: the Cancel button beside the
+    // bar, and the input that stops the connect.
+    void ShowConnectCancel(bool shown);
+    [[nodiscard]] bool IsCancelInput(QObject* watched, QEvent* event);
     [[nodiscard]] bool Sending() const
     {
         return busy_ != nullptr;
@@ -192,6 +196,8 @@ private:
         bool requested = false;
         [[nodiscard]] bool Requested() const override { return requested; }
     } terminate_;
+    TerminateRequest cancelConnect_; // asked by the connect's wait
+    QPushButton* cancelButton_ = nullptr;
     bool iconTaken_ = false;
 };
 

@@ -7,11 +7,14 @@
 #include "SerialServerDialog.h"
 #include "SerialServers.h"
 #include "WindowFixture.h"
+#include "WindowSystemEvents.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
@@ -224,6 +227,72 @@ private slots:
         QVERIFY(!w.Progress()->isVisible());
         const QLabel* line = w.dialog.findChild<QLabel*>("sendLine");
         QCOMPARE(line->text(), "Not sent: " + message.text.section('\n', 0, 0));
+    }
+
+    void connectIsCancelled_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Cancel clicked") << false;
+    }
+
+    // A server that takes the connection and never sets its port up: while
+    // the send connects, Escape or a click on Cancel (queued as the platform
+    // queues them) stops it there. Nothing of the frames reaches the server,
+    // no message asks for an answer, the window stays, and the next send is
+    // whole.
+    void connectIsCancelled()
+    {
+        QFETCH(bool, escape);
+        FakeSerialServer silent(FakeSerialServer::Behaviour::Silent);
+        Window w;
+        const QString where = QStringLiteral("127.0.0.1:%1").arg(silent.Port());
+        Target(w, "rfc2217://" + where);
+        QPushButton* cancel = nullptr;
+        QString connecting;
+        When(
+            [&] {
+                cancel = w.dialog.findChild<QPushButton*>("cancelConnect");
+                return cancel != nullptr && cancel->isVisible() && silent.Connections() > 0;
+            },
+            [&] {
+                connecting = w.Progress()->text();
+                QWindow* window = w.dialog.windowHandle();
+                if (escape)
+                    QueueKeyClick(window, Qt::Key_Escape);
+                else
+                    QueueClick(window, cancel->mapTo(&w.dialog, cancel->rect().center()));
+            });
+        // Any message box is noted and answered, so that none holds the send.
+        QString message;
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        boxes.start(10);
+        w.Send();
+        const QLabel* line = w.dialog.findChild<QLabel*>("sendLine");
+        QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), 15000);
+        QCOMPARE(line->text(),
+                 QStringLiteral("Not sent: the connection to %1 was cancelled.").arg(where));
+        QCOMPARE(connecting, QStringLiteral("Connecting to %1\u2026").arg(where));
+        QCOMPARE(message, QString());
+        QVERIFY(w.dialog.isVisible());
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(!w.Progress()->isVisible());
+        QVERIFY(silent.Data().isEmpty());
+        QVERIFY(!silent.Wire().contains(AllFrames().left(23)));
+
+        FakeSerialServer server(FakeSerialServer::Behaviour::Agree);
+        Target(w, QStringLiteral("rfc2217://127.0.0.1:%1").arg(server.Port()));
+        w.Send();
+        QTRY_COMPARE_WITH_TIMEOUT(server.Data().toHex(' '), AllFrames().toHex(' '), 10000);
+        QTRY_VERIFY(line->text().startsWith("Sent to rfc2217://127.0.0.1:"));
+        QCOMPARE(message, QString());
+        QVERIFY(w.dialog.isVisible());
     }
 
     // A bad host or port is refused in the dialog, with the reason, and the
