@@ -19,9 +19,7 @@
 // runs: input is held back, a close waits for the send's end.
 namespace kest {
 
-using Dlg = CKestConfigurationToolDlg;
-
-void Dlg::OnBnClickedSend()
+void CKestConfigurationToolDlg::OnBnClickedSend()
 {
     // Input stays out while the send runs, painting goes on (the pause keeps
     // the event loop turning); what the user did meanwhile is dropped below.
@@ -68,7 +66,7 @@ void Dlg::OnBnClickedSend()
     }
 }
 
-QString Dlg::SendTargetName() const
+QString CKestConfigurationToolDlg::SendTargetName() const
 {
     if (!SerialPort.NetworkTarget().isEmpty())
         return SerialPort.NetworkTarget();
@@ -77,7 +75,7 @@ QString Dlg::SendTargetName() const
     return PortWithDevice(ports.NameFor(number), ports.DeviceFor(number));
 }
 
-void Dlg::Terminate()
+void CKestConfigurationToolDlg::Terminate()
 {
     terminate_.requested = true;
     if (Sending()) {
@@ -97,7 +95,7 @@ void Dlg::Terminate()
     QDialog::done(Rejected);
 }
 
-void Dlg::TerminateOn(const StopSignals& stops)
+void CKestConfigurationToolDlg::TerminateOn(const StopSignals& stops)
 {
 #ifdef Q_OS_WIN
     (void)stops; // Windows ends a session by messages, not by signals
@@ -110,7 +108,7 @@ void Dlg::TerminateOn(const StopSignals& stops)
 #endif
 }
 
-bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
+bool CKestConfigurationToolDlg::IsOwnInput(QObject* watched, const QEvent* event) const
 {
     // A shortcut is no input event of its own, but acts on one.
     if (!event->isInputEvent() && event->type() != QEvent::Shortcut)
@@ -123,7 +121,7 @@ bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
     return false;
 }
 
-bool Dlg::eventFilter(QObject* watched, QEvent* event)
+bool CKestConfigurationToolDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (Sending() && IsOwnInput(watched, event))
         return true;
@@ -133,7 +131,7 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Dlg::closeEvent(QCloseEvent* event)
+void CKestConfigurationToolDlg::closeEvent(QCloseEvent* event)
 {
     if (Sending()) {
         closeRequested_ = true; // honoured once the send is over
