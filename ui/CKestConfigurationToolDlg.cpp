@@ -285,8 +285,9 @@ void CKestConfigurationToolDlg::NameForScreenReaders(const QHash<int, QWidget*>&
         return label ? label->text() : QString();
     };
     // "Controller:" heads a column; in a name it follows the row's label.
+    // French writes a no-break space before the colon, which goes with it.
     const auto column = [](std::string_view heading) {
-        return ' ' + ShownText(heading).remove(':');
+        return ' ' + ShownText(heading).remove(':').trimmed();
     };
     PortList->setAccessibleName(ShownText(layout::ComPortLabel));
     ModelList->setAccessibleName(ShownText(layout::ModelLabel));

@@ -81,6 +81,11 @@ private slots:
         for (const QString& text : {shown.input, shown.source1, shown.output1, shown.comPort})
             QVERIFY2(labels.contains(text), qPrintable(text + " not among " + labels.join('|')));
         QVERIFY(!labels.contains("Kest Input:"));
+        // A screen reader names a row's list by its row and its column.
+        QCOMPARE(w.Controller(1)->accessibleName(),
+                 shown.output1 + ' ' +
+                     (QLocale().language() == QLocale::French ? QStringLiteral("Contrôleur")
+                                                              : QStringLiteral("Controller")));
         // The product's name is the same in every language.
         QCOMPARE(w.dialog.windowHandle()->title(), "Kest Configuration Tool");
     }
