@@ -32,8 +32,8 @@ int main(int argc, char** argv)
     lists.push_back(&model.controllerConfigurationList);
 
     QDialog dialog;
-    const auto text = [](std::wstring_view t) {
-        return QString::fromWCharArray(t.data(), qsizetype(t.size()));
+    const auto text = [](std::string_view t) {
+        return QString::fromUtf8(t.data(), qsizetype(t.size()));
     };
     dialog.setWindowTitle(text(kest::layout::MainDialog.caption));
     std::size_t next = 0;

@@ -3,7 +3,7 @@
 # scale 1 and 2, at start and with the Halden configuration picked, of the
 # About box, of Site Details over the Halden site file, of the File menu, of
 # the line a send leaves, and of the window on a 1366x768 laptop screen at
-# 125 % (opened at its top) into docs/.
+# 125 % (opened at its top), and of the main window in German into docs/.
 #   scripts/screenshots.sh path/to/KestConfigurationTool
 set -eu
 bin=$(realpath "$1")
@@ -92,6 +92,17 @@ xvfb-run -a -s "-screen 0 1366x768x24" sh -eu -c '
     id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
     sleep 0.5
     import -window root "$docs/main-window-1366x768-125.png"
+    kill $pid; wait $pid 2>/dev/null || true
+' sh "$bin" "$docs"
+
+# The window in German, the language as the system gives it.
+xvfb-run -a -s "-screen 0 2200x1600x24" env -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=de_DE.UTF-8 sh -eu -c '
+    bin=$1; docs=$2
+    "$bin" & pid=$!
+    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
+    sleep 0.5
+    import -window "$id" "$docs/main-window-de.png"
     kill $pid; wait $pid 2>/dev/null || true
 ' sh "$bin" "$docs"
 ls -l "$docs"/*.png

@@ -3,12 +3,13 @@
 #include "AtomicFile.h"
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "QtText.h"
 #include "RoutingTable.h"
 #include "Site.h"
-#include "QtText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -21,51 +22,76 @@ QString Cell(const std::string& text)
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+QString SheetText(const char* english)
+{
+    return QCoreApplication::translate("kest::RoutingSheet", english).toHtmlEscaped();
+}
+
 QString Rows(const QString& heading, const std::vector<RoutingLine>& lines)
 {
     QString html = QStringLiteral("<h3>%1</h3><table width=\"100%\" border=\"1\" cellspacing=\"0\" "
-                                  "cellpadding=\"3\"><tr><th width=\"28%\" align=\"left\">Row</th>"
-                                  "<th width=\"30%\" align=\"left\">Routing</th>"
-                                  "<th width=\"34%\" align=\"left\">Label</th>"
-                                  "<th width=\"8%\">Done</th></tr>")
-                       .arg(heading);
+                                  "cellpadding=\"3\"><tr><th width=\"28%\" align=\"left\">%2</th>"
+                                  "<th width=\"30%\" align=\"left\">%3</th>"
+                                  "<th width=\"34%\" align=\"left\">%4</th>"
+                                  "<th width=\"8%\">%5</th></tr>")
+                       .arg(heading, SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Row")),
+                            SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Routing")),
+                            SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Label")),
+                            SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Done")));
     for (const RoutingLine& line : lines) {
         // Greyed as in the window: nothing to change or check there.
-        html += line.fixed
-                    ? QStringLiteral("<tr style=\"color: #808080\"><td>%1</td><td>%2 (fixed)</td>"
-                                     "<td>%3</td><td></td></tr>")
-                    : QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td></td></tr>");
-        html = html.arg(Cell(line.row), Cell(line.routing), Cell(line.label));
+        const QString routing =
+            line.fixed ? SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "%1 (fixed)"))
+                             .arg(Cell(line.routing))
+                       : Cell(line.routing);
+        html += (line.fixed ? QStringLiteral("<tr style=\"color: #808080\">")
+                            : QStringLiteral("<tr>")) +
+                QStringLiteral("<td>%1</td><td>%2</td><td>%3</td><td></td></tr>")
+                    .arg(Cell(line.row), routing, Cell(line.label));
     }
     return html + QStringLiteral("</table>");
 }
 
 QString SheetHtml(const Site& site, const SheetNotes& notes, const QString& target)
 {
-    const QString name = site.name.empty() ? QStringLiteral("(no site name)") : Cell(site.name);
+    const QString name = site.name.empty()
+                             ? SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "(no site name)"))
+                             : Cell(site.name);
     const RoutingTable table = RoutingTableOf(site);
-    const QString kest =
-        target.isEmpty()
-            ? QString()
-            : QStringLiteral("<tr><td>Kest:</td><td>%1</td></tr>").arg(target.toHtmlEscaped());
-    return QStringLiteral("<h2>Kest routing sheet: %1</h2><table cellpadding=\"2\">%8"
-                          "<tr><td>Date:</td><td>%2</td></tr>"
-                          "<tr><td>Kest Model:</td><td>%3</td></tr>"
-                          "<tr><td>Controller Configuration:</td><td>%4</td></tr>"
-                          "<tr><td>Frames fingerprint:</td><td><b>%5</b></td></tr>"
-                          "<tr><td>Site file:</td><td>%6</td></tr>"
-                          "<tr><td>Written by:</td><td>%7</td></tr></table>")
-               .arg(name, notes.date.toString(Qt::ISODate),
-                    ToQString(DeviceModels[site.model].label).toHtmlEscaped(),
-                    ToQString(ControllerLayouts[site.configuration].label).toHtmlEscaped(),
-                    notes.fingerprint.toHtmlEscaped(),
-                    notes.siteFile.isEmpty() ? QStringLiteral("(not saved)")
-                                             : notes.siteFile.toHtmlEscaped(),
-                    notes.tool.toHtmlEscaped(), kest) +
-           Rows(QStringLiteral("Sources"), table.sources) +
-           Rows(QStringLiteral("Outputs"), table.outputs) +
-           QStringLiteral("<p>(fixed): set by the Kest model and the controller configuration; "
-                          "the window shows these rows greyed.</p>");
+    const QString kest = target.isEmpty()
+                             ? QString()
+                             : QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                                   .arg(SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Kest:")),
+                                        target.toHtmlEscaped());
+    const auto line = [](const char* english, const QString& cell) {
+        return QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(SheetText(english), cell);
+    };
+    // Each text is translated whole; the HTML around it is no text.
+    return QStringLiteral("<h2>%1</h2><table cellpadding=\"2\">")
+               .arg(SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Kest routing sheet: %1"))
+                        .arg(name)) +
+           kest +
+           line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Date:"),
+                notes.date.toString(Qt::ISODate)) +
+           line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Kest Model:"),
+                ToQString(DeviceModels[site.model].label).toHtmlEscaped()) +
+           line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Controller Configuration:"),
+                ToQString(ControllerLayouts[site.configuration].label).toHtmlEscaped()) +
+           line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Frames fingerprint:"),
+                QStringLiteral("<b>%1</b>").arg(notes.fingerprint.toHtmlEscaped())) +
+           line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Site file:"),
+                notes.siteFile.isEmpty()
+                    ? SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "(not saved)"))
+                    : notes.siteFile.toHtmlEscaped()) +
+           line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Written by:"),
+                notes.tool.toHtmlEscaped()) +
+           QStringLiteral("</table>") +
+           Rows(SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Sources")), table.sources) +
+           Rows(SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Outputs")), table.outputs) +
+           QStringLiteral("<p>%1</p>")
+               .arg(SheetText(QT_TRANSLATE_NOOP(
+                   "kest::RoutingSheet", "(fixed): set by the Kest model and the controller "
+                                         "configuration; the window shows these rows greyed.")));
 }
 
 } // namespace
@@ -91,7 +117,8 @@ QString WriteRoutingSheets(const QString& path, const std::vector<RoutingSheetPa
 
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("The PDF could not be started.");
+            return QCoreApplication::translate("kest::RoutingSheet",
+                                               "The PDF could not be started.");
         for (const RoutingSheetPage& sheetPage : pages) {
             if (&sheetPage != &pages.front())
                 writer.newPage();

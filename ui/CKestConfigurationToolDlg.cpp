@@ -29,8 +29,6 @@
 
 namespace kest {
 
-using Dlg = CKestConfigurationToolDlg;
-
 namespace {
 
 // The one local site file a drop carries, or empty.
@@ -48,21 +46,23 @@ QString DroppedSiteFile(const QMimeData* data)
 
 // Which handler a user's pick in each control runs. Source lists run nothing;
 // each output row's two lists run the handler of their column.
-const std::array<Dlg::EventEntry, 4 + 2 * OutputRowCount> Dlg::EventTable = [] {
-    std::array<EventEntry, 4 + 2 * OutputRowCount> table{};
-    std::size_t next = 0;
-    table[next++] = {ids::Send, &Dlg::OnBnClickedSend};
-    table[next++] = {ids::ComPort, &Dlg::OnCbnSelchangeComPort};
-    table[next++] = {ids::Model, &Dlg::OnCbnSelchangeModel};
-    for (const int control : ids::OutputControllerLists)
-        table[next++] = {control, &Dlg::OnCbnSelchangeOutputController};
-    for (const int control : ids::OutputZoneLists)
-        table[next++] = {control, &Dlg::OnCbnSelchangeOutputZone};
-    table[next++] = {ids::ControllerConfiguration, &Dlg::OnCbnSelchangeControllerConfiguration};
-    return table;
-}();
+const std::array<CKestConfigurationToolDlg::EventEntry, 4 + 2 * OutputRowCount>
+    CKestConfigurationToolDlg::EventTable = [] {
+        std::array<EventEntry, 4 + 2 * OutputRowCount> table{};
+        std::size_t next = 0;
+        table[next++] = {ids::Send, &CKestConfigurationToolDlg::OnBnClickedSend};
+        table[next++] = {ids::ComPort, &CKestConfigurationToolDlg::OnCbnSelchangeComPort};
+        table[next++] = {ids::Model, &CKestConfigurationToolDlg::OnCbnSelchangeModel};
+        for (const int control : ids::OutputControllerLists)
+            table[next++] = {control, &CKestConfigurationToolDlg::OnCbnSelchangeOutputController};
+        for (const int control : ids::OutputZoneLists)
+            table[next++] = {control, &CKestConfigurationToolDlg::OnCbnSelchangeOutputZone};
+        table[next++] = {ids::ControllerConfiguration,
+                         &CKestConfigurationToolDlg::OnCbnSelchangeControllerConfiguration};
+        return table;
+    }();
 
-Dlg::Handler Dlg::HandlerFor(int control)
+CKestConfigurationToolDlg::Handler CKestConfigurationToolDlg::HandlerFor(int control)
 {
     for (const EventEntry& entry : EventTable) {
         if (entry.control == control)
@@ -71,8 +71,9 @@ Dlg::Handler Dlg::HandlerFor(int control)
     return nullptr;
 }
 
-Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolver> ports,
-                               std::shared_ptr<Pause> pause)
+CKestConfigurationToolDlg::CKestConfigurationToolDlg(QWidget* parent,
+                                                     std::shared_ptr<const PortResolver> ports,
+                                                     std::shared_ptr<Pause> pause)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       SerialPort(std::move(ports)), pause_(std::move(pause))
@@ -80,9 +81,9 @@ Dlg::CKestConfigurationToolDlg(QWidget* parent, std::shared_ptr<const PortResolv
     OnInitDialog();
 }
 
-Dlg::~CKestConfigurationToolDlg() = default;
+CKestConfigurationToolDlg::~CKestConfigurationToolDlg() = default;
 
-void Dlg::OnInitDialog()
+void CKestConfigurationToolDlg::OnInitDialog()
 {
     InstallAccessibleControls(); // before any control is asked for its interface
     const BuiltLayout built = BuildLayout(*this, layout::MainDialog);
@@ -110,10 +111,10 @@ void Dlg::OnInitDialog()
         buddy(ids::SourceLabels[i], SourceLists[i]);
     for (int i = 0; i < OutputRowCount; ++i)
         buddy(ids::OutputLabels[i], OutputControllerLists[i]);
-    const auto titled = [&built](std::wstring_view text, QWidget* list) {
+    const auto titled = [&built](std::string_view text, QWidget* list) {
         for (QWidget* w : built.inOrder) {
             auto* l = qobject_cast<QLabel*>(w);
-            if (l && l->text() == ToQString(text))
+            if (l && l->text() == ShownText(text))
                 l->setBuddy(list);
         }
     };
@@ -150,7 +151,8 @@ void Dlg::OnInitDialog()
         std::make_unique<SendSequence>(configuration_, SerialPort, *progress_, *pause_, messages_);
     sequence_->StopWhen(&terminate_);
     files_ = std::make_unique<SiteFileCommands>(*this, configuration_, messages_);
-    connect(files_.get(), &SiteFileCommands::DocumentChanged, this, &Dlg::ShowSite);
+    connect(files_.get(), &SiteFileCommands::DocumentChanged, this,
+            &CKestConfigurationToolDlg::ShowSite);
     connect(files_.get(), &SiteFileCommands::DocumentReplaced, this, [this] {
         undo_.clear(); // another site: the steps back were this one's
         settled_ = CurrentSite();
@@ -167,7 +169,7 @@ void Dlg::OnInitDialog()
     fit_ = new ScreenFit(*this, menuBar_);
 }
 
-void Dlg::PlaceBelow(int menuBarHeight)
+void CKestConfigurationToolDlg::PlaceBelow(int menuBarHeight)
 {
     // The controls keep their places, below the menu bar.
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -180,7 +182,7 @@ void Dlg::PlaceBelow(int menuBarHeight)
     readingOrder_.prepend(menuBar_);
 }
 
-void Dlg::AddSendLine()
+void CKestConfigurationToolDlg::AddSendLine()
 {
     // Where the progress bar is, which it replaces once a send is over.
     sendLine_ = new QLabel(this);
@@ -193,7 +195,7 @@ void Dlg::AddSendLine()
     readingOrder_.insert(readingOrder_.indexOf(ProgressBar) + 1, sendLine_);
 }
 
-void Dlg::ShowSendLine(const QString& text)
+void CKestConfigurationToolDlg::ShowSendLine(const QString& text)
 {
     if (text.isEmpty()) {
         sendLine_->hide();
@@ -208,12 +210,12 @@ void Dlg::ShowSendLine(const QString& text)
     sendLine_->show();
 }
 
-Site Dlg::CurrentSite() const
+Site CKestConfigurationToolDlg::CurrentSite() const
 {
     return files_->Document().SiteToSave(configuration_);
 }
 
-void Dlg::RecordChange()
+void CKestConfigurationToolDlg::RecordChange()
 {
     const Site after = CurrentSite();
     if (after == settled_)
@@ -223,7 +225,7 @@ void Dlg::RecordChange()
     settled_ = after;
 }
 
-void Dlg::RestoreSite(const Site& site)
+void CKestConfigurationToolDlg::RestoreSite(const Site& site)
 {
     ApplySite(site, configuration_);
     files_->SetDetails(site);
@@ -232,22 +234,22 @@ void Dlg::RestoreSite(const Site& site)
     ShowSite();
 }
 
-void Dlg::OnEditUndo()
+void CKestConfigurationToolDlg::OnEditUndo()
 {
     undo_.undo();
 }
 
-void Dlg::OnEditRedo()
+void CKestConfigurationToolDlg::OnEditRedo()
 {
     undo_.redo();
 }
 
-void Dlg::OnFileClose()
+void CKestConfigurationToolDlg::OnFileClose()
 {
     accept(); // as Close does
 }
 
-void Dlg::setVisible(bool visible)
+void CKestConfigurationToolDlg::setVisible(bool visible)
 {
     // Sized before Qt centres it on its screen.
     if (visible && !isVisible())
@@ -255,7 +257,7 @@ void Dlg::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-SelectionList& Dlg::ListFor(int control)
+SelectionList& CKestConfigurationToolDlg::ListFor(int control)
 {
     if (control == ids::ComPort)
         return configuration_.portList;
@@ -276,19 +278,20 @@ SelectionList& Dlg::ListFor(int control)
     throw std::out_of_range("no list for control " + std::to_string(control));
 }
 
-void Dlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
+void CKestConfigurationToolDlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
 {
     const auto name = [&controls](int id) {
         const auto* label = qobject_cast<const QLabel*>(controls.value(id));
         return label ? label->text() : QString();
     };
     // "Controller:" heads a column; in a name it follows the row's label.
-    const auto column = [](std::wstring_view heading) {
-        return ' ' + ToQString(heading).remove(':');
+    // French writes a no-break space before the colon, which goes with it.
+    const auto column = [](std::string_view heading) {
+        return ' ' + ShownText(heading).remove(':').trimmed();
     };
-    PortList->setAccessibleName(ToQString(layout::ComPortLabel));
-    ModelList->setAccessibleName(ToQString(layout::ModelLabel));
-    ControllerConfigurationList->setAccessibleName(ToQString(layout::ControllerConfigurationLabel));
+    PortList->setAccessibleName(ShownText(layout::ComPortLabel));
+    ModelList->setAccessibleName(ShownText(layout::ModelLabel));
+    ControllerConfigurationList->setAccessibleName(ShownText(layout::ControllerConfigurationLabel));
     for (int i = 0; i < SourceRowCount; ++i)
         SourceLists[i]->setAccessibleName(name(ids::SourceLabels[i]));
     for (int i = 0; i < OutputRowCount; ++i) {
@@ -299,12 +302,12 @@ void Dlg::NameForScreenReaders(const QHash<int, QWidget*>& controls)
     ProgressBar->setAccessibleName(tr("Send progress"));
 }
 
-void Dlg::OpenSiteFile(const QString& path)
+void CKestConfigurationToolDlg::OpenSiteFile(const QString& path)
 {
     files_->OpenPath(path);
 }
 
-void Dlg::ShowSite()
+void CKestConfigurationToolDlg::ShowSite()
 {
     UpdateTitle();
     // Each row's label where a user looks for it, and a screen reader too.
@@ -324,9 +327,9 @@ void Dlg::ShowSite()
     }
 }
 
-void Dlg::UpdateTitle()
+void CKestConfigurationToolDlg::UpdateTitle()
 {
-    const QString caption = ToQString(layout::MainDialog.caption);
+    const QString caption = ShownText(layout::MainDialog.caption);
     const SiteDocument& document = files_->Document();
     if (!document.HasFile()) {
         // The caption alone while nothing is changed; "[*]" stands for the mark.
@@ -342,58 +345,58 @@ void Dlg::UpdateTitle()
     setWindowModified(document.IsModified(configuration_));
 }
 
-void Dlg::OnFileNew()
+void CKestConfigurationToolDlg::OnFileNew()
 {
     files_->New();
 }
 
-void Dlg::OnFileOpen()
+void CKestConfigurationToolDlg::OnFileOpen()
 {
     files_->Open();
 }
 
-void Dlg::OnFileSave()
+void CKestConfigurationToolDlg::OnFileSave()
 {
     files_->Save();
 }
 
-void Dlg::OnFileSaveAs()
+void CKestConfigurationToolDlg::OnFileSaveAs()
 {
     files_->SaveAs();
 }
 
-void Dlg::OnSiteDetails()
+void CKestConfigurationToolDlg::OnSiteDetails()
 {
     files_->EditSiteDetails();
     RecordChange();
 }
 
-void Dlg::OnExport()
+void CKestConfigurationToolDlg::OnExport()
 {
     files_->ExportRoutingSheet();
 }
 
-void Dlg::OnCbnSelchangeModel()
+void CKestConfigurationToolDlg::OnCbnSelchangeModel()
 {
     configuration_.ApplyControllerLayout();
 }
 
-void Dlg::OnCbnSelchangeOutputController()
+void CKestConfigurationToolDlg::OnCbnSelchangeOutputController()
 {
     configuration_.CouplePairsFromController();
 }
 
-void Dlg::OnCbnSelchangeOutputZone()
+void CKestConfigurationToolDlg::OnCbnSelchangeOutputZone()
 {
     configuration_.CouplePairsFromZone();
 }
 
-void Dlg::OnCbnSelchangeControllerConfiguration()
+void CKestConfigurationToolDlg::OnCbnSelchangeControllerConfiguration()
 {
     configuration_.ApplyControllerLayout();
 }
 
-void Dlg::done(int result)
+void CKestConfigurationToolDlg::done(int result)
 {
     // Only a file with unsaved changes holds the window open.
     if (!files_->MayDiscard())
@@ -401,19 +404,19 @@ void Dlg::done(int result)
     QDialog::done(result);
 }
 
-void Dlg::dragEnterEvent(QDragEnterEvent* event)
+void CKestConfigurationToolDlg::dragEnterEvent(QDragEnterEvent* event)
 {
     if (!Sending() && !DroppedSiteFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void Dlg::dragMoveEvent(QDragMoveEvent* event)
+void CKestConfigurationToolDlg::dragMoveEvent(QDragMoveEvent* event)
 {
     if (!Sending() && !DroppedSiteFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void Dlg::dropEvent(QDropEvent* event)
+void CKestConfigurationToolDlg::dropEvent(QDropEvent* event)
 {
     const QString path = DroppedSiteFile(event->mimeData());
     if (Sending() || path.isEmpty())
@@ -430,7 +433,7 @@ void Dlg::dropEvent(QDropEvent* event)
         Qt::QueuedConnection);
 }
 
-void Dlg::TakeIcon()
+void CKestConfigurationToolDlg::TakeIcon()
 {
     WindowIcon = AppIcon();
     setWindowIcon(WindowIcon);
@@ -438,14 +441,14 @@ void Dlg::TakeIcon()
         QGuiApplication::setWindowIcon(WindowIcon); // for the boxes and dialogs it opens
 }
 
-void Dlg::paintEvent(QPaintEvent* event)
+void CKestConfigurationToolDlg::paintEvent(QPaintEvent* event)
 {
     // Decoding the icon's files was most of what start-up did beyond the
     // widgets, and no platform draws it before the window's first paint; the
     // window system takes it as well a moment later.
     if (!iconTaken_) {
         iconTaken_ = true;
-        QTimer::singleShot(0, this, &Dlg::TakeIcon);
+        QTimer::singleShot(0, this, &CKestConfigurationToolDlg::TakeIcon);
     }
     if (!isMinimized()) {
         QDialog::paintEvent(event);

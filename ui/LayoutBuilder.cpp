@@ -5,6 +5,7 @@
 #include "QtText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -21,7 +22,7 @@ namespace {
 QWidget* Create(QWidget& dialog, const layout::Control& control, const DialogUnits& units)
 {
     using layout::Kind;
-    const QString text = ToQString(control.text);
+    const QString text = ShownText(control.text);
     QRect geometry = units.ToPixels(control.x, control.y, control.width, control.height);
     QWidget* widget = nullptr;
     switch (control.kind) {
@@ -116,6 +117,13 @@ int ListWidthFor(const QComboBox& list, int textWidth)
 
 } // namespace
 
+QString ShownText(std::string_view english)
+{
+    if (english.empty())
+        return {};
+    return QCoreApplication::translate(layout::TextContext, std::string(english).c_str());
+}
+
 void WidenListsToFit(const BuiltLayout& built)
 {
     const int gap = built.gap;
@@ -171,7 +179,7 @@ BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form)
     WidenLabelsToFit(built.inOrder, units.X(form.width), built.gap);
     for (QWidget* widget : built.inOrder)
         widget->lower();
-    dialog.setWindowTitle(ToQString(form.caption));
+    dialog.setWindowTitle(ShownText(form.caption));
     dialog.setFixedSize(units.ToPixels(form.width, form.height));
     return built;
 }

@@ -4,6 +4,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QString>
+
+#include <string>
+#include <string_view>
 
 class QWidget;
 
@@ -19,6 +23,9 @@ struct BuiltLayout {
 // dialog's font, and fixes the dialog's size. Creation in declaration order
 // gives the tab order; the stacking is set so earlier controls lie on top.
 BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form);
+
+// A layout's text as the window shows it, in the user's language.
+QString ShownText(std::string_view english);
 
 // Widens each list whose longest entry would not show whole when closed;
 // called once the lists have their entries.

@@ -21,8 +21,6 @@
 namespace kest {
 namespace {
 
-const QString SiteFilter = QStringLiteral("Kest site files (*.kest)");
-
 // The site the window opens with.
 Site StartSite()
 {
@@ -99,7 +97,8 @@ void SiteFileCommands::Open()
 {
     if (!MayDiscard())
         return;
-    const QString path = AskForFile(false, tr("Open Site File"), SiteFilter, {}, {});
+    const QString path =
+        AskForFile(false, tr("Open Site File"), tr("Kest site files (*.kest)"), {}, {});
     if (!path.isEmpty())
         Load(path);
 }
@@ -151,8 +150,8 @@ bool SiteFileCommands::SaveAs()
 {
     const QString suggested =
         document_.HasFile() ? document_.FileName() : FileNameFor(document_.Details().name);
-    const QString path =
-        AskForFile(true, tr("Save Site File"), SiteFilter, QStringLiteral("kest"), suggested);
+    const QString path = AskForFile(true, tr("Save Site File"), tr("Kest site files (*.kest)"),
+                                    QStringLiteral("kest"), suggested);
     return !path.isEmpty() && SaveTo(path);
 }
 
@@ -179,9 +178,8 @@ void SiteFileCommands::ExportRoutingSheet()
     const QString suggested = (document_.HasFile() ? QFileInfo(document_.Path()).completeBaseName()
                                                    : QStringLiteral("routing-sheet")) +
                               QStringLiteral(".pdf");
-    const QString path =
-        AskForFile(true, tr("Export Routing Sheet"), QStringLiteral("PDF files (*.pdf)"),
-                   QStringLiteral("pdf"), suggested);
+    const QString path = AskForFile(true, tr("Export Routing Sheet"), tr("PDF files (*.pdf)"),
+                                    QStringLiteral("pdf"), suggested);
     if (path.isEmpty())
         return;
     const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model_)));

@@ -16,115 +16,115 @@
 // show them.
 namespace kest {
 
-using Dlg = CKestConfigurationToolDlg;
-
 // Every command of the window. The menu bar shows them all; the window's own
 // menu (the system menu on Windows, the context menu elsewhere) those with a
 // group, a group after the first set off by a separator. The keys are the
 // same wherever a command shows.
-const std::array<Dlg::MenuCommand, 11> Dlg::MenuCommands = {{
-    {ids::AboutCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&About KestConfigurationTool..."),
-     Menu::Help,
-     {},
-     {},
-     QKeySequence::HelpContents,
-     &Dlg::OnAbout,
-     0,
-     false},
-    {ids::NewCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&New"),
-     Menu::File,
-     Qt::CTRL | Qt::Key_N,
-     {},
-     {},
-     &Dlg::OnFileNew,
-     1,
-     false},
-    {ids::OpenCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Open..."),
-     Menu::File,
-     Qt::CTRL | Qt::Key_O,
-     {},
-     {},
-     &Dlg::OnFileOpen,
-     1,
-     false},
-    {ids::SaveCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Save"),
-     Menu::File,
-     Qt::CTRL | Qt::Key_S,
-     {},
-     {},
-     &Dlg::OnFileSave,
-     1,
-     false},
-    {ids::SaveAsCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Save &As..."),
-     Menu::File,
-     Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-     {},
-     {},
-     &Dlg::OnFileSaveAs,
-     1,
-     false},
-    {ids::ExportCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Export Routing Sheet..."),
-     Menu::File,
-     Qt::CTRL | Qt::Key_P,
-     {},
-     {},
-     &Dlg::OnExport,
-     1,
-     true},
-    {ids::SiteDetailsCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Site &Details\u2026"),
-     Menu::File,
-     Qt::CTRL | Qt::Key_D,
-     {},
-     {},
-     &Dlg::OnSiteDetails,
-     1,
-     false},
-    {ids::CloseCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Close"),
-     Menu::File,
-     {},
-     {},
-     {},
-     &Dlg::OnFileClose,
-     -1,
-     true},
-    {ids::UndoCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Undo"),
-     Menu::Edit,
-     Qt::CTRL | Qt::Key_Z,
-     {},
-     {},
-     &Dlg::OnEditUndo,
-     -1,
-     false},
-    {ids::RedoCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Redo"),
-     Menu::Edit,
-     Qt::CTRL | Qt::Key_Y,
-     Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
-     {},
-     &Dlg::OnEditRedo,
-     -1,
-     false},
-    {ids::SerialServerCommand,
-     QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Serial Se&rver..."),
-     Menu::Port,
-     Qt::CTRL | Qt::Key_K,
-     {},
-     {},
-     &Dlg::OnSerialServer,
-     1,
-     false},
-}};
+const std::array<CKestConfigurationToolDlg::MenuCommand, 11>
+    CKestConfigurationToolDlg::MenuCommands = {{
+        {ids::AboutCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&About KestConfigurationTool..."),
+         Menu::Help,
+         {},
+         {},
+         QKeySequence::HelpContents,
+         &CKestConfigurationToolDlg::OnAbout,
+         0,
+         false},
+        {ids::NewCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&New"),
+         Menu::File,
+         Qt::CTRL | Qt::Key_N,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnFileNew,
+         1,
+         false},
+        {ids::OpenCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Open..."),
+         Menu::File,
+         Qt::CTRL | Qt::Key_O,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnFileOpen,
+         1,
+         false},
+        {ids::SaveCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Save"),
+         Menu::File,
+         Qt::CTRL | Qt::Key_S,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnFileSave,
+         1,
+         false},
+        {ids::SaveAsCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Save &As..."),
+         Menu::File,
+         Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnFileSaveAs,
+         1,
+         false},
+        {ids::ExportCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Export Routing Sheet..."),
+         Menu::File,
+         Qt::CTRL | Qt::Key_P,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnExport,
+         1,
+         true},
+        {ids::SiteDetailsCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Site &Details\u2026"),
+         Menu::File,
+         Qt::CTRL | Qt::Key_D,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnSiteDetails,
+         1,
+         false},
+        {ids::CloseCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Close"),
+         Menu::File,
+         {},
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnFileClose,
+         -1,
+         true},
+        {ids::UndoCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Undo"),
+         Menu::Edit,
+         Qt::CTRL | Qt::Key_Z,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnEditUndo,
+         -1,
+         false},
+        {ids::RedoCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Redo"),
+         Menu::Edit,
+         Qt::CTRL | Qt::Key_Y,
+         Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+         {},
+         &CKestConfigurationToolDlg::OnEditRedo,
+         -1,
+         false},
+        {ids::SerialServerCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Serial Se&rver..."),
+         Menu::Port,
+         Qt::CTRL | Qt::Key_K,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnSerialServer,
+         1,
+         false},
+    }};
 
-const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
+const CKestConfigurationToolDlg::MenuCommand*
+CKestConfigurationToolDlg::MenuCommandFor(unsigned command)
 {
     for (const MenuCommand& entry : MenuCommands) {
         if (entry.id == (command & 0xFFF0))
@@ -133,7 +133,7 @@ const Dlg::MenuCommand* Dlg::MenuCommandFor(unsigned command)
     return nullptr;
 }
 
-QString Dlg::MenuText(const MenuCommand& command)
+QString CKestConfigurationToolDlg::MenuText(const MenuCommand& command)
 {
     return tr(command.text);
 }
@@ -156,7 +156,7 @@ QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, QKeyCombination k
 
 } // namespace
 
-int Dlg::AddMenuCommands()
+int CKestConfigurationToolDlg::AddMenuCommands()
 {
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
@@ -221,12 +221,13 @@ int Dlg::AddMenuCommands()
     portMenu_->addSeparator();
     // The ports as they are when the menu opens; asking the system for
     // them at start-up would only delay the window.
-    connect(portMenu_, &QMenu::aboutToShow, this, &Dlg::FillPortMenu);
+    connect(portMenu_, &QMenu::aboutToShow, this, &CKestConfigurationToolDlg::FillPortMenu);
     return menuBar_->sizeHint().height();
 }
 
 #ifdef Q_OS_WIN
-bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+bool CKestConfigurationToolDlg::nativeEvent(const QByteArray& eventType, void* message,
+                                            qintptr* result)
 {
     if (eventType == "windows_generic_MSG") {
         const MSG* msg = static_cast<const MSG*>(message);
@@ -241,13 +242,13 @@ bool Dlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* resul
 }
 #endif
 
-void Dlg::OnSysCommand(unsigned command)
+void CKestConfigurationToolDlg::OnSysCommand(unsigned command)
 {
     if (const MenuCommand* entry = MenuCommandFor(command))
         (this->*entry->handler)();
 }
 
-void Dlg::OnAbout()
+void CKestConfigurationToolDlg::OnAbout()
 {
     CAboutDlg about(this);
     about.exec();

@@ -13,8 +13,6 @@
 // given in this run; both are entries of the port list and of the Port menu.
 namespace kest {
 
-using Dlg = CKestConfigurationToolDlg;
-
 namespace {
 
 // The item data that says what is behind an entry of the opened list.
@@ -40,7 +38,7 @@ protected:
 
 } // namespace
 
-QString Dlg::PortFactsEntry(const PortFacts& facts)
+QString CKestConfigurationToolDlg::PortFactsEntry(const PortFacts& facts)
 {
     if (facts.device.isEmpty())
         return tr("no device");
@@ -48,7 +46,7 @@ QString Dlg::PortFactsEntry(const PortFacts& facts)
     return adapter.isEmpty() ? facts.device : tr("%1, %2").arg(facts.device, adapter);
 }
 
-void Dlg::SetUpPortList()
+void CKestConfigurationToolDlg::SetUpPortList()
 {
     // The delegate once the list first opens: asking for the list's view
     // before makes it at start-up, for nothing.
@@ -63,7 +61,7 @@ void Dlg::SetUpPortList()
     });
 }
 
-void Dlg::ShowPortFacts()
+void CKestConfigurationToolDlg::ShowPortFacts()
 {
     for (int i = 0; i < PortCount && i < PortList->count(); ++i) {
         const PortFacts facts =
@@ -75,7 +73,7 @@ void Dlg::ShowPortFacts()
     }
 }
 
-void Dlg::OnCbnSelchangeComPort()
+void CKestConfigurationToolDlg::OnCbnSelchangeComPort()
 {
     SerialPort.SetCommPort(static_cast<std::int16_t>(configuration_.portList.Selection() + 1));
     if (!SerialPort.NetworkTarget().isEmpty()) {
@@ -84,14 +82,14 @@ void Dlg::OnCbnSelchangeComPort()
     }
 }
 
-void Dlg::PickPort(int index)
+void CKestConfigurationToolDlg::PickPort(int index)
 {
     // As a pick in the list does.
     configuration_.portList.Select(index);
     OnCbnSelchangeComPort();
 }
 
-void Dlg::PickServer(int index)
+void CKestConfigurationToolDlg::PickServer(int index)
 {
     if (index < 0 || index >= servers_.size())
         return;
@@ -99,7 +97,7 @@ void Dlg::PickServer(int index)
     ShowSendTarget();
 }
 
-void Dlg::OnSerialServer()
+void CKestConfigurationToolDlg::OnSerialServer()
 {
     SerialServerDialog dialog(this, SerialPort.NetworkTarget());
     if (dialog.exec() != QDialog::Accepted)
@@ -116,7 +114,7 @@ void Dlg::OnSerialServer()
 
 // A serial server's port is an entry of the port list after the COM ports,
 // its whole address shown as the list's text when picked.
-void Dlg::ShowSendTarget()
+void CKestConfigurationToolDlg::ShowSendTarget()
 {
     const QString url = SerialPort.NetworkTarget();
     {
@@ -135,7 +133,7 @@ void Dlg::ShowSendTarget()
     QAccessible::updateAccessibility(&changed);
 }
 
-void Dlg::FillPortMenu()
+void CKestConfigurationToolDlg::FillPortMenu()
 {
     const QList<QAction*> all = portMenu_->actions();
     // Serial Server… and its separator stay.

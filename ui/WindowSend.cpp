@@ -25,9 +25,7 @@
 // runs: input is held back, a close waits for the send's end.
 namespace kest {
 
-using Dlg = CKestConfigurationToolDlg;
-
-void Dlg::OnBnClickedSend()
+void CKestConfigurationToolDlg::OnBnClickedSend()
 {
     // Input stays out while the send runs, painting goes on (the pause keeps
     // the event loop turning); what the user did meanwhile is dropped below.
@@ -84,7 +82,7 @@ void Dlg::OnBnClickedSend()
     }
 }
 
-QString Dlg::SendTargetName() const
+QString CKestConfigurationToolDlg::SendTargetName() const
 {
     if (!SerialPort.NetworkTarget().isEmpty())
         return SerialPort.NetworkTarget();
@@ -93,7 +91,7 @@ QString Dlg::SendTargetName() const
     return PortWithDevice(ports.NameFor(number), ports.DeviceFor(number));
 }
 
-void Dlg::Terminate()
+void CKestConfigurationToolDlg::Terminate()
 {
     terminate_.requested = true;
     if (Sending()) {
@@ -114,7 +112,7 @@ void Dlg::Terminate()
     QDialog::done(Rejected);
 }
 
-void Dlg::TerminateOn(const StopSignals& stops)
+void CKestConfigurationToolDlg::TerminateOn(const StopSignals& stops)
 {
 #ifdef Q_OS_WIN
     (void)stops; // Windows ends a session by messages, not by signals
@@ -127,7 +125,7 @@ void Dlg::TerminateOn(const StopSignals& stops)
 #endif
 }
 
-bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
+bool CKestConfigurationToolDlg::IsOwnInput(QObject* watched, const QEvent* event) const
 {
     // A shortcut is no input event of its own, but acts on one.
     if (!event->isInputEvent() && event->type() != QEvent::Shortcut)
@@ -140,7 +138,7 @@ bool Dlg::IsOwnInput(QObject* watched, const QEvent* event) const
     return false;
 }
 
-void Dlg::ShowConnectCancel(bool shown)
+void CKestConfigurationToolDlg::ShowConnectCancel(bool shown)
 {
     if (cancelButton_ == nullptr) {
         if (!shown)
@@ -178,7 +176,7 @@ void Dlg::ShowConnectCancel(bool shown)
     }
 }
 
-bool Dlg::IsCancelInput(QObject* watched, QEvent* event)
+bool CKestConfigurationToolDlg::IsCancelInput(QObject* watched, QEvent* event)
 {
     if (cancelButton_ == nullptr || cancelButton_->isHidden())
         return false;
@@ -195,7 +193,7 @@ bool Dlg::IsCancelInput(QObject* watched, QEvent* event)
            childAt(point->position().toPoint()) == cancelButton_;
 }
 
-bool Dlg::eventFilter(QObject* watched, QEvent* event)
+bool CKestConfigurationToolDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (Sending()) {
         // While a connect lets input through for its Cancel, no menu key
@@ -212,7 +210,7 @@ bool Dlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void Dlg::closeEvent(QCloseEvent* event)
+void CKestConfigurationToolDlg::closeEvent(QCloseEvent* event)
 {
     if (Sending()) {
         closeRequested_ = true; // honoured once the send is over

@@ -6,83 +6,587 @@
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
         <source>%1 (closes when the send is done)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (schließt nach dem Senden)</translation>
+    </message>
+</context>
+<context>
+    <name>kest::CKestConfigurationToolDlg</name>
+    <message>
+        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <source>&amp;About KestConfigurationTool...</source>
+        <translation>&amp;Über KestConfigurationTool...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Export Routing Sheet...</source>
+        <translation>Belegungsplan &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Site &amp;Details…</source>
+        <translation>Anlagen&amp;details…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Serial Se&amp;rver...</source>
+        <translation>Serieller &amp;Geräteserver...</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port</source>
+        <translation>&amp;Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowPorts.cpp" line="+34"/>
+        <location line="+115"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>no device</source>
+        <translation>kein Gerät</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+25"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Sends to the serial server&apos;s port %1; pick a COM port to send there instead.</source>
+        <translation>Sendet an den Anschluss %1 des seriellen Geräteservers; wählen Sie einen COM-Anschluss, um stattdessen dorthin zu senden.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <source>Send progress</source>
+        <translation>Sendefortschritt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <source>Connecting to %1:%2…</source>
+        <translation>Verbindung mit %1:%2 wird hergestellt…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent: %1</source>
+        <translation>Nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent to %1 at %2: %3 of %4 frames.</source>
+        <translation>Um %2 an %1 gesendet: %3 von %4 Datenpaketen.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::RoutingSheet</name>
+    <message>
+        <location filename="../../sheet/RoutingSheet.cpp" line="+37"/>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Routing</source>
+        <translation>Zuordnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (fixed)</source>
+        <translation>%1 (fest)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>(no site name)</source>
+        <translation>(kein Anlagenname)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest:</source>
+        <translation>Kest:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kest routing sheet: %1</source>
+        <translation>Kest-Belegungsplan: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Model:</source>
+        <translation>Kest-Modell:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Controller-Konfiguration:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames fingerprint:</source>
+        <translation>Fingerabdruck der Datenpakete:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site file:</source>
+        <translation>Anlagendatei:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(not saved)</source>
+        <translation>(nicht gespeichert)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written by:</source>
+        <translation>Erstellt mit:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(fixed): set by the Kest model and the controller configuration; the window shows these rows greyed.</source>
+        <translation>(fest): durch das Kest-Modell und die Controller-Konfiguration vorgegeben; das Fenster zeigt diese Zeilen grau.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::SerialServerDialog</name>
+    <message>
+        <location filename="../../ui/SerialServerDialog.cpp" line="+28"/>
+        <source>Serial Server</source>
+        <translation>Serieller Geräteserver</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends to a serial server on the network, the Kest wired to one of its ports. Picking a COM port sends there again.</source>
+        <translation>Sendet an einen seriellen Geräteserver im Netzwerk, an dessen Anschluss der Kest angeschlossen ist. Wenn Sie wieder einen COM-Anschluss wählen, wird dorthin gesendet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The tool sets the port up (RFC 2217)</source>
+        <translation>Das Programm richtet den Anschluss ein (RFC 2217)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is set up on the server (raw TCP)</source>
+        <translation>Der Anschluss ist auf dem Server eingerichtet (reines TCP)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>192.168.1.20</source>
+        <translation>192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>7001</source>
+        <translation>7001</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Its name or address, for example 192.168.1.20 or ser2net.local.</source>
+        <translation>Sein Name oder seine Adresse, zum Beispiel 192.168.1.20 oder ser2net.local.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The TCP port of the Kest&apos;s line, for example 7001.</source>
+        <translation>Der TCP-Port der Kest-Leitung, zum Beispiel 7001.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Give the serial server&apos;s host, for example 192.168.1.20.</source>
+        <translation>Geben Sie den Host des seriellen Geräteservers an, zum Beispiel 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the host alone, without a kind or a path, for example 192.168.1.20.</source>
+        <translation>Geben Sie nur den Host an, ohne Art und ohne Pfad, zum Beispiel 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Give the port number of the Kest&apos;s line on the server, for example 7001.</source>
+        <translation>Geben Sie die Portnummer der Kest-Leitung auf dem Server an, zum Beispiel 7001.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is no port number: a port number is 1 to 65535.</source>
+        <translation>%1 ist keine Portnummer: Eine Portnummer liegt zwischen 1 und 65535.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Not a serial server&apos;s port: %1.</source>
+        <translation>Kein Anschluss eines seriellen Geräteservers: %1.</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteDetailsDialog</name>
     <message>
-        <location filename="../../ui/SiteDetailsDialog.cpp" line="+37"/>
+        <location filename="../../ui/SiteDetailsDialog.cpp" line="+40"/>
         <source>Site Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagendetails</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name der Anlage:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kest-Ausgänge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Output %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kest-Ausgang %1:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, Zone %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller %1, Zone %2:</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+60"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
         <source>Open Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagendatei öffnen</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+52"/>
+        <source>Kest site files (*.kest)</source>
+        <translation>Kest-Anlagendateien (*.kest)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Save Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagendatei speichern</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Export Routing Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungsplan exportieren</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Could not write the routing sheet %1: %2</source>
-        <translation type="unfinished"></translation>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1, with changes that are not saved</source>
+        <translation>%1, mit nicht gespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>Der Belegungsplan %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nicht gespeicherte Änderungen. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The site has changes that are neither saved nor sent. Save them?</source>
+        <translation>Die Anlage enthält Änderungen, die weder gespeichert noch gesendet sind. Möchten Sie sie speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>kest::layout</name>
+    <message>
+        <location filename="../DialogLayout.h" line="+41"/>
+        <source>Com Port</source>
+        <translation>COM-Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model:</source>
+        <translation>Kest-Modell:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Controller-Konfiguration:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller:</source>
+        <translation>Controller:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zone:</source>
+        <translation>Zone:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Configuration Tool Version 2.00.00</source>
+        <translation>Kest Configuration Tool Version 2.00.00</translation>
+    </message>
+    <message>
+        <location filename="../DialogLayouts.cpp" line="+13"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send Confiuration to Kest</source>
+        <translation>Konfiguration an Kest senden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuration Settings</source>
+        <translation>Konfigurationseinstellungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Communication Setting</source>
+        <translation>Kommunikationseinstellung</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Kest Output 1:</source>
+        <translation>Kest-Ausgang 1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 2:</source>
+        <translation>Kest-Ausgang 2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 3:</source>
+        <translation>Kest-Ausgang 3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 4:</source>
+        <translation>Kest-Ausgang 4:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 5:</source>
+        <translation>Kest-Ausgang 5:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 6:</source>
+        <translation>Kest-Ausgang 6:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 7:</source>
+        <translation>Kest-Ausgang 7:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 8:</source>
+        <translation>Kest-Ausgang 8:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 1:</source>
+        <translation>Quelle 1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Input:</source>
+        <translation>Kest-Eingang:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 2:</source>
+        <translation>Quelle 2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 3:</source>
+        <translation>Quelle 3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 4:</source>
+        <translation>Quelle 4:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 5:</source>
+        <translation>Quelle 5:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 6:</source>
+        <translation>Quelle 6:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 7:</source>
+        <translation>Quelle 7:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 8:</source>
+        <translation>Quelle 8:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>NOTE: Connect to Kest&apos;s Rear serial or USB port
+
+This configuration tool requires Kest firmware 2.00.00 or greater.</source>
+        <translation>HINWEIS: Mit dem seriellen oder USB-Anschluss auf der Rückseite des Kest verbinden
+
+Dieses Konfigurationsprogramm erfordert die Kest-Firmware 2.00.00 oder neuer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 9:</source>
+        <translation>Quelle 9:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 10:</source>
+        <translation>Quelle 10:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 11:</source>
+        <translation>Quelle 11:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 12:</source>
+        <translation>Quelle 12:</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Configuration Tool</source>
+        <translation>Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Kest Configuration Tool</source>
+        <translation>Über Kest Configuration Tool</translation>
     </message>
 </context>
 </TS>

@@ -6,83 +6,587 @@
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
         <source>%1 (closes when the send is done)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (se cierra al terminar el envío)</translation>
+    </message>
+</context>
+<context>
+    <name>kest::CKestConfigurationToolDlg</name>
+    <message>
+        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <source>&amp;About KestConfigurationTool...</source>
+        <translation>Acerca &amp;de KestConfigurationTool...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Export Routing Sheet...</source>
+        <translation>&amp;Exportar hoja de asignaciones...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Site &amp;Details…</source>
+        <translation>&amp;Detalles de la instalación…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Serial Se&amp;rver...</source>
+        <translation>&amp;Servidor serie...</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowPorts.cpp" line="+34"/>
+        <location line="+115"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>no device</source>
+        <translation>ningún dispositivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+25"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Sends to the serial server&apos;s port %1; pick a COM port to send there instead.</source>
+        <translation>Envía al puerto %1 del servidor serie; elija un puerto COM para enviar allí en su lugar.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <source>Send progress</source>
+        <translation>Progreso del envío</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <source>Connecting to %1:%2…</source>
+        <translation>Conectando con %1:%2…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent: %1</source>
+        <translation>No enviado: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent to %1 at %2: %3 of %4 frames.</source>
+        <translation>Enviado a %1 a las %2: %3 de %4 tramas.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::RoutingSheet</name>
+    <message>
+        <location filename="../../sheet/RoutingSheet.cpp" line="+37"/>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Routing</source>
+        <translation>Asignación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (fixed)</source>
+        <translation>%1 (fijo)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>(no site name)</source>
+        <translation>(instalación sin nombre)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest:</source>
+        <translation>Kest:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kest routing sheet: %1</source>
+        <translation>Hoja de asignaciones Kest: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Model:</source>
+        <translation>Modelo de Kest:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Configuración de controladores:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames fingerprint:</source>
+        <translation>Huella de las tramas:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site file:</source>
+        <translation>Archivo de instalación:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(not saved)</source>
+        <translation>(sin guardar)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written by:</source>
+        <translation>Creado con:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sources</source>
+        <translation>Fuentes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(fixed): set by the Kest model and the controller configuration; the window shows these rows greyed.</source>
+        <translation>(fijo): determinado por el modelo de Kest y la configuración de controladores; la ventana muestra estas filas en gris.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The PDF could not be started.</source>
+        <translation>No se pudo crear el PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::SerialServerDialog</name>
+    <message>
+        <location filename="../../ui/SerialServerDialog.cpp" line="+28"/>
+        <source>Serial Server</source>
+        <translation>Servidor serie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends to a serial server on the network, the Kest wired to one of its ports. Picking a COM port sends there again.</source>
+        <translation>Envía a un servidor serie de la red, con el Kest conectado a uno de sus puertos. Si elige un puerto COM, se vuelve a enviar allí.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The tool sets the port up (RFC 2217)</source>
+        <translation>La herramienta configura el puerto (RFC 2217)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is set up on the server (raw TCP)</source>
+        <translation>El puerto está configurado en el servidor (TCP sin procesar)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>192.168.1.20</source>
+        <translation>192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>7001</source>
+        <translation>7001</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Its name or address, for example 192.168.1.20 or ser2net.local.</source>
+        <translation>Su nombre o dirección, por ejemplo 192.168.1.20 o ser2net.local.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The TCP port of the Kest&apos;s line, for example 7001.</source>
+        <translation>El puerto TCP de la línea del Kest, por ejemplo 7001.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Give the serial server&apos;s host, for example 192.168.1.20.</source>
+        <translation>Indique el host del servidor serie, por ejemplo 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the host alone, without a kind or a path, for example 192.168.1.20.</source>
+        <translation>Indique solo el host, sin tipo ni ruta, por ejemplo 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Give the port number of the Kest&apos;s line on the server, for example 7001.</source>
+        <translation>Indique el número de puerto de la línea del Kest en el servidor, por ejemplo 7001.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is no port number: a port number is 1 to 65535.</source>
+        <translation>%1 no es un número de puerto: un número de puerto va de 1 a 65535.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Not a serial server&apos;s port: %1.</source>
+        <translation>No es un puerto de servidor serie: %1.</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteDetailsDialog</name>
     <message>
-        <location filename="../../ui/SiteDetailsDialog.cpp" line="+37"/>
+        <location filename="../../ui/SiteDetailsDialog.cpp" line="+40"/>
         <source>Site Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la instalación</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de la instalación:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuentes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente %1:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas del Kest</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Output %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida Kest %1:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, Zone %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador %1, zona %2:</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+60"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
         <source>Open Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de instalación</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+52"/>
+        <source>Kest site files (*.kest)</source>
+        <translation>Archivos de instalación Kest (*.kest)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Save Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de instalación</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar %1: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Export Routing Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar hoja de asignaciones</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Could not write the routing sheet %1: %2</source>
-        <translation type="unfinished"></translation>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1, with changes that are not saved</source>
+        <translation>%1, con cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>No se pudo escribir la hoja de asignaciones %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene cambios sin guardar. ¿Desea guardarlos?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The site has changes that are neither saved nor sent. Save them?</source>
+        <translation>La instalación tiene cambios que no se han guardado ni enviado. ¿Desea guardarlos?</translation>
+    </message>
+</context>
+<context>
+    <name>kest::layout</name>
+    <message>
+        <location filename="../DialogLayout.h" line="+41"/>
+        <source>Com Port</source>
+        <translation>Puerto COM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model:</source>
+        <translation>Modelo de Kest:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Configuración de controladores:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller:</source>
+        <translation>Controlador:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zone:</source>
+        <translation>Zona:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Configuration Tool Version 2.00.00</source>
+        <translation>Kest Configuration Tool versión 2.00.00</translation>
+    </message>
+    <message>
+        <location filename="../DialogLayouts.cpp" line="+13"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send Confiuration to Kest</source>
+        <translation>Enviar configuración al Kest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuration Settings</source>
+        <translation>Ajustes de configuración</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Communication Setting</source>
+        <translation>Ajuste de comunicación</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Kest Output 1:</source>
+        <translation>Salida Kest 1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 2:</source>
+        <translation>Salida Kest 2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 3:</source>
+        <translation>Salida Kest 3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 4:</source>
+        <translation>Salida Kest 4:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 5:</source>
+        <translation>Salida Kest 5:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 6:</source>
+        <translation>Salida Kest 6:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 7:</source>
+        <translation>Salida Kest 7:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 8:</source>
+        <translation>Salida Kest 8:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 1:</source>
+        <translation>Fuente 1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Input:</source>
+        <translation>Entrada Kest:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 2:</source>
+        <translation>Fuente 2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 3:</source>
+        <translation>Fuente 3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 4:</source>
+        <translation>Fuente 4:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 5:</source>
+        <translation>Fuente 5:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 6:</source>
+        <translation>Fuente 6:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 7:</source>
+        <translation>Fuente 7:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 8:</source>
+        <translation>Fuente 8:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>NOTE: Connect to Kest&apos;s Rear serial or USB port
+
+This configuration tool requires Kest firmware 2.00.00 or greater.</source>
+        <translation>NOTA: Conéctese al puerto serie o USB trasero del Kest
+
+Esta herramienta de configuración requiere el firmware del Kest 2.00.00 o posterior.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 9:</source>
+        <translation>Fuente 9:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 10:</source>
+        <translation>Fuente 10:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 11:</source>
+        <translation>Fuente 11:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 12:</source>
+        <translation>Fuente 12:</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Configuration Tool</source>
+        <translation>Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Kest Configuration Tool</source>
+        <translation>Acerca de Kest Configuration Tool</translation>
     </message>
 </context>
 </TS>

@@ -6,83 +6,587 @@
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
         <source>%1 (closes when the send is done)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (se ferme à la fin de l&apos;envoi)</translation>
+    </message>
+</context>
+<context>
+    <name>kest::CKestConfigurationToolDlg</name>
+    <message>
+        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <source>&amp;About KestConfigurationTool...</source>
+        <translation>À &amp;propos de KestConfigurationTool...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Export Routing Sheet...</source>
+        <translation>E&amp;xporter la fiche de routage...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Site &amp;Details…</source>
+        <translation>&amp;Détails du site…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Serial Se&amp;rver...</source>
+        <translation>Serveur &amp;série...</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowPorts.cpp" line="+34"/>
+        <location line="+115"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>no device</source>
+        <translation>aucun appareil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+25"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Sends to the serial server&apos;s port %1; pick a COM port to send there instead.</source>
+        <translation>Envoie au port %1 du serveur série&#xa0;; choisissez un port COM pour envoyer plutôt vers celui-ci.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <source>Send progress</source>
+        <translation>Progression de l&apos;envoi</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <source>Connecting to %1:%2…</source>
+        <translation>Connexion à %1:%2…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent: %1</source>
+        <translation>Non envoyé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent to %1 at %2: %3 of %4 frames.</source>
+        <translation>Envoyé à %1 à %2&#xa0;: %3 trames sur %4.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::RoutingSheet</name>
+    <message>
+        <location filename="../../sheet/RoutingSheet.cpp" line="+37"/>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Routing</source>
+        <translation>Routage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Fait</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (fixed)</source>
+        <translation>%1 (fixe)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>(no site name)</source>
+        <translation>(site sans nom)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest:</source>
+        <translation>Kest&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kest routing sheet: %1</source>
+        <translation>Fiche de routage Kest&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Model:</source>
+        <translation>Modèle de Kest&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Configuration des contrôleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames fingerprint:</source>
+        <translation>Empreinte des trames&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site file:</source>
+        <translation>Fichier de site&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(not saved)</source>
+        <translation>(non enregistré)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written by:</source>
+        <translation>Créé avec&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sources</source>
+        <translation>Sources</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(fixed): set by the Kest model and the controller configuration; the window shows these rows greyed.</source>
+        <translation>(fixe)&#xa0;: imposé par le modèle de Kest et la configuration des contrôleurs&#xa0;; la fenêtre affiche ces lignes en grisé.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The PDF could not be started.</source>
+        <translation>Le PDF n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::SerialServerDialog</name>
+    <message>
+        <location filename="../../ui/SerialServerDialog.cpp" line="+28"/>
+        <source>Serial Server</source>
+        <translation>Serveur série</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends to a serial server on the network, the Kest wired to one of its ports. Picking a COM port sends there again.</source>
+        <translation>Envoie à un serveur série du réseau, dont l&apos;un des ports est raccordé au Kest. Choisir un port COM rétablit l&apos;envoi vers celui-ci.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The tool sets the port up (RFC 2217)</source>
+        <translation>L&apos;outil configure le port (RFC 2217)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is set up on the server (raw TCP)</source>
+        <translation>Le port est configuré sur le serveur (TCP brut)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>192.168.1.20</source>
+        <translation>192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>7001</source>
+        <translation>7001</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Its name or address, for example 192.168.1.20 or ser2net.local.</source>
+        <translation>Son nom ou son adresse, par exemple 192.168.1.20 ou ser2net.local.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The TCP port of the Kest&apos;s line, for example 7001.</source>
+        <translation>Le port TCP de la ligne du Kest, par exemple 7001.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Give the serial server&apos;s host, for example 192.168.1.20.</source>
+        <translation>Indiquez l&apos;hôte du serveur série, par exemple 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the host alone, without a kind or a path, for example 192.168.1.20.</source>
+        <translation>Indiquez l&apos;hôte seul, sans type ni chemin, par exemple 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Give the port number of the Kest&apos;s line on the server, for example 7001.</source>
+        <translation>Indiquez le numéro de port de la ligne du Kest sur le serveur, par exemple 7001.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is no port number: a port number is 1 to 65535.</source>
+        <translation>%1 n&apos;est pas un numéro de port&#xa0;: un numéro de port va de 1 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Not a serial server&apos;s port: %1.</source>
+        <translation>Ce n&apos;est pas un port de serveur série&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteDetailsDialog</name>
     <message>
-        <location filename="../../ui/SiteDetailsDialog.cpp" line="+37"/>
+        <location filename="../../ui/SiteDetailsDialog.cpp" line="+40"/>
         <source>Site Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du site</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du site&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sources</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorties du Kest</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Output %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie Kest %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, Zone %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôleur %1, zone %2&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+60"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
         <source>Open Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de site</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+52"/>
+        <source>Kest site files (*.kest)</source>
+        <translation>Fichiers de site Kest (*.kest)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Save Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier de site</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Export Routing Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la fiche de routage</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Could not write the routing sheet %1: %2</source>
-        <translation type="unfinished"></translation>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1, with changes that are not saved</source>
+        <translation>%1, avec des modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>Impossible d&apos;écrire la fiche de routage %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient des modifications non enregistrées. Voulez-vous les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The site has changes that are neither saved nor sent. Save them?</source>
+        <translation>Le site contient des modifications qui ne sont ni enregistrées ni envoyées. Voulez-vous les enregistrer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>kest::layout</name>
+    <message>
+        <location filename="../DialogLayout.h" line="+41"/>
+        <source>Com Port</source>
+        <translation>Port COM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model:</source>
+        <translation>Modèle de Kest&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Configuration des contrôleurs&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller:</source>
+        <translation>Contrôleur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zone:</source>
+        <translation>Zone&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Configuration Tool Version 2.00.00</source>
+        <translation>Kest Configuration Tool version 2.00.00</translation>
+    </message>
+    <message>
+        <location filename="../DialogLayouts.cpp" line="+13"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send Confiuration to Kest</source>
+        <translation>Envoyer la configuration au Kest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuration Settings</source>
+        <translation>Paramètres de configuration</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Communication Setting</source>
+        <translation>Paramètre de communication</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Kest Output 1:</source>
+        <translation>Sortie Kest 1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 2:</source>
+        <translation>Sortie Kest 2&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 3:</source>
+        <translation>Sortie Kest 3&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 4:</source>
+        <translation>Sortie Kest 4&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 5:</source>
+        <translation>Sortie Kest 5&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 6:</source>
+        <translation>Sortie Kest 6&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 7:</source>
+        <translation>Sortie Kest 7&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 8:</source>
+        <translation>Sortie Kest 8&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 1:</source>
+        <translation>Source 1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Input:</source>
+        <translation>Entrée Kest&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 2:</source>
+        <translation>Source 2&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 3:</source>
+        <translation>Source 3&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 4:</source>
+        <translation>Source 4&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 5:</source>
+        <translation>Source 5&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 6:</source>
+        <translation>Source 6&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 7:</source>
+        <translation>Source 7&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 8:</source>
+        <translation>Source 8&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>NOTE: Connect to Kest&apos;s Rear serial or USB port
+
+This configuration tool requires Kest firmware 2.00.00 or greater.</source>
+        <translation>REMARQUE&#xa0;: raccordez-vous au port série ou USB arrière du Kest
+
+Cet outil de configuration nécessite le micrologiciel Kest 2.00.00 ou ultérieur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 9:</source>
+        <translation>Source 9&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 10:</source>
+        <translation>Source 10&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 11:</source>
+        <translation>Source 11&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 12:</source>
+        <translation>Source 12&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Configuration Tool</source>
+        <translation>Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Kest Configuration Tool</source>
+        <translation>À propos de Kest Configuration Tool</translation>
     </message>
 </context>
 </TS>

@@ -6,83 +6,587 @@
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
         <source>%1 (closes when the send is done)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (si chiude al termine dell&apos;invio)</translation>
+    </message>
+</context>
+<context>
+    <name>kest::CKestConfigurationToolDlg</name>
+    <message>
+        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <source>&amp;About KestConfigurationTool...</source>
+        <translation>&amp;Informazioni su KestConfigurationTool...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;New</source>
+        <translation>&amp;Nuovo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Apri...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Save &amp;As...</source>
+        <translation>Salva &amp;con nome...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Export Routing Sheet...</source>
+        <translation>&amp;Esporta scheda di assegnazione...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Site &amp;Details…</source>
+        <translation>&amp;Dettagli dell&apos;impianto…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Close</source>
+        <translation>C&amp;hiudi</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Serial Se&amp;rver...</source>
+        <translation>&amp;Server seriale...</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port</source>
+        <translation>&amp;Porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowPorts.cpp" line="+34"/>
+        <location line="+115"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>no device</source>
+        <translation>nessun dispositivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+25"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Sends to the serial server&apos;s port %1; pick a COM port to send there instead.</source>
+        <translation>Invia alla porta %1 del server seriale; selezionare una porta COM per inviare lì.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <source>Send progress</source>
+        <translation>Avanzamento dell&apos;invio</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <source>Connecting to %1:%2…</source>
+        <translation>Connessione a %1:%2…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent: %1</source>
+        <translation>Non inviato: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sent to %1 at %2: %3 of %4 frames.</source>
+        <translation>Inviato a %1 alle %2: %3 di %4 trame.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::RoutingSheet</name>
+    <message>
+        <location filename="../../sheet/RoutingSheet.cpp" line="+37"/>
+        <source>Row</source>
+        <translation>Riga</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Routing</source>
+        <translation>Assegnazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (fixed)</source>
+        <translation>%1 (fisso)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>(no site name)</source>
+        <translation>(impianto senza nome)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest:</source>
+        <translation>Kest:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Kest routing sheet: %1</source>
+        <translation>Scheda di assegnazione Kest: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Model:</source>
+        <translation>Modello Kest:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Configurazione dei controller:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames fingerprint:</source>
+        <translation>Impronta delle trame:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site file:</source>
+        <translation>File d&apos;impianto:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(not saved)</source>
+        <translation>(non salvato)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written by:</source>
+        <translation>Creato con:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sources</source>
+        <translation>Sorgenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(fixed): set by the Kest model and the controller configuration; the window shows these rows greyed.</source>
+        <translation>(fisso): determinato dal modello Kest e dalla configurazione dei controller; la finestra mostra queste righe in grigio.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The PDF could not be started.</source>
+        <translation>Impossibile creare il PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>kest::SerialServerDialog</name>
+    <message>
+        <location filename="../../ui/SerialServerDialog.cpp" line="+28"/>
+        <source>Serial Server</source>
+        <translation>Server seriale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends to a serial server on the network, the Kest wired to one of its ports. Picking a COM port sends there again.</source>
+        <translation>Invia a un server seriale in rete, con il Kest collegato a una delle sue porte. Selezionando una porta COM si torna a inviare lì.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The tool sets the port up (RFC 2217)</source>
+        <translation>Lo strumento configura la porta (RFC 2217)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The port is set up on the server (raw TCP)</source>
+        <translation>La porta è configurata sul server (TCP grezzo)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>192.168.1.20</source>
+        <translation>192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>7001</source>
+        <translation>7001</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Its name or address, for example 192.168.1.20 or ser2net.local.</source>
+        <translation>Il nome o l&apos;indirizzo, ad esempio 192.168.1.20 o ser2net.local.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Port:</source>
+        <translation>&amp;Porta:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The TCP port of the Kest&apos;s line, for example 7001.</source>
+        <translation>La porta TCP della linea del Kest, ad esempio 7001.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Give the serial server&apos;s host, for example 192.168.1.20.</source>
+        <translation>Indicare l&apos;host del server seriale, ad esempio 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the host alone, without a kind or a path, for example 192.168.1.20.</source>
+        <translation>Indicare solo l&apos;host, senza tipo né percorso, ad esempio 192.168.1.20.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Give the port number of the Kest&apos;s line on the server, for example 7001.</source>
+        <translation>Indicare il numero di porta della linea del Kest sul server, ad esempio 7001.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is no port number: a port number is 1 to 65535.</source>
+        <translation>%1 non è un numero di porta: un numero di porta va da 1 a 65535.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Not a serial server&apos;s port: %1.</source>
+        <translation>Non è una porta di server seriale: %1.</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteDetailsDialog</name>
     <message>
-        <location filename="../../ui/SiteDetailsDialog.cpp" line="+37"/>
+        <location filename="../../ui/SiteDetailsDialog.cpp" line="+40"/>
         <source>Site Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli dell&apos;impianto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Site &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome dell&apos;impianto:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgenti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente %1:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscite del Kest</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Kest Output %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita Kest %1:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, Zone %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller %1, zona %2:</translation>
     </message>
 </context>
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+60"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
         <source>Open Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file d&apos;impianto</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+52"/>
+        <source>Kest site files (*.kest)</source>
+        <translation>File d&apos;impianto Kest (*.kest)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Save Site File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file d&apos;impianto</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Export Routing Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta scheda di assegnazione</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Could not write the routing sheet %1: %2</source>
-        <translation type="unfinished"></translation>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1, with changes that are not saved</source>
+        <translation>%1, con modifiche non salvate</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Could not write the routing sheet %1: %2</source>
+        <translation>Impossibile scrivere la scheda di assegnazione %1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 has changes that are not saved. Save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene modifiche non salvate. Salvarle?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The site has changes that are neither saved nor sent. Save them?</source>
+        <translation>L&apos;impianto contiene modifiche non salvate né inviate. Salvarle?</translation>
+    </message>
+</context>
+<context>
+    <name>kest::layout</name>
+    <message>
+        <location filename="../DialogLayout.h" line="+41"/>
+        <source>Com Port</source>
+        <translation>Porta COM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model:</source>
+        <translation>Modello Kest:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration:</source>
+        <translation>Configurazione dei controller:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller:</source>
+        <translation>Controller:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zone:</source>
+        <translation>Zona:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Configuration Tool Version 2.00.00</source>
+        <translation>Kest Configuration Tool versione 2.00.00</translation>
+    </message>
+    <message>
+        <location filename="../DialogLayouts.cpp" line="+13"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send Confiuration to Kest</source>
+        <translation>Invia configurazione al Kest</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Configuration Settings</source>
+        <translation>Impostazioni di configurazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Communication Setting</source>
+        <translation>Impostazione di comunicazione</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Kest Output 1:</source>
+        <translation>Uscita Kest 1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 2:</source>
+        <translation>Uscita Kest 2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 3:</source>
+        <translation>Uscita Kest 3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 4:</source>
+        <translation>Uscita Kest 4:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 5:</source>
+        <translation>Uscita Kest 5:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 6:</source>
+        <translation>Uscita Kest 6:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 7:</source>
+        <translation>Uscita Kest 7:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Output 8:</source>
+        <translation>Uscita Kest 8:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 1:</source>
+        <translation>Sorgente 1:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Input:</source>
+        <translation>Ingresso Kest:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 2:</source>
+        <translation>Sorgente 2:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 3:</source>
+        <translation>Sorgente 3:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 4:</source>
+        <translation>Sorgente 4:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 5:</source>
+        <translation>Sorgente 5:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 6:</source>
+        <translation>Sorgente 6:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 7:</source>
+        <translation>Sorgente 7:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Source 8:</source>
+        <translation>Sorgente 8:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>NOTE: Connect to Kest&apos;s Rear serial or USB port
+
+This configuration tool requires Kest firmware 2.00.00 or greater.</source>
+        <translation>NOTA: collegarsi alla porta seriale o USB posteriore del Kest
+
+Questo strumento di configurazione richiede il firmware Kest 2.00.00 o successivo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source 9:</source>
+        <translation>Sorgente 9:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 10:</source>
+        <translation>Sorgente 10:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 11:</source>
+        <translation>Sorgente 11:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source 12:</source>
+        <translation>Sorgente 12:</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Configuration Tool</source>
+        <translation>Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Kest Configuration Tool</source>
+        <translation>Informazioni su Kest Configuration Tool</translation>
     </message>
 </context>
 </TS>
