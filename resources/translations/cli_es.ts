@@ -148,7 +148,7 @@
     <message>
         <location line="+24"/>
         <location filename="../../cli/DiffCommand.cpp" line="+32"/>
-        <location filename="../../cli/SheetCommand.cpp" line="+28"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+29"/>
         <source>A site file.</source>
         <translation>Un archivo de instalación.</translation>
     </message>
@@ -270,7 +270,7 @@
         <translation>en espera</translation>
     </message>
     <message>
-        <location filename="../../cli/main.cpp" line="+79"/>
+        <location filename="../../cli/main.cpp" line="+80"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
         <translation>%1: comando desconocido «%2»; %1 --help muestra la lista de comandos.</translation>
@@ -669,7 +669,7 @@
         <translation>un archivo de instalación o --inventory, no ambos</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Could not write the routing sheet %1: %2</source>
         <translation>No se pudo escribir la hoja de asignaciones %1: %2</translation>
     </message>

@@ -6,50 +6,50 @@
     <message>
         <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
         <source>frame %1: %2</source>
-        <translation>trame %1 : %2</translation>
+        <translation>trame %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>frame %1: bad frame: %2: %3</source>
-        <translation>trame %1 : trame erronée : %2 : %3</translation>
+        <translation>trame %1&#xa0;: trame erronée&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>configuration received, fingerprint %1:</source>
-        <translation>configuration reçue, empreinte %1 :</translation>
+        <translation>configuration reçue, empreinte %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>incomplete configuration: %1</source>
-        <translation>configuration incomplète : %1</translation>
+        <translation>configuration incomplète&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1; %2</source>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n frame(s), %1 bad</source>
         <translation>
-            <numerusform>%n trame, erronées : %1</numerusform>
-            <numerusform>%n trames, erronées : %1</numerusform>
+            <numerusform>%n trame, erronées&#xa0;: %1</numerusform>
+            <numerusform>%n trames, erronées&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole configuration(s), %1 incomplete</source>
         <translation>
-            <numerusform>%n configuration complète, incomplètes : %1</numerusform>
-            <numerusform>%n configurations complètes, incomplètes : %1</numerusform>
+            <numerusform>%n configuration complète, incomplètes&#xa0;: %1</numerusform>
+            <numerusform>%n configurations complètes, incomplètes&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+10"/>
         <source>%1 of the %n configuration(s) asked for arrived</source>
         <translation>
-            <numerusform>configurations arrivées : %1 sur %n demandée</numerusform>
-            <numerusform>configurations arrivées : %1 sur %n demandées</numerusform>
+            <numerusform>configurations arrivées&#xa0;: %1 sur %n demandée</numerusform>
+            <numerusform>configurations arrivées&#xa0;: %1 sur %n demandées</numerusform>
         </translation>
     </message>
     <message>
@@ -75,7 +75,7 @@
     <message>
         <location line="+11"/>
         <source>Could not open a pseudo-terminal: %1.</source>
-        <translation>Impossible d&apos;ouvrir un pseudo-terminal : %1.</translation>
+        <translation>Impossible d&apos;ouvrir un pseudo-terminal&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -105,7 +105,7 @@
     <message>
         <location line="+4"/>
         <source>Print one JSON object a line: the device of --virtual, each frame and configuration, and a summary last.</source>
-        <translation>Afficher un objet JSON par ligne : le périphérique de --virtual, chaque trame et chaque configuration, et un résumé à la fin.</translation>
+        <translation>Afficher un objet JSON par ligne&#xa0;: le périphérique de --virtual, chaque trame et chaque configuration, et un résumé à la fin.</translation>
     </message>
     <message>
         <location filename="../../cli/CommandParser.cpp" line="+106"/>
@@ -117,38 +117,38 @@
         <source>Usage: %1 %2
 %3</source>
         <extracomment>%1 is the program, %2 the command&apos;s synopsis, %3 its options as Qt lists them.</extracomment>
-        <translation>Utilisation : %1 %2
+        <translation>Utilisation&#xa0;: %1 %2
 %3</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown option &apos;%1&apos;; did you mean &apos;--%2&apos;?</source>
-        <translation>option inconnue « %1 » ; vouliez-vous dire « --%2 » ?</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»&#xa0;; vouliez-vous dire «&#xa0;--%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 needs a value: %1 %2</source>
-        <translation>%1 demande une valeur : %1 %2</translation>
+        <translation>%1 demande une valeur&#xa0;: %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 takes no value, not &apos;%2&apos;</source>
-        <translation>%1 ne prend pas de valeur, pas même « %2 »</translation>
+        <translation>%1 ne prend pas de valeur, pas même «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Usage: %1 %2</source>
-        <translation>Utilisation : %1 %2</translation>
+        <translation>Utilisation&#xa0;: %1 %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../../cli/DiffCommand.cpp" line="+32"/>
-        <location filename="../../cli/SheetCommand.cpp" line="+28"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+29"/>
         <source>A site file.</source>
         <translation>Un fichier de site.</translation>
     </message>
@@ -170,7 +170,7 @@
         <location filename="../../cli/PortsCommand.cpp" line="+46"/>
         <location filename="../../cli/SiteCommands.cpp" line="-154"/>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../../cli/ExitCodes.h" line="+29"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>utilisation : une commande ou option inconnue, un argument manquant ou invalide</translation>
+        <translation>utilisation&#xa0;: une commande ou option inconnue, un argument manquant ou invalide</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -190,12 +190,12 @@
     <message>
         <location line="+2"/>
         <source>the port is not usable: no such port, no device, no permission, or held by another program</source>
-        <translation>le port n&apos;est pas utilisable : port inexistant, aucun périphérique, aucun droit, ou port occupé par un autre programme</translation>
+        <translation>le port n&apos;est pas utilisable&#xa0;: port inexistant, aucun périphérique, aucun droit, ou port occupé par un autre programme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the send stopped midway, or was stopped by a signal; the report says how many frames the Kest received</source>
-        <translation>l&apos;envoi s&apos;est arrêté en cours de route ou a été interrompu par un signal ; le rapport indique combien de trames le Kest a reçues</translation>
+        <translation>l&apos;envoi s&apos;est arrêté en cours de route ou a été interrompu par un signal&#xa0;; le rapport indique combien de trames le Kest a reçues</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -245,24 +245,24 @@
         <location line="+61"/>
         <source>[%1/%2] %3: checking %4</source>
         <extracomment>%1 of %2 is the target&apos;s place in the run, %3 the target, %4 its site file.</extracomment>
-        <translation>[%1/%2] %3 : vérification de %4</translation>
+        <translation>[%1/%2] %3&#xa0;: vérification de %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[%1/%2] %3: sending %4</source>
-        <translation>[%1/%2] %3 : envoi de %4</translation>
+        <translation>[%1/%2] %3&#xa0;: envoi de %4</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>[%1/%2] %3: %4, %5 of %6 frames: %7</source>
         <extracomment>%4 is the result word, %5 of %6 the frames written, %7 what went wrong.</extracomment>
-        <translation>[%1/%2] %3 : %4, %5 trames sur %6 : %7</translation>
+        <translation>[%1/%2] %3&#xa0;: %4, %5 trames sur %6&#xa0;: %7</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[%1/%2] %3: %4, %5 of %6 frames</source>
         <extracomment>%4 is the result word, %5 of %6 the frames written.</extracomment>
-        <translation>[%1/%2] %3 : %4, %5 trames sur %6</translation>
+        <translation>[%1/%2] %3&#xa0;: %4, %5 trames sur %6</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -270,22 +270,22 @@
         <translation>en attente</translation>
     </message>
     <message>
-        <location filename="../../cli/main.cpp" line="+79"/>
+        <location filename="../../cli/main.cpp" line="+80"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
-        <translation>%1 : commande inconnue « %2 » ; %1 --help liste les commandes.</translation>
+        <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;»&#xa0;; %1 --help liste les commandes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: unknown command &apos;%2&apos;; did you mean &apos;%3&apos;? %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed, %3 the command meant.</extracomment>
-        <translation>%1 : commande inconnue « %2 » ; vouliez-vous dire « %3 » ? %1 --help liste les commandes.</translation>
+        <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;»&#xa0;; vouliez-vous dire «&#xa0;%3&#xa0;»&#xa0;? %1 --help liste les commandes.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Usage: %1 COMMAND [options]</source>
         <extracomment>%1 is the program; COMMAND is what a user types, as the commands list writes it.</extracomment>
-        <translation>Utilisation : %1 COMMAND [options]</translation>
+        <translation>Utilisation&#xa0;: %1 COMMAND [options]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -295,7 +295,7 @@
     <message>
         <location line="+4"/>
         <source>Commands:</source>
-        <translation>Commandes :</translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -305,7 +305,7 @@
     <message>
         <location line="+4"/>
         <source>Exit status:</source>
-        <translation>Code de sortie :</translation>
+        <translation>Code de sortie&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../cli/PortChoice.cpp" line="+48"/>
@@ -322,7 +322,7 @@
         <location line="+10"/>
         <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2 or %3.</source>
         <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 and %3 the two forms of a serial server&apos;s port.</extracomment>
-        <translation>%1 numérotés comme dans la fenêtre, un chemin de périphérique ou le port d&apos;un serveur série : %2 ou %3.</translation>
+        <translation>%1 numérotés comme dans la fenêtre, un chemin de périphérique ou le port d&apos;un serveur série&#xa0;: %2 ou %3.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -338,52 +338,52 @@
     <message>
         <location filename="../../cli/SendCommand.cpp" line="+35"/>
         <source>Port: %1</source>
-        <translation>Port : %1</translation>
+        <translation>Port&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Adapter: %1</source>
-        <translation>Adaptateur : %1</translation>
+        <translation>Adaptateur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>File: %1, fingerprint %2</source>
-        <translation>Fichier : %1, empreinte %2</translation>
+        <translation>Fichier&#xa0;: %1, empreinte %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Frames written: %1 of %2, and frame %3 may have arrived</source>
-        <translation>Trames écrites : %1 sur %2, et la trame %3 est peut-être arrivée</translation>
+        <translation>Trames écrites&#xa0;: %1 sur %2, et la trame %3 est peut-être arrivée</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Frames written: %1 of %2</source>
-        <translation>Trames écrites : %1 sur %2</translation>
+        <translation>Trames écrites&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bytes: %1</source>
-        <translation>Octets : %1</translation>
+        <translation>Octets&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time: %1 s</source>
-        <translation>Durée : %1 s</translation>
+        <translation>Durée&#xa0;: %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Result: %1</source>
-        <translation>Résultat : %1</translation>
+        <translation>Résultat&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>dry run: the port is not usable</source>
-        <translation>essai à blanc : le port n&apos;est pas utilisable</translation>
+        <translation>essai à blanc&#xa0;: le port n&apos;est pas utilisable</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Stopped by %1 before the first frame: nothing was sent.</source>
-        <translation>Arrêté par %1 avant la première trame : rien n&apos;a été envoyé.</translation>
+        <translation>Arrêté par %1 avant la première trame&#xa0;: rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <location filename="../../cli/MonitorCommand.cpp" line="-29"/>
@@ -405,7 +405,7 @@
     <message>
         <location line="-10"/>
         <source>written to the server; a raw TCP server confirms nothing</source>
-        <translation>écrit sur le serveur ; un serveur TCP brut ne confirme rien</translation>
+        <translation>écrit sur le serveur&#xa0;; un serveur TCP brut ne confirme rien</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -420,17 +420,17 @@
     <message>
         <location line="+15"/>
         <source>Sends the site file&apos;s configuration as the window&apos;s send button does: 22 frames, the port opened before and closed after each one; a serial server&apos;s connection is held for the whole send.</source>
-        <translation>Envoie la configuration du fichier de site comme le bouton d&apos;envoi de la fenêtre : 22 trames, le port étant ouvert avant chacune et fermé après ; la connexion à un serveur série est maintenue pendant tout l&apos;envoi.</translation>
+        <translation>Envoie la configuration du fichier de site comme le bouton d&apos;envoi de la fenêtre&#xa0;: 22 trames, le port étant ouvert avant chacune et fermé après&#xa0;; la connexion à un serveur série est maintenue pendant tout l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Find the port and check that it is free, or connect to the serial server and set its port up; write nothing.</source>
-        <translation>Trouver le port et vérifier qu&apos;il est libre, ou se connecter au serveur série et régler son port ; ne rien écrire.</translation>
+        <translation>Trouver le port et vérifier qu&apos;il est libre, ou se connecter au serveur série et régler son port&#xa0;; ne rien écrire.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>How long finding a serial server, connecting and setting its port up may take each, in seconds (default %1).</source>
-        <translation>Durée maximale, en secondes, de chacune de ces étapes : trouver un serveur série, s&apos;y connecter et régler son port (par défaut : %1).</translation>
+        <translation>Durée maximale, en secondes, de chacune de ces étapes&#xa0;: trouver un serveur série, s&apos;y connecter et régler son port (par défaut&#xa0;: %1).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -450,17 +450,17 @@
     <message>
         <location line="+23"/>
         <source>dry run: the port is free, nothing was written</source>
-        <translation>essai à blanc : le port est libre, rien n&apos;a été écrit</translation>
+        <translation>essai à blanc&#xa0;: le port est libre, rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>dry run: the server set its port up, nothing was written</source>
-        <translation>essai à blanc : le serveur a réglé son port, rien n&apos;a été écrit</translation>
+        <translation>essai à blanc&#xa0;: le serveur a réglé son port, rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>dry run: the server took the connection, nothing was written</source>
-        <translation>essai à blanc : le serveur a accepté la connexion, rien n&apos;a été écrit</translation>
+        <translation>essai à blanc&#xa0;: le serveur a accepté la connexion, rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
@@ -475,7 +475,7 @@
     <message>
         <location filename="../../cli/FleetOptions.cpp" line="+11"/>
         <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
-        <translation>--jobs est un nombre de 1 à %1, ou jusqu&apos;à %2 si chaque port est celui d&apos;un serveur série, pas « %3 »</translation>
+        <translation>--jobs est un nombre de 1 à %1, ou jusqu&apos;à %2 si chaque port est celui d&apos;un serveur série, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -490,7 +490,7 @@
     <message>
         <location line="+4"/>
         <source>Sends at once, 1 to %1, or to %2 where every port is a serial server&apos;s (default %3).</source>
-        <translation>Envois simultanés, de 1 à %1, ou jusqu&apos;à %2 si chaque port est celui d&apos;un serveur série (par défaut : %3).</translation>
+        <translation>Envois simultanés, de 1 à %1, ou jusqu&apos;à %2 si chaque port est celui d&apos;un serveur série (par défaut&#xa0;: %3).</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -500,7 +500,7 @@
     <message>
         <location line="+3"/>
         <source>Check every target&apos;s port and site file and say what would be sent where; write nothing.</source>
-        <translation>Vérifier le port et le fichier de site de chaque cible et indiquer ce qui serait envoyé où ; ne rien écrire.</translation>
+        <translation>Vérifier le port et le fichier de site de chaque cible et indiquer ce qui serait envoyé où&#xa0;; ne rien écrire.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -510,7 +510,7 @@
     <message>
         <location line="+4"/>
         <source>Stop a target&apos;s send after S seconds (default %1).</source>
-        <translation>Arrêter l&apos;envoi à une cible après S secondes (par défaut : %1).</translation>
+        <translation>Arrêter l&apos;envoi à une cible après S secondes (par défaut&#xa0;: %1).</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -520,15 +520,15 @@
     <message>
         <location line="+24"/>
         <source>--time-limit is a whole number of seconds, not &apos;%1&apos;</source>
-        <translation>--time-limit est un nombre entier de secondes, pas « %1 »</translation>
+        <translation>--time-limit est un nombre entier de secondes, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <location filename="../../cli/FleetPlan.cpp" line="+48"/>
         <source>%n adapter(s) have the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
         <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
         <translation>
-            <numerusform>%n adaptateur a le numéro de série USB %1 (%2) : indiquez celui du Kest par son chemin.</numerusform>
-            <numerusform>%n adaptateurs ont le numéro de série USB %1 (%2) : indiquez celui du Kest par son chemin.</numerusform>
+            <numerusform>%n adaptateur a le numéro de série USB %1 (%2)&#xa0;: indiquez celui du Kest par son chemin.</numerusform>
+            <numerusform>%n adaptateurs ont le numéro de série USB %1 (%2)&#xa0;: indiquez celui du Kest par son chemin.</numerusform>
         </translation>
     </message>
     <message>
@@ -544,13 +544,13 @@
     <message>
         <location line="+6"/>
         <source>Every target of %1 succeeded; nothing to send again.</source>
-        <translation>Toutes les cibles de %1 ont réussi ; rien à renvoyer.</translation>
+        <translation>Toutes les cibles de %1 ont réussi&#xa0;; rien à renvoyer.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
         <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
-        <translation>%1 est %2, qui est aussi le port de la ligne %3 ; chaque Kest a besoin de son propre port.</translation>
+        <translation>%1 est %2, qui est aussi le port de la ligne %3&#xa0;; chaque Kest a besoin de son propre port.</translation>
     </message>
     <message>
         <location filename="../../cli/FleetReport.cpp" line="+96"/>
@@ -565,22 +565,22 @@
     <message>
         <location line="+70"/>
         <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
-        <translation>Non envoyé : %1 a arrêté l&apos;exécution avant le tour de ce Kest.</translation>
+        <translation>Non envoyé&#xa0;: %1 a arrêté l&apos;exécution avant le tour de ce Kest.</translation>
     </message>
     <message>
         <location filename="../../cli/FleetSend.cpp" line="+45"/>
         <source>--report %1 cannot be written: %2</source>
-        <translation>--report %1 ne peut pas être écrit : %2</translation>
+        <translation>--report %1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write the report %1: %2</source>
-        <translation>Impossible d&apos;écrire le rapport %1 : %2</translation>
+        <translation>Impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../../cli/InventoryFile.cpp" line="+30"/>
         <source>%1: nothing was done; correct the inventory, then run again.</source>
-        <translation>%1 : rien n&apos;a été fait ; corrigez l&apos;inventaire, puis relancez.</translation>
+        <translation>%1&#xa0;: rien n&apos;a été fait&#xa0;; corrigez l&apos;inventaire, puis relancez.</translation>
     </message>
     <message>
         <location filename="../../cli/PortsCommand.cpp" line="-10"/>
@@ -601,7 +601,7 @@
         <location line="+5"/>
         <source>A Kest behind a serial server: --port %1 or %2 (see send --help).</source>
         <extracomment>%1 and %2 are the two forms of a serial server&apos;s port, as typed.</extracomment>
-        <translation>Un Kest derrière un serveur série : --port %1 ou %2 (voir send --help).</translation>
+        <translation>Un Kest derrière un serveur série&#xa0;: --port %1 ou %2 (voir send --help).</translation>
     </message>
     <message>
         <location filename="../../cli/DiffCommand.cpp" line="-5"/>
@@ -636,12 +636,12 @@
     <message>
         <location line="+8"/>
         <source>Frames: the same, fingerprint %1</source>
-        <translation>Trames : identiques, empreinte %1</translation>
+        <translation>Trames&#xa0;: identiques, empreinte %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Frames: differ, fingerprint %1 → %2</source>
-        <translation>Trames : différentes, empreinte %1 → %2</translation>
+        <translation>Trames&#xa0;: différentes, empreinte %1 → %2</translation>
     </message>
     <message>
         <location filename="../../cli/SheetCommand.cpp" line="-4"/>
@@ -656,7 +656,7 @@
     <message>
         <location line="+3"/>
         <source>The PDF to write; an old one is replaced only once the new one is whole.</source>
-        <translation>Le PDF à écrire ; un ancien n&apos;est remplacé qu&apos;une fois le nouveau complet.</translation>
+        <translation>Le PDF à écrire&#xa0;; un ancien n&apos;est remplacé qu&apos;une fois le nouveau complet.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -669,24 +669,24 @@
         <translation>un fichier de site ou --inventory, pas les deux</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Could not write the routing sheet %1: %2</source>
-        <translation>Impossible d&apos;écrire la fiche de routage %1 : %2</translation>
+        <translation>Impossible d&apos;écrire la fiche de routage %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../../cli/SiteCommands.cpp" line="-29"/>
         <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
-        <translation>Écrit un fichier de site d&apos;un préréglage : les lignes que la fenêtre remplit pour le modèle et la configuration des contrôleurs.</translation>
+        <translation>Écrit un fichier de site d&apos;un préréglage&#xa0;: les lignes que la fenêtre remplit pour le modèle et la configuration des contrôleurs.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The device model: %1.</source>
-        <translation>Le modèle de l&apos;appareil : %1.</translation>
+        <translation>Le modèle de l&apos;appareil&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The controller configuration: %1.</source>
-        <translation>La configuration des contrôleurs : %1.</translation>
+        <translation>La configuration des contrôleurs&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -696,7 +696,7 @@
     <message>
         <location line="+4"/>
         <source>Write the site file here instead of to standard output; an existing file is left alone.</source>
-        <translation>Écrire le fichier de site ici plutôt que sur la sortie standard ; un fichier existant n&apos;est pas touché.</translation>
+        <translation>Écrire le fichier de site ici plutôt que sur la sortie standard&#xa0;; un fichier existant n&apos;est pas touché.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -711,12 +711,12 @@
     <message>
         <location line="+4"/>
         <source>no model &quot;%1&quot;; the models are %2</source>
-        <translation>aucun modèle « %1 » ; les modèles sont %2</translation>
+        <translation>aucun modèle «&#xa0;%1&#xa0;»&#xa0;; les modèles sont %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>no controller configuration &quot;%1&quot;; the configurations are %2</source>
-        <translation>aucune configuration des contrôleurs « %1 » ; les configurations sont %2</translation>
+        <translation>aucune configuration des contrôleurs «&#xa0;%1&#xa0;»&#xa0;; les configurations sont %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -726,17 +726,17 @@
     <message>
         <location line="+4"/>
         <source>%1 exists; --force replaces it</source>
-        <translation>%1 existe déjà ; --force le remplace</translation>
+        <translation>%1 existe déjà&#xa0;; --force le remplace</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not write the site file: %1</source>
-        <translation>Impossible d&apos;écrire le fichier de site : %1</translation>
+        <translation>Impossible d&apos;écrire le fichier de site&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Could not save %1: %2</source>
-        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -756,12 +756,12 @@
     <message>
         <location line="+18"/>
         <source>Site: %1</source>
-        <translation>Site : %1</translation>
+        <translation>Site&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frames: %1, fingerprint %2</source>
-        <translation>Trames : %1, empreinte %2</translation>
+        <translation>Trames&#xa0;: %1, empreinte %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -771,12 +771,12 @@
     <message>
         <location line="+6"/>
         <source>hex: one frame a line (the default); binary: the bytes as a send writes them.</source>
-        <translation>hex : une trame par ligne (par défaut) ; binary : les octets tels qu&apos;un envoi les écrit.</translation>
+        <translation>hex&#xa0;: une trame par ligne (par défaut)&#xa0;; binary&#xa0;: les octets tels qu&apos;un envoi les écrit.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--format is hex or binary, not &apos;%1&apos;</source>
-        <translation>--format vaut hex ou binary, pas « %1 »</translation>
+        <translation>--format vaut hex ou binary, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location filename="../../cli/SiteModel.cpp" line="+34"/>

@@ -148,7 +148,7 @@
     <message>
         <location line="+24"/>
         <location filename="../../cli/DiffCommand.cpp" line="+32"/>
-        <location filename="../../cli/SheetCommand.cpp" line="+28"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+29"/>
         <source>A site file.</source>
         <translation>Un file d&apos;impianto.</translation>
     </message>
@@ -270,7 +270,7 @@
         <translation>in attesa</translation>
     </message>
     <message>
-        <location filename="../../cli/main.cpp" line="+79"/>
+        <location filename="../../cli/main.cpp" line="+80"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
         <translation>%1: comando sconosciuto «%2»; %1 --help elenca i comandi.</translation>
@@ -669,7 +669,7 @@
         <translation>un file d&apos;impianto o --inventory, non entrambi</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Could not write the routing sheet %1: %2</source>
         <translation>Impossibile scrivere la scheda di assegnazione %1: %2</translation>
     </message>

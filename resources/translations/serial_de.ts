@@ -264,7 +264,7 @@
         <translation>%1 ist %2</translation>
     </message>
     <message>
-        <location filename="../../serial/NetworkLine.cpp" line="+78"/>
+        <location filename="../../serial/NetworkLine.cpp" line="+79"/>
         <source>%1: not a network port; a network port is %2 or %3</source>
         <extracomment>In each: %1 is what was typed; the last two are the forms of a serial server&apos;s port.</extracomment>
         <translation>%1: kein Netzwerkanschluss; ein Netzwerkanschluss lautet %2 oder %3</translation>
@@ -315,12 +315,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+484"/>
+        <location line="+504"/>
         <source>the server closed the connection</source>
         <translation>der Server hat die Verbindung geschlossen</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-340"/>
         <source>the connection is closed</source>
         <translation>die Verbindung ist geschlossen</translation>
     </message>
@@ -331,7 +331,7 @@
         <translation>%1 mit der Meldung „%2“</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+34"/>
         <source>the name %1 did not resolve within %2 ms</source>
         <translation>der Name %1 wurde nicht innerhalb von %2 ms aufgelöst</translation>
     </message>
@@ -341,7 +341,7 @@
         <translation>der Name %1 lässt sich nicht auflösen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>the connection did not complete within %1 ms</source>
         <translation>die Verbindung kam nicht innerhalb von %1 ms zustande</translation>
     </message>

@@ -264,7 +264,7 @@
         <translation>%1 è %2</translation>
     </message>
     <message>
-        <location filename="../../serial/NetworkLine.cpp" line="+78"/>
+        <location filename="../../serial/NetworkLine.cpp" line="+79"/>
         <source>%1: not a network port; a network port is %2 or %3</source>
         <extracomment>In each: %1 is what was typed; the last two are the forms of a serial server&apos;s port.</extracomment>
         <translation>%1: non è una porta di rete; una porta di rete si scrive %2 o %3</translation>
@@ -315,12 +315,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+484"/>
+        <location line="+504"/>
         <source>the server closed the connection</source>
         <translation>il server ha chiuso la connessione</translation>
     </message>
     <message>
-        <location line="-325"/>
+        <location line="-340"/>
         <source>the connection is closed</source>
         <translation>la connessione è chiusa</translation>
     </message>
@@ -331,7 +331,7 @@
         <translation>%1 con il messaggio «%2»</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+34"/>
         <source>the name %1 did not resolve within %2 ms</source>
         <translation>il nome %1 non è stato risolto entro %2 ms</translation>
     </message>
@@ -341,7 +341,7 @@
         <translation>il nome %1 non può essere risolto</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>the connection did not complete within %1 ms</source>
         <translation>la connessione non si è completata entro %1 ms</translation>
     </message>

@@ -109,17 +109,22 @@
         <translation>Sendet an den Anschluss %1 des seriellen Geräteservers; wählen Sie einen COM-Anschluss, um stattdessen dorthin zu senden.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
         <source>Send progress</source>
         <translation>Sendefortschritt</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <location filename="../../ui/WindowSend.cpp" line="+41"/>
         <source>Connecting to %1:%2…</source>
         <translation>Verbindung mit %1:%2 wird hergestellt…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
+        <source>Not sent: the connection to %1 was cancelled.</source>
+        <translation>Nicht gesendet: Die Verbindung zu %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Not sent: %1</source>
         <translation>Nicht gesendet: %1</translation>
     </message>
@@ -127,6 +132,11 @@
         <location line="+5"/>
         <source>Sent to %1 at %2: %3 of %4 frames.</source>
         <translation>Um %2 an %1 gesendet: %3 von %4 Datenpaketen.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -356,7 +366,7 @@
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+101"/>
         <source>Open Site File</source>
         <translation>Anlagendatei öffnen</translation>
     </message>

@@ -109,17 +109,22 @@
         <translation>Envía al puerto %1 del servidor serie; elija un puerto COM para enviar allí en su lugar.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
         <source>Send progress</source>
         <translation>Progreso del envío</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <location filename="../../ui/WindowSend.cpp" line="+41"/>
         <source>Connecting to %1:%2…</source>
         <translation>Conectando con %1:%2…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
+        <source>Not sent: the connection to %1 was cancelled.</source>
+        <translation>No enviado: se canceló la conexión con %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Not sent: %1</source>
         <translation>No enviado: %1</translation>
     </message>
@@ -127,6 +132,11 @@
         <location line="+5"/>
         <source>Sent to %1 at %2: %3 of %4 frames.</source>
         <translation>Enviado a %1 a las %2: %3 de %4 tramas.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -356,7 +366,7 @@
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+101"/>
         <source>Open Site File</source>
         <translation>Abrir archivo de instalación</translation>
     </message>

@@ -109,17 +109,22 @@
         <translation>Envoie au port %1 du serveur série&#xa0;; choisissez un port COM pour envoyer plutôt vers celui-ci.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
         <source>Send progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <location filename="../../ui/WindowSend.cpp" line="+41"/>
         <source>Connecting to %1:%2…</source>
         <translation>Connexion à %1:%2…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
+        <source>Not sent: the connection to %1 was cancelled.</source>
+        <translation>Non envoyé : la connexion à %1 a été annulée.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Not sent: %1</source>
         <translation>Non envoyé&#xa0;: %1</translation>
     </message>
@@ -127,6 +132,11 @@
         <location line="+5"/>
         <source>Sent to %1 at %2: %3 of %4 frames.</source>
         <translation>Envoyé à %1 à %2&#xa0;: %3 trames sur %4.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -356,7 +366,7 @@
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+101"/>
         <source>Open Site File</source>
         <translation>Ouvrir un fichier de site</translation>
     </message>

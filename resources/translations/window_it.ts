@@ -109,17 +109,22 @@
         <translation>Invia alla porta %1 del server seriale; selezionare una porta COM per inviare lì.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+301"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
         <source>Send progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowSend.cpp" line="+33"/>
+        <location filename="../../ui/WindowSend.cpp" line="+41"/>
         <source>Connecting to %1:%2…</source>
         <translation>Connessione a %1:%2…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
+        <source>Not sent: the connection to %1 was cancelled.</source>
+        <translation>Non inviato: la connessione a %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Not sent: %1</source>
         <translation>Non inviato: %1</translation>
     </message>
@@ -127,6 +132,11 @@
         <location line="+5"/>
         <source>Sent to %1 at %2: %3 of %4 frames.</source>
         <translation>Inviato a %1 alle %2: %3 di %4 trame.</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -356,7 +366,7 @@
 <context>
     <name>kest::SiteFileCommands</name>
     <message>
-        <location filename="../../ui/SiteFileCommands.cpp" line="+100"/>
+        <location filename="../../ui/SiteFileCommands.cpp" line="+101"/>
         <source>Open Site File</source>
         <translation>Apri file d&apos;impianto</translation>
     </message>

@@ -18,9 +18,6 @@ namespace {
 const QString Folder = QStringLiteral(KEST_SOURCE_DIR "/resources/translations");
 const QStringList Parts{"core", "serial", "cli", "window"};
 const QStringList Languages{"en", "de", "fr", "es", "it"};
-// Parts whose texts are still being translated: their unfinished entries are
-// expected until then, and the check says so once they are done.
-const QStringList StillBeingTranslated{"window"};
 
 QSet<QString> Placeholders(const QString& text)
 {
@@ -146,21 +143,16 @@ private slots:
     void everyEntryTranslatedWithItsPlaceholders_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("part");
         for (const QString& file : QDir(Folder).entryList({QStringLiteral("*.ts")}, QDir::Files))
-            QTest::newRow(qPrintable(file)) << file << file.section('_', 0, 0);
+            QTest::newRow(qPrintable(file)) << file;
     }
 
     void everyEntryTranslatedWithItsPlaceholders()
     {
         QFETCH(QString, file);
-        QFETCH(QString, part);
         const Faults faults = Check(Folder + '/' + file);
         QVERIFY2(faults.error.isEmpty(), qPrintable(faults.error));
         QVERIFY2(faults.wrong.isEmpty(), qPrintable(faults.wrong.join('\n')));
-        // English's catalogue holds the plural forms alone, written with the code.
-        if (StillBeingTranslated.contains(part) && !file.endsWith(QLatin1String("_en.ts")))
-            QEXPECT_FAIL("", "this part's texts are still being translated", Continue);
         QVERIFY2(faults.unfinished.isEmpty(),
                  qPrintable(QStringLiteral("not translated:\n") + faults.unfinished.join('\n')));
     }
