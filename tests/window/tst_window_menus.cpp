@@ -259,6 +259,9 @@ private slots:
             QVERIFY(peer.WaitFor(22 * 23, 2s));
         }
         if (work.endsWith("undone")) {
+            // On a real X server the picked list's popup may still be
+            // closing, and would take the key.
+            QTRY_VERIFY(!QApplication::activePopupWidget());
             Activate(w);
             QTest::keyClick(w.dialog.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         }
