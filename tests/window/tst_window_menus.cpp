@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTemporaryDir>
 
 using namespace kest;
 using namespace std::chrono_literals;
@@ -396,7 +397,9 @@ private slots:
             for (int z = 1; z <= 8; ++z)
                 site.zoneLabels[{c, z}] = "Zone " + std::to_string(c) + "." + std::to_string(z);
         }
-        const QString path = QDir::temp().filePath("kest-48-zones.kest");
+        QTemporaryDir dir; // of its own: another user's run may have left a file in /tmp
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("kest-48-zones.kest");
         QVERIFY(SaveSiteText(FileSystemPath(path), SiteText(site)).empty());
         w.dialog.OpenSiteFile(path);
         QCOMPARE(ShownTitle(w), "kest-48-zones.kest - Kest Configuration Tool");
