@@ -1,3 +1,4 @@
+#include "Watch.h"
 #include "DiskFiles.h"
 #include "Presets.h"
 #include "PtyPeer.h"
@@ -74,25 +75,6 @@ QString ShownTitle(const Window& w)
     return w.dialog.windowHandle()->title();
 }
 
-// Runs `action` once `ready` holds, like When, but only while it lives, so a
-// test that fails before the window came leaves nothing behind to fire later.
-class Watch {
-public:
-    Watch(std::function<bool()> ready, std::function<void()> action)
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this, ready, action] {
-            if (!ready())
-                return;
-            timer_.stop();
-            action();
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-};
 
 QMessageBox* ModalBox()
 {

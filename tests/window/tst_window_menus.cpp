@@ -3,6 +3,7 @@
 // Details on a small screen and the port list's facts, all driven with the
 // mouse and the keys and read back as a user or a screen reader reads them.
 
+#include "Watch.h"
 #include "PtyPeer.h"
 #include "QtText.h"
 #include "SiteFile.h"
@@ -25,25 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Runs `action` once `ready` holds, like When, but only while it lives: a
-// watch whose moment never came cannot fire in a later test.
-class Watch {
-public:
-    Watch(std::function<bool()> ready, std::function<void()> action)
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this, ready, action] {
-            if (!ready())
-                return;
-            timer_.stop();
-            action();
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-};
 
 QMessageBox* Question()
 {
