@@ -29,6 +29,18 @@ inline void When(std::function<bool()> ready, std::function<void()> action)
     timer->start();
 }
 
+// The modal window in front once it has come up with the keyboard focus, as a
+// user answers it: keys and clicks sent before then land in the window behind
+// or at a place the dialog has not laid out yet.
+template <class Dialog = QWidget> Dialog* ModalInFront()
+{
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->windowHandle() ||
+        QGuiApplication::focusWindow() != dialog->windowHandle())
+        return nullptr;
+    return dialog;
+}
+
 // Where `at` (the target's centre by default) lies in the target's window.
 inline QPoint InWindow(const QWidget* target, QPoint at = {})
 {

@@ -119,9 +119,9 @@ struct MessageCatcher {
     bool seen = false;
     MessageCatcher()
     {
-        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        When([] { return ModalInFront<QMessageBox>(); },
              [this] {
-                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                 auto* box = ModalInFront<QMessageBox>();
                  caption = box->windowTitle();
                  text = box->text();
                  seen = true;

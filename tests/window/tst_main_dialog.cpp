@@ -297,9 +297,9 @@ private slots:
 
         QString title, text;
         bool okIsDefault = false, hadIcon = false;
-        When([] { return qobject_cast<CAboutDlg*>(QApplication::activeModalWidget()); },
+        When([] { return ModalInFront<CAboutDlg>(); },
              [&] {
-                 auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+                 auto* about = ModalInFront<CAboutDlg>();
                  title = about->windowTitle();
                  for (QLabel* label : about->findChildren<QLabel*>()) {
                      if (!label->text().isEmpty())

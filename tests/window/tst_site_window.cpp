@@ -78,7 +78,7 @@ QString ShownTitle(const Window& w)
 
 QMessageBox* ModalBox()
 {
-    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return ModalInFront<QMessageBox>();
 }
 
 // Answers the next file dialog as a user does: the path typed into its file
@@ -92,19 +92,14 @@ struct FileDialogAnswer {
     Watch watch;
 
     explicit FileDialogAnswer(const QString& path)
-        // A user types once the dialog has come up and has the focus.
-        : watch(
-              [] {
-                  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                  return dialog && QGuiApplication::focusWindow() == dialog->windowHandle();
-              },
-              [this, path] { Answer(path); })
+        : watch([] { return ModalInFront<QFileDialog>() != nullptr; },
+                [this, path] { Answer(path); })
     {
     }
 
     void Answer(const QString& path)
     {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* dialog = ModalInFront<QFileDialog>();
         caption = dialog->windowTitle();
         folder = dialog->directory().absolutePath();
         seen = true;
@@ -215,23 +210,19 @@ struct DetailsAnswer {
     Watch watch;
 
     explicit DetailsAnswer(QList<QPair<QString, QString>> fields) // object name, text
-        : watch(
-              [] {
-                  return QApplication::activeModalWidget() &&
-                         QApplication::activeModalWidget()->findChild<QLineEdit*>("siteName");
-              },
-              [this, fields] {
-                  QWidget* dialog = QApplication::activeModalWidget();
-                  caption = dialog->windowTitle();
-                  seen = true;
-                  for (const auto& [name, text] : fields) {
-                      auto* field = dialog->findChild<QLineEdit*>(name);
-                      QVERIFY2(field, qPrintable(name));
-                      ClickAt(field);
-                      TypeOver(dialog->windowHandle(), text);
-                  }
-                  QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
-              })
+        : watch([] { return ModalInFront() && ModalInFront()->findChild<QLineEdit*>("siteName"); },
+                [this, fields] {
+                    QWidget* dialog = ModalInFront();
+                    caption = dialog->windowTitle();
+                    seen = true;
+                    for (const auto& [name, text] : fields) {
+                        auto* field = dialog->findChild<QLineEdit*>(name);
+                        QVERIFY2(field, qPrintable(name));
+                        ClickAt(field);
+                        TypeOver(dialog->windowHandle(), text);
+                    }
+                    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+                })
     {
     }
 };
@@ -814,12 +805,11 @@ private slots:
         const QStringList edited = w.Snapshot();
         UnsavedAnswer cancel(QMessageBox::Cancel);
         bool dialogShown = false;
-        Watch dialogWatch(
-            [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-            [&dialogShown] {
-                dialogShown = true;
-                QApplication::activeModalWidget()->close();
-            });
+        Watch dialogWatch([] { return ModalInFront<QFileDialog>(); },
+                          [&dialogShown] {
+                              dialogShown = true;
+                              ModalInFront()->close();
+                          });
         Keys(w, Qt::Key_O);
         QVERIFY(cancel.seen);
         QTest::qWait(100);

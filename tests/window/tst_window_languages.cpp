@@ -97,9 +97,9 @@ private slots:
         QVERIFY(PickWithMouse(w.Source(2), 5));
         QString text;
         QStringList buttons;
-        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        When([] { return ModalInFront<QMessageBox>(); },
              [&] {
-                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                 auto* box = ModalInFront<QMessageBox>();
                  text = box->text();
                  for (auto which : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
                      buttons << (box->button(which) ? box->button(which)->text() : QString());

@@ -3,10 +3,10 @@
 // Details on a small screen and the port list's facts, all driven with the
 // mouse and the keys and read back as a user or a screen reader reads them.
 
-#include "Watch.h"
 #include "PtyPeer.h"
 #include "QtText.h"
 #include "SiteFile.h"
+#include "Watch.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
@@ -26,10 +26,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 QMessageBox* Question()
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    auto* box = ModalInFront<QMessageBox>();
     return box && box->button(QMessageBox::Discard) ? box : nullptr;
 }
 
@@ -67,7 +66,7 @@ QStringList ItemsOf(const QMenu* menu)
 // Types `text` into Site Details' field `name` and presses Enter.
 void TypeDetail(const QString& name, const QString& text)
 {
-    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget* dialog = ModalInFront();
     auto* field = dialog->findChild<QLineEdit*>(name);
     QVERIFY2(field, qPrintable(name));
     ClickAt(field);
@@ -81,7 +80,7 @@ void TypeDetail(const QString& name, const QString& text)
 void LabelSourceOne(Window& w, const QString& label)
 {
     bool done = false;
-    Watch watch1([] { return QApplication::activeModalWidget() != nullptr; },
+    Watch watch1([] { return ModalInFront() != nullptr; },
                  [&done, label] {
                      TypeDetail("sourceLabel1", label);
                      done = true;
@@ -165,9 +164,9 @@ private slots:
         Window w;
         const QStringList before = w.Snapshot();
         QString title;
-        Watch watch4([] { return QApplication::activeModalWidget() != nullptr; },
+        Watch watch4([] { return ModalInFront() != nullptr; },
                      [&title] {
-                         QWidget* dialog = QApplication::activeModalWidget();
+                         QWidget* dialog = ModalInFront();
                          title = dialog->windowTitle();
                          QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
                      });
@@ -191,10 +190,10 @@ private slots:
             [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },
             [&title] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                When([] { return QApplication::activeModalWidget() != nullptr; },
+                When([] { return ModalInFront() != nullptr; },
                      [&title] {
-                         title = QApplication::activeModalWidget()->windowTitle();
-                         QApplication::activeModalWidget()->close();
+                         title = ModalInFront()->windowTitle();
+                         ModalInFront()->close();
                      });
                 ClickAt(menu, Qt::LeftButton,
                         menu->actionGeometry(menu->actions().value(0)).center());
@@ -337,8 +336,7 @@ private slots:
         w.ports->devices[3] = peer.Path();
         QVERIFY(PickWithMouse(w.Combo(ids::ComPort), 2));
         int boxes = 0;
-        Watch watch8([] { return QApplication::activeModalWidget() != nullptr; },
-                     [&boxes] { ++boxes; });
+        Watch watch8([] { return ModalInFront() != nullptr; }, [&boxes] { ++boxes; });
         w.Send();
         QVERIFY(peer.WaitFor(22 * 23, 2s));
         QCOMPARE(peer.Received(), AllFrames());
@@ -386,9 +384,9 @@ private slots:
         w.dialog.OpenSiteFile(path);
         QCOMPARE(ShownTitle(w), "kest-48-zones.kest - Kest Configuration Tool");
         bool fits = false, okShows = false, lastShows = false;
-        Watch watch9([] { return QApplication::activeModalWidget() != nullptr; },
+        Watch watch9([] { return ModalInFront() != nullptr; },
                      [&] {
-                         QWidget* dialog = QApplication::activeModalWidget();
+                         QWidget* dialog = ModalInFront();
                          const QRect area = dialog->screen()->availableGeometry();
                          fits = area.contains(dialog->frameGeometry());
                          auto* buttons = dialog->findChild<QDialogButtonBox*>();

@@ -26,7 +26,7 @@ namespace {
 
 SerialServerDialog* AddressDialog()
 {
-    return qobject_cast<SerialServerDialog*>(QApplication::activeModalWidget());
+    return ModalInFront<SerialServerDialog>();
 }
 
 // Fills the connection dialog in by its keys as a user does: the kind (the
@@ -267,7 +267,7 @@ private slots:
         QString message;
         QTimer boxes;
         QObject::connect(&boxes, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (auto* box = ModalInFront<QMessageBox>()) {
                 message = box->text();
                 box->accept();
             }

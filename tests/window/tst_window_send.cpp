@@ -178,7 +178,7 @@ private slots:
         bool asked = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
+            if (QWidget* box = ModalInFront()) {
                 asked = true;
                 box->close();
             }
@@ -219,12 +219,11 @@ private slots:
         file.write("format = 1\nmodel = \"Kest-9\"\n");
         file.close();
         bool boxShown = false;
-        When(
-            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
-            [&] {
-                boxShown = true;
-                std::raise(SIGTERM);
-            });
+        When([] { return ModalInFront<QMessageBox>() != nullptr; },
+             [&] {
+                 boxShown = true;
+                 std::raise(SIGTERM);
+             });
         w.dialog.OpenSiteFile(broken); // returns once its message box is gone
         QVERIFY(boxShown);
         QTRY_VERIFY(!w.dialog.isVisible());
@@ -340,7 +339,7 @@ private slots:
                 QVERIFY(peer.WaitForHangUp(2s)); // so the send ends at frame 4 or 5
         };
         Qt::CursorShape withTheError = Qt::WaitCursor;
-        When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+        When([] { return ModalInFront<QMessageBox>(); },
              [&] { withTheError = w.dialog.windowHandle()->cursor().shape(); });
         MessageCatcher message;
         w.Send();

@@ -33,9 +33,9 @@ private slots:
 
         QStringList messages;
         const auto catchMessage = [&messages] {
-            When([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+            When([] { return ModalInFront<QMessageBox>(); },
                  [&messages] {
-                     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                     auto* box = ModalInFront<QMessageBox>();
                      messages << box->text();
                      QTest::keyClick(box->windowHandle(), Qt::Key_Enter);
                  });
