@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -239,8 +240,8 @@ int ButtonWidthFor(const QPushButton& button)
 }
 
 // Each control whose text would not show whole gets the room it needs:
-// widths first, the frames' titles after what they hold; then the heights
-// of texts of several lines, at the widths they have then.
+// widths first, the frames' titles after what they hold; then texts of
+// several lines, as wide as their widest word and as high as their lines.
 void FitTexts(QWidget& dialog, const QList<QWidget*>& controls, int gap)
 {
     Room room(dialog, controls, gap);
@@ -259,8 +260,14 @@ void FitTexts(QWidget& dialog, const QList<QWidget*>& controls, int gap)
     }
     for (QWidget* widget : controls) {
         auto* label = qobject_cast<QLabel*>(widget);
-        if (label && label->text().contains('\n'))
-            room.Heighten(*label, label->heightForWidth(label->width()));
+        if (!label || !label->text().contains('\n'))
+            continue;
+        // A word wider than the text's lines would be cut, not wrapped.
+        int widest = 0;
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(word) + 1);
+        room.Widen(*label, widest);
+        room.Heighten(*label, label->heightForWidth(label->width()));
     }
 }
 
