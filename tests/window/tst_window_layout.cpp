@@ -7,6 +7,7 @@
 
 #include "CAboutDlg.h"
 #include "DialogLayout.h"
+#include "DialogUnits.h"
 #include "LayoutBuilder.h"
 #include "Translations.h"
 #include "WindowFixture.h"
@@ -384,13 +385,21 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         const QStringList overlaps = Overlaps(controls);
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('\n')));
+        const QMenuBar* bar = w.dialog.findChild<QMenuBar*>();
+        QVERIFY(bar);
+        if (catalogue.isEmpty()) { // English: the rectangles as the layout gives them
+            const QWidget* laidOut = w.Button(ids::Ok)->parentWidget();
+            const QSize specified = DialogUnits(QFontMetrics(w.dialog.font()))
+                                        .ToPixels(layout::MainDialog.width,
+                                                  layout::MainDialog.height);
+            QCOMPARE(laidOut->size(),
+                     specified + QSize(0, laidOut == &w.dialog ? bar->height() : 0));
+        }
         if (pseudo) // the longer texts made room, which the test sees
             QVERIFY2(LayoutWidth(w) > englishWidth,
                      qPrintable(QString("%1 px as in English").arg(englishWidth)));
 
         // Every menu of the bar shows its title, none in its overflow.
-        const QMenuBar* bar = w.dialog.findChild<QMenuBar*>();
-        QVERIFY(bar);
         for (QAction* menu : bar->actions()) {
             const QRect place = bar->actionGeometry(menu);
             QVERIFY2(!place.isEmpty() && bar->rect().contains(place) &&
