@@ -93,28 +93,34 @@ public:
     {
     }
 
-    // A control `needed` pixels wide, growing to the right.
-    void Widen(QWidget& control, int needed)
+    // A column of controls (one above another, the same left and right
+    // edges) `needed` pixels wide, growing to the right.
+    void Widen(const QList<QWidget*>& column, int needed)
     {
-        QRect box = control.geometry();
+        const QRect box = column.front()->geometry();
         if (needed <= box.width())
             return;
-        box.setWidth(std::max(box.width(), std::min(needed, FreeRight(control) - box.left())));
-        control.setGeometry(box);
-        OpenColumn(box.right() + 1, needed - box.width());
-        control.setGeometry(box.adjusted(0, 0, std::max(0, needed - box.width()), 0));
+        int limit = dialog_.width();
+        for (const QWidget* control : column)
+            limit = std::min(limit, FreeRight(*control));
+        const int width = std::max(box.width(), std::min(needed, limit - box.left()));
+        OpenColumn(box.left() + width, needed - width);
+        Span(column, box.left(), std::max(width, needed));
     }
 
-    // A list `needed` pixels wide: lists stand right-aligned in their
-    // columns, so they take the room to their left first.
-    void WidenList(QWidget& list, int needed)
+    // A column of lists `needed` pixels wide: lists stand right-aligned in
+    // their columns, so they take the room to their left first.
+    void WidenLists(const QList<QWidget*>& column, int needed)
     {
-        QRect box = list.geometry();
+        const QRect box = column.front()->geometry();
         if (needed <= box.width())
             return;
-        box.setLeft(std::max(box.right() + 1 - needed, std::min(FreeLeft(list), box.left())));
-        list.setGeometry(box);
-        Widen(list, needed);
+        int limit = 0;
+        for (const QWidget* list : column)
+            limit = std::max(limit, FreeLeft(*list));
+        const int left = std::max(box.right() + 1 - needed, std::min(limit, box.left()));
+        Span(column, left, box.right() + 1 - left);
+        Widen(column, needed);
     }
 
     // A control `needed` pixels high, growing downwards.
@@ -131,6 +137,12 @@ public:
 
 private:
     static bool IsFrame(const QWidget* w) { return qobject_cast<const QGroupBox*>(w); }
+
+    static void Span(const QList<QWidget*>& column, int left, int width)
+    {
+        for (QWidget* control : column)
+            control->setGeometry(left, control->y(), width, control->height());
+    }
 
     // The first pixel column right of `control` that a neighbour in its band,
     // the frame around it or the window's edge leaves it.
@@ -248,15 +260,15 @@ void FitTexts(QWidget& dialog, const QList<QWidget*>& controls, int gap)
     for (QWidget* widget : controls) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (!label->text().isEmpty() && !label->text().contains('\n'))
-                room.Widen(*label, label->fontMetrics().horizontalAdvance(label->text()) + 1);
+                room.Widen({label}, label->fontMetrics().horizontalAdvance(label->text()) + 1);
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            room.Widen(*button, ButtonWidthFor(*button));
+            room.Widen({button}, ButtonWidthFor(*button));
         }
     }
     for (QWidget* widget : controls) {
         auto* frame = qobject_cast<QGroupBox*>(widget);
         if (frame && !frame->title().isEmpty())
-            room.Widen(*frame, frame->minimumSizeHint().width());
+            room.Widen({frame}, frame->minimumSizeHint().width());
     }
     for (QWidget* widget : controls) {
         auto* label = qobject_cast<QLabel*>(widget);
@@ -266,7 +278,7 @@ void FitTexts(QWidget& dialog, const QList<QWidget*>& controls, int gap)
         int widest = 0;
         for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(word) + 1);
-        room.Widen(*label, widest);
+        room.Widen({label}, widest);
         room.Heighten(*label, label->heightForWidth(label->width()));
     }
 }
@@ -295,7 +307,9 @@ void WidenListsToFit(const BuiltLayout& built)
 {
     if (built.inOrder.isEmpty())
         return;
-    Room room(*built.inOrder.front()->parentWidget(), built.inOrder, built.gap);
+    // The lists of a column keep one width, that of the widest entry among them.
+    QList<QList<QWidget*>> columns;
+    QList<int> needs;
     QHash<QString, int> widths; // most lists share their entries ("None", "1", …)
     for (QWidget* widget : built.inOrder) {
         auto* list = qobject_cast<QComboBox*>(widget);
@@ -309,8 +323,22 @@ void WidenListsToFit(const BuiltLayout& built)
                 width = widths.insert(text, list->fontMetrics().horizontalAdvance(text));
             widest = std::max(widest, *width);
         }
-        room.WidenList(*list, ListWidthFor(*list, widest));
+        const auto column = std::find_if(columns.begin(), columns.end(), [list](const auto& c) {
+            return c.front()->x() == list->x() && c.front()->width() == list->width();
+        });
+        const int needed = ListWidthFor(*list, widest);
+        if (column == columns.end()) {
+            columns.append({list});
+            needs.append(needed);
+        } else {
+            column->append(list);
+            int& need = needs[column - columns.begin()];
+            need = std::max(need, needed);
+        }
     }
+    Room room(*built.inOrder.front()->parentWidget(), built.inOrder, built.gap);
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        room.WidenLists(columns.at(i), needs.at(i));
 }
 
 BuiltLayout BuildLayout(QWidget& dialog, const layout::Dialog& form)

@@ -32,6 +32,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <span>
 #include <tuple>
 
 using namespace kest;
@@ -385,6 +386,17 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         const QStringList overlaps = Overlaps(controls);
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('\n')));
+        // A column's lists keep one edge and one width.
+        for (const auto& column : {std::span<const int>(ids::SourceLists),
+                                   std::span<const int>(ids::OutputControllerLists),
+                                   std::span<const int>(ids::OutputZoneLists)}) {
+            const QRect first = w.Combo(column.front())->geometry();
+            for (int id : column) {
+                const QRect box = w.Combo(id)->geometry();
+                QVERIFY2(box.left() == first.left() && box.width() == first.width(),
+                         qPrintable(w.Combo(id)->objectName()));
+            }
+        }
         const QMenuBar* bar = w.dialog.findChild<QMenuBar*>();
         QVERIFY(bar);
         if (catalogue.isEmpty()) { // English: the rectangles as the layout gives them
