@@ -9,8 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -245,8 +245,7 @@ int ButtonWidthFor(const QPushButton& button)
     const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
     constexpr int Beyond = 1000; // past any least width
     return button.style()
-               ->sizeFromContents(QStyle::CT_PushButton, &option,
-                                  text + QSize(Beyond, 0), &button)
+               ->sizeFromContents(QStyle::CT_PushButton, &option, text + QSize(Beyond, 0), &button)
                .width() -
            Beyond;
 }
@@ -281,6 +280,13 @@ void FitTexts(QWidget& dialog, const QList<QWidget*>& controls, int gap)
         room.Widen({label}, widest);
         room.Heighten(*label, label->heightForWidth(label->width()));
     }
+}
+
+// A text's width as drawn, its last letter's overhang included, and as
+// QComboBox::sizeHint measures it.
+int TextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
 }
 
 // The width a closed list needs to show `text` whole, with its frame and arrow.
@@ -320,7 +326,7 @@ void WidenListsToFit(const BuiltLayout& built)
             const QString text = list->itemText(i);
             auto width = widths.constFind(text);
             if (width == widths.cend())
-                width = widths.insert(text, list->fontMetrics().horizontalAdvance(text));
+                width = widths.insert(text, TextWidth(list->fontMetrics(), text));
             widest = std::max(widest, *width);
         }
         const auto column = std::find_if(columns.begin(), columns.end(), [list](const auto& c) {

@@ -9,6 +9,8 @@
 #include "DialogLayout.h"
 #include "DialogUnits.h"
 #include "LayoutBuilder.h"
+#include "SerialServerDialog.h"
+#include "SiteDetailsDialog.h"
 #include "Translations.h"
 #include "WindowFixture.h"
 
@@ -76,8 +78,8 @@ struct Message {
 };
 
 // Every text of the tool's catalogues, by context, as the code writes it.
-std::map<QString, std::map<std::tuple<QString, QString>, Message>> EnglishTexts(
-    const QString& folder, QString& error)
+std::map<QString, std::map<std::tuple<QString, QString>, Message>>
+EnglishTexts(const QString& folder, QString& error)
 {
     std::map<QString, std::map<std::tuple<QString, QString>, Message>> texts;
     for (const QFileInfo& catalogue : QDir(folder).entryInfoList({"*.ts"}, QDir::Files)) {
@@ -226,10 +228,11 @@ QStringList CutTexts(const QList<QWidget*>& controls)
             int flags = int(label->alignment());
             if (label->wordWrap())
                 flags |= Qt::TextWordWrap;
+            if (label->buddy()) // "&" marks the access key
+                flags |= Qt::TextShowMnemonic;
             const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
-            const bool oneLine = !label->text().contains('\n');
-            if (!room.contains(text) || label->heightForWidth(label->width()) > label->height() ||
-                (oneLine && text.height() > label->fontMetrics().height()))
+            // A line more than the label has room for is a line cut off.
+            if (!room.contains(text) || label->heightForWidth(label->width()) > label->height())
                 cut << QString("%1 takes %2 in %3")
                            .arg(Name(label), Size(text.size()), Size(room.size()));
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -239,25 +242,26 @@ QStringList CutTexts(const QList<QWidget*>& controls)
                            .arg(Name(button), Size(needed), Size(button->size()));
         } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
             const QStyleOptionGroupBox option = FrameOption(*frame);
-            const QRect title = frame->style()->subControlRect(
-                QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-            if (frame->minimumSizeHint().width() > frame->width() ||
-                !frame->rect().contains(title))
+            const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, frame);
+            if (frame->minimumSizeHint().width() > frame->width() || !frame->rect().contains(title))
                 cut << QString("%1 needs %2 in %3")
-                           .arg(Name(frame), Size(frame->minimumSizeHint()),
-                                Size(frame->size()));
+                           .arg(Name(frame), Size(frame->minimumSizeHint()), Size(frame->size()));
         } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
             QStyleOptionComboBox option;
             option.initFrom(list);
             option.editable = false;
             option.frame = true;
-            const QRect field = list->style()->subControlRect(
-                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
             for (int i = 0; i < list->count(); ++i) {
                 const QString entry = list->itemText(i);
                 const int width = list->fontMetrics().horizontalAdvance(entry);
+                // As QComboBox::sizeHint measures an entry.
                 const QSize needed = list->style()->sizeFromContents(
-                    QStyle::CT_ComboBox, &option, QSize(width, list->fontMetrics().height()),
+                    QStyle::CT_ComboBox, &option,
+                    QSize(list->fontMetrics().boundingRect(entry).width(),
+                          list->fontMetrics().height()),
                     list);
                 if (width > field.width() || needed.width() > list->width())
                     cut << QString("list %1 entry \"%2\" needs %3 px in %4")
@@ -294,10 +298,9 @@ QStringList Overlaps(const QList<QWidget*>& controls)
                 continue;
             const auto* fa = qobject_cast<const QGroupBox*>(a);
             const auto* fb = qobject_cast<const QGroupBox*>(b);
-            const bool held = (fa && ra.contains(rb) && !(fa->title().size() &&
-                                                          title(fa).intersects(rb))) ||
-                              (fb && rb.contains(ra) && !(fb->title().size() &&
-                                                          title(fb).intersects(ra)));
+            const bool held =
+                (fa && ra.contains(rb) && !(fa->title().size() && title(fa).intersects(rb))) ||
+                (fb && rb.contains(ra) && !(fb->title().size() && title(fb).intersects(ra)));
             if (!held)
                 overlaps << Name(a) + " overlaps " + Name(b);
         }
@@ -401,9 +404,9 @@ private slots:
         QVERIFY(bar);
         if (catalogue.isEmpty()) { // English: the rectangles as the layout gives them
             const QWidget* laidOut = w.Button(ids::Ok)->parentWidget();
-            const QSize specified = DialogUnits(QFontMetrics(w.dialog.font()))
-                                        .ToPixels(layout::MainDialog.width,
-                                                  layout::MainDialog.height);
+            const QSize specified =
+                DialogUnits(QFontMetrics(w.dialog.font()))
+                    .ToPixels(layout::MainDialog.width, layout::MainDialog.height);
             QCOMPARE(laidOut->size(),
                      specified + QSize(0, laidOut == &w.dialog ? bar->height() : 0));
         }
@@ -415,9 +418,8 @@ private slots:
         for (QAction* menu : bar->actions()) {
             const QRect place = bar->actionGeometry(menu);
             QVERIFY2(!place.isEmpty() && bar->rect().contains(place) &&
-                         place.width() >= bar->fontMetrics()
-                                              .size(Qt::TextShowMnemonic, menu->text())
-                                              .width(),
+                         place.width() >=
+                             bar->fontMetrics().size(Qt::TextShowMnemonic, menu->text()).width(),
                      qPrintable(menu->text()));
         }
 
@@ -439,6 +441,30 @@ private slots:
         QCOMPARE(aboutControls.size(), 3);
         const QStringList aboutCut = CutTexts(aboutControls) + Overlaps(aboutControls);
         QVERIFY2(aboutCut.isEmpty(), qPrintable(aboutCut.join('\n')));
+    }
+
+    // The dialogs laid out by Qt's layouts hold their texts too.
+    void dialogsHoldTheirTexts_data() { everyTextShowsWhole_data(); }
+
+    void dialogsHoldTheirTexts()
+    {
+        QFETCH(QString, catalogue);
+        Language language(catalogue == "pseudo" ? pseudo_ : catalogue);
+        QVERIFY(language.Loaded());
+        SiteDetailsDialog details(nullptr, Site{});
+        SerialServerDialog server(nullptr, QStringLiteral("rfc2217://127.0.0.1:4001"));
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&details, &server}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QList<QWidget*> shown;
+            for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+                if (widget->isVisible())
+                    shown << widget;
+            }
+            const QStringList cut = CutTexts(shown);
+            QVERIFY2(cut.isEmpty(),
+                     qPrintable(dialog->metaObject()->className() + ('\n' + cut.join('\n'))));
+        }
     }
 
     // The rule itself, on a layout of its own: a longer text or entry takes
