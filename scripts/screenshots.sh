@@ -15,7 +15,7 @@ xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
     bin=$1; docs=$2
     for scale in 1 2; do
         QT_SCALE_FACTOR=$scale "$bin" & pid=$!
-        id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
+        id=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
         sleep 0.5
         suffix=""; [ "$scale" = 1 ] || suffix="@${scale}x"
         import -window "$id" "$docs/main-window$suffix.png"
@@ -25,7 +25,7 @@ xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
         import -window "$id" "$docs/main-window-halden$suffix.png"
         if [ "$scale" = 1 ]; then
             xdotool windowfocus --sync "$id" key F1
-            about=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^About Kest Configuration Tool\\\$\" | head -n 1")
+            about=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^About Kest Configuration Tool\\\$\" | head -n 1")
             sleep 0.5
             import -window "$about" "$docs/about-box.png"
         fi
@@ -37,12 +37,12 @@ xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
 xvfb-run -a -s "-screen 0 2200x1600x24" sh -eu -c '
     bin=$1; docs=$2; site=$3
     "$bin" "$site" & pid=$!
-    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^halden-site.kest - Kest Configuration Tool\\\$\" | head -n 1")
+    id=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^halden-site.kest - Kest Configuration Tool\\\$\" | head -n 1")
     sleep 0.5
     xdotool windowfocus --sync "$id" key Menu
     sleep 0.5
     xdotool key d
-    details=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Site Details\\\$\" | head -n 1")
+    details=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^Site Details\\\$\" | head -n 1")
     sleep 0.5
     import -window "$details" "$docs/site-details.png"
     kill $pid; wait $pid 2>/dev/null || true
@@ -63,7 +63,7 @@ while True:
     c.close()
 " & server=$!
     "$bin" & pid=$!
-    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
+    id=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
     sleep 0.5
     xdotool windowfocus --sync "$id" key alt+f
     sleep 0.5
@@ -72,7 +72,7 @@ while True:
     xdotool key Escape Escape
     # The raw TCP kind, the host, the port; then Send, from Close by Tab.
     xdotool key ctrl+k
-    timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Serial Server\\\$\"" >/dev/null
+    timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^Serial Server\\\$\"" >/dev/null
     sleep 0.3
     xdotool key shift+Tab End Tab type 127.0.0.1
     xdotool key Tab type "$port"
@@ -89,7 +89,7 @@ while True:
 xvfb-run -a -s "-screen 0 1366x768x24" sh -eu -c '
     bin=$1; docs=$2
     QT_SCALE_FACTOR=1.25 "$bin" & pid=$!
-    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
+    id=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
     sleep 0.5
     import -window root "$docs/main-window-1366x768-125.png"
     kill $pid; wait $pid 2>/dev/null || true
@@ -100,7 +100,7 @@ xvfb-run -a -s "-screen 0 2200x1600x24" env -u LANGUAGE -u LC_ALL -u LC_MESSAGES
     LANG=de_DE.UTF-8 sh -eu -c '
     bin=$1; docs=$2
     "$bin" & pid=$!
-    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
+    id=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --name \"^Kest Configuration Tool\\\$\" | head -n 1")
     sleep 0.5
     import -window "$id" "$docs/main-window-de.png"
     kill $pid; wait $pid 2>/dev/null || true

@@ -14,12 +14,13 @@ trap 'for p in $pids; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EX
 /usr/libexec/at-spi-bus-launcher --launch-immediately & pids="$pids $!"
 /usr/bin/python3 "$here/atspi_listener.py" >"$work/events" & pids="$pids $!"
 
-# Waits until the events hold a line matching $1 (grep -E), at most 20 s.
+# Waits until the events hold a line matching $1 (grep -E), at most 60 s:
+# a bound for a loaded machine, not a measure.
 wait_for() {
     tries=0
     until grep -Eq "$1" "$work/events"; do
         tries=$((tries + 1))
-        if [ "$tries" -gt 200 ]; then
+        if [ "$tries" -gt 600 ]; then
             echo "no event matching: $1" >&2
             echo "events:" >&2
             cat "$work/events" >&2
@@ -31,7 +32,7 @@ wait_for() {
 wait_for '^ready$'
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$bin" & pids="$pids $!"
-id=$(timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Kest Configuration Tool\$" | head -n 1')
+id=$(timeout 120 sh -c 'xdotool search --sync --onlyvisible --name "^Kest Configuration Tool\$" | head -n 1')
 xdotool windowfocus --sync "$id"
 wait_for '^focus\|push button\|Close\|'
 
@@ -84,7 +85,7 @@ while True:
 read -r _ <"$work/listening"
 xdotool key Escape Escape
 xdotool key ctrl+k
-timeout 20 sh -c 'xdotool search --sync --onlyvisible --name "^Serial Server\$"' >/dev/null
+timeout 120 sh -c 'xdotool search --sync --onlyvisible --name "^Serial Server\$"' >/dev/null
 xdotool key shift+Tab End Tab type 127.0.0.1
 xdotool key Tab type "$port"
 xdotool key Return

@@ -12,7 +12,7 @@ if [ -z "$expected" ]; then
 fi
 shown=$(xvfb-run -a -s "-screen 0 1600x1200x24" sh -c '
     QT_QPA_PLATFORM=xcb "$1" & pid=$!
-    id=$(timeout 20 sh -c "xdotool search --sync --onlyvisible --pid $pid | head -n 1")
+    id=$(timeout 120 sh -c "xdotool search --sync --onlyvisible --pid $pid | head -n 1")
     [ -n "$id" ] && xprop -id "$id" WM_CLASS
     kill $pid
 ' sh "$program" 2>/dev/null)
