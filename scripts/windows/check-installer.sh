@@ -39,6 +39,9 @@ profile_files >"$before"
 wine "$setup" /S
 [ -f "$dir/KestConfigurationTool.exe" ] || fail "the silent install left no program in $dir"
 [ -f "$dir/THIRD-PARTY-NOTICES.txt" ] && [ -f "$dir/LICENSE.txt" ] || fail "the licences were not installed"
+for language in de fr es it; do
+    [ -s "$dir/translations/qtbase_$language.qm" ] || fail "Qt's catalogue for $language was not installed"
+done
 [ -f "$link" ] || fail "no Start-menu entry: $link"
 registry_has "$uninstall_key" || fail "no entry in the list of apps ($uninstall_key)"
 wine reg query "$uninstall_key" /v QuietUninstallString | grep -q '/S' ||
