@@ -35,9 +35,9 @@ void Report()
     clock_gettime(CLOCK_MONOTONIC, &now);
     if (const char* path = std::getenv("KEST_BENCH_REPORT")) {
         if (FILE* out = std::fopen(path, "w")) {
-            std::fprintf(out, "%lld %ld\n%s\n", now.tv_sec * 1000000000LL + now.tv_nsec,
-                         PeakRssKb(),
-                         QCoreApplication::translate("QPlatformTheme", "Cancel").toUtf8().constData());
+            std::fprintf(
+                out, "%lld %ld\n%s\n", now.tv_sec * 1000000000LL + now.tv_nsec, PeakRssKb(),
+                QCoreApplication::translate("QPlatformTheme", "Cancel").toUtf8().constData());
             std::fclose(out);
         }
     }

@@ -100,8 +100,7 @@ void Print(const Series& s, const char* in, const char* name, int runs)
 {
     const double tMs = Median(s.toolMs), fMs = Median(s.floorMs);
     const long tRss = Median(s.toolRss), fRss = Median(s.floorRss);
-    std::printf("first paint%s: tool %.1f ms, floor %.1f ms (medians of %d)\n", in, tMs, fMs,
-                runs);
+    std::printf("first paint%s: tool %.1f ms, floor %.1f ms (medians of %d)\n", in, tMs, fMs, runs);
     std::printf("peak RSS%s: tool %.1f MB, floor %.1f MB\n", in, tRss / 1024.0, fRss / 1024.0);
     std::printf("%s: first-paint/floor %.3f rss/floor %.3f\n", name, tMs / fMs,
                 double(tRss) / double(fRss));

@@ -20,10 +20,10 @@ struct Shown {
     QString send, close, input, source1, output1;
 };
 
-const Shown German{"Konfiguration an Kest senden", "Schließen", "Kest-Eingang:", "Quelle 1:",
-                   "Kest-Ausgang 1:"};
-const Shown English{"Send Confiuration to Kest", "Close", "Kest Input:", "Source 1:",
-                    "Kest Output 1:"};
+const Shown German{"Konfiguration an Kest senden", "Schließen",
+                   "Kest-Eingang:", "Quelle 1:", "Kest-Ausgang 1:"};
+const Shown English{"Send Confiuration to Kest", "Close",
+                    "Kest Input:", "Source 1:", "Kest Output 1:"};
 
 QString Expected(const char* name)
 {
@@ -75,9 +75,8 @@ private slots:
         QCOMPARE(QDir(QCoreApplication::applicationDirPath())
                      .exists(QStringLiteral("translations/qtbase_de.qm")),
                  qt == Expected("KEST_EXPECTED"));
-        const QStringList expected = qt == "de"
-                                         ? QStringList{"Speichern", "Verwerfen", "Abbrechen"}
-                                         : QStringList{"Save", "Discard", "Cancel"};
+        const QStringList expected = qt == "de" ? QStringList{"Speichern", "Verwerfen", "Abbrechen"}
+                                                : QStringList{"Save", "Discard", "Cancel"};
         Window w;
         QVERIFY(PickWithMouse(w.Source(2), 5));
         QStringList buttons;
