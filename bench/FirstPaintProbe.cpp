@@ -1,7 +1,9 @@
 // Loaded into a program with LD_PRELOAD: once its first window has painted,
 // writes the monotonic time and the peak resident memory to the file that
 // KEST_BENCH_REPORT names, and ends the program. The same probe measures the
-// tool and its floor, so neither carries any measuring code of its own.
+// tool and its floor, so neither carries any measuring code of its own. On a
+// second line, Qt's word for Cancel as the program's translators give it, so
+// that a run in another language shows it had its catalogues loaded.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,7 +35,9 @@ void Report()
     clock_gettime(CLOCK_MONOTONIC, &now);
     if (const char* path = std::getenv("KEST_BENCH_REPORT")) {
         if (FILE* out = std::fopen(path, "w")) {
-            std::fprintf(out, "%lld %ld\n", now.tv_sec * 1000000000LL + now.tv_nsec, PeakRssKb());
+            std::fprintf(
+                out, "%lld %ld\n%s\n", now.tv_sec * 1000000000LL + now.tv_nsec, PeakRssKb(),
+                QCoreApplication::translate("QPlatformTheme", "Cancel").toUtf8().constData());
             std::fclose(out);
         }
     }

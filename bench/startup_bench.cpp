@@ -1,7 +1,10 @@
 // Starts the tool and its floor program in turn, each to its first paint
 // (offscreen), and compares the medians of the time from start to first
-// paint and of the peak resident memory. The last line is the result:
+// paint and of the peak resident memory: in English (the C locale), and in
+// German (LANG=de_DE.UTF-8), where the tool loads its catalogue and Qt's and
+// the floor none. The last two lines are the results:
 //   start: first-paint/floor R rss/floor R
+//   start-de: first-paint/floor R rss/floor R
 
 #include <algorithm>
 #include <cstdio>
@@ -22,16 +25,22 @@ namespace {
 struct Start {
     double ms;
     long rssKb;
+    std::string cancel; // Qt's word for Cancel in the program
 };
 
+// The language as a user's session sets it: LANG alone.
 bool Run(const std::string& program, const std::string& probe, const std::string& report,
-         Start& out)
+         const std::string& lang, Start& out)
 {
     std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" + probe,
-                                 "KEST_BENCH_REPORT=" + report};
+                                 "KEST_BENCH_REPORT=" + report, "LANG=" + lang};
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
-        if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("LD_PRELOAD=", 0) != 0)
+        bool ours = false;
+        for (const char* name :
+             {"QT_QPA_PLATFORM=", "LD_PRELOAD=", "LANG=", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="})
+            ours = ours || v.rfind(name, 0) == 0;
+        if (!ours)
             env.push_back(v);
     }
     std::vector<char*> envp;
@@ -51,7 +60,7 @@ bool Run(const std::string& program, const std::string& probe, const std::string
     waitpid(pid, &status, 0);
     std::ifstream in(report);
     long long paintNs = 0;
-    if (!(in >> paintNs >> out.rssKb))
+    if (!(in >> paintNs >> out.rssKb >> std::ws) || !std::getline(in, out.cancel))
         return false;
     out.ms = double(paintNs - (t0.tv_sec * 1000000000LL + t0.tv_nsec)) / 1e6;
     return true;
@@ -61,6 +70,40 @@ template <typename T> T Median(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// One language's starts, the tool's and the floor's in each round.
+struct Series {
+    std::vector<double> toolMs, floorMs;
+    std::vector<long> toolRss, floorRss;
+    std::vector<std::string> toolCancel;
+};
+
+bool Round(const char* const* argv, const std::string& report, const std::string& lang,
+           Series& series)
+{
+    Start tool{}, floor{};
+    if (!Run(argv[1], argv[3], report, lang, tool) || !Run(argv[2], argv[3], report, lang, floor)) {
+        std::fprintf(stderr, "a program did not reach its first paint under LANG=%s\n",
+                     lang.c_str());
+        return false;
+    }
+    series.toolMs.push_back(tool.ms);
+    series.floorMs.push_back(floor.ms);
+    series.toolRss.push_back(tool.rssKb);
+    series.floorRss.push_back(floor.rssKb);
+    series.toolCancel.push_back(tool.cancel);
+    return true;
+}
+
+void Print(const Series& s, const char* in, const char* name, int runs)
+{
+    const double tMs = Median(s.toolMs), fMs = Median(s.floorMs);
+    const long tRss = Median(s.toolRss), fRss = Median(s.floorRss);
+    std::printf("first paint%s: tool %.1f ms, floor %.1f ms (medians of %d)\n", in, tMs, fMs, runs);
+    std::printf("peak RSS%s: tool %.1f MB, floor %.1f MB\n", in, tRss / 1024.0, fRss / 1024.0);
+    std::printf("%s: first-paint/floor %.3f rss/floor %.3f\n", name, tMs / fMs,
+                double(tRss) / double(fRss));
 }
 
 } // namespace
@@ -73,25 +116,29 @@ int main(int argc, char** argv)
     }
     const int runs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 11;
     const std::string report = "/tmp/kest-bench-" + std::to_string(getpid());
-    std::vector<double> toolMs, floorMs;
-    std::vector<long> toolRss, floorRss;
-    for (int i = 0; i < runs; ++i) { // interleaved, so both see the same machine
-        Start tool{}, floor{};
-        if (!Run(argv[1], argv[3], report, tool) || !Run(argv[2], argv[3], report, floor)) {
-            std::fprintf(stderr, "a program did not reach its first paint\n");
+    Series english, german;
+    for (int i = 0; i < runs; ++i) { // interleaved, so all see the same machine
+        if (!Round(argv, report, "C.UTF-8", english) || !Round(argv, report, "de_DE.UTF-8", german))
             return 1;
-        }
-        toolMs.push_back(tool.ms);
-        floorMs.push_back(floor.ms);
-        toolRss.push_back(tool.rssKb);
-        floorRss.push_back(floor.rssKb);
     }
     std::remove(report.c_str());
-    const double tMs = Median(toolMs), fMs = Median(floorMs);
-    const long tRss = Median(toolRss), fRss = Median(floorRss);
-    std::printf("first paint: tool %.1f ms, floor %.1f ms (medians of %d)\n", tMs, fMs, runs);
-    std::printf("peak RSS: tool %.1f MB, floor %.1f MB\n", tRss / 1024.0, fRss / 1024.0);
-    std::printf("start: first-paint/floor %.3f rss/floor %.3f\n", tMs / fMs,
-                double(tRss) / double(fRss));
+    // A German start that loaded no catalogue would measure nothing of them.
+    for (const std::string& word : english.toolCancel) {
+        if (word != "Cancel") {
+            std::fprintf(stderr, "the tool in English said \"%s\" for Cancel\n", word.c_str());
+            return 1;
+        }
+    }
+    for (const std::string& word : german.toolCancel) {
+        if (word != "Abbrechen") {
+            std::fprintf(stderr,
+                         "the tool under LANG=de_DE.UTF-8 said \"%s\" for Cancel: its "
+                         "translations were not loaded (is the locale there?)\n",
+                         word.c_str());
+            return 1;
+        }
+    }
+    Print(english, "", "start", runs);
+    Print(german, " in German", "start-de", runs);
     return 0;
 }

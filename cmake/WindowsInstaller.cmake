@@ -20,6 +20,7 @@ set(CPACK_COMPONENT_APPLICATION_DISPLAY_NAME "Kest Configuration Tool")
 set(CPACK_COMPONENT_APPLICATION_REQUIRED ON)
 if(TARGET kest-config)
     list(APPEND CPACK_COMPONENTS_ALL cli)
-    set(CPACK_COMPONENT_CLI_DISPLAY_NAME "Command-line program (kest-config)")
+    # In the installer's language: resources/windows/NSIS.template.in has it.
+    set(CPACK_COMPONENT_CLI_DISPLAY_NAME "$(CliComponent)")
     set(CPACK_COMPONENT_CLI_DISABLED ON) # on request only
 endif()

@@ -3,9 +3,13 @@
 # installs silently, starts the installed program until its window shows,
 # opens a site file by its association, adds the command-line program with
 # /CLI where there is one, uninstalls silently and checks that nothing of it
-# remains. $1: the installer (the zip beside it), $2: a site file to open by
-# its association (optional: an empty .kest file otherwise).
+# remains; then shows its pages in the five languages, as the user's display
+# language picks them. $1: the installer (the zip beside it), $2: a site file
+# to open by its association (optional: an empty .kest file otherwise).
 set -eu
+# In English unless a step asks for another language, whatever the session's.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES
 setup=$1
 site=${2:-}
 title='Kest Configuration Tool'
@@ -35,6 +39,9 @@ profile_files >"$before"
 wine "$setup" /S
 [ -f "$dir/KestConfigurationTool.exe" ] || fail "the silent install left no program in $dir"
 [ -f "$dir/THIRD-PARTY-NOTICES.txt" ] && [ -f "$dir/LICENSE.txt" ] || fail "the licences were not installed"
+for language in de fr es it; do
+    [ -s "$dir/translations/qtbase_$language.qm" ] || fail "Qt's catalogue for $language was not installed"
+done
 [ -f "$link" ] || fail "no Start-menu entry: $link"
 registry_has "$uninstall_key" || fail "no entry in the list of apps ($uninstall_key)"
 wine reg query "$uninstall_key" /v QuietUninstallString | grep -q '/S' ||
@@ -42,6 +49,11 @@ wine reg query "$uninstall_key" /v QuietUninstallString | grep -q '/S' ||
 association=$(wine reg query 'HKCU\Software\Classes\KestConfigurationTool.SiteFile\shell\open\command' /ve 2>/dev/null | tr -d '\r')
 printf '%s\n' "$association" | grep -qF 'KestConfigurationTool.exe" "%1"' ||
     fail "no .kest association (HKCU\\Software\\Classes): $association"
+type_name() {
+    wine reg query 'HKCU\Software\Classes\KestConfigurationTool.SiteFile' /ve 2>/dev/null |
+        tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'
+}
+[ "$(type_name)" = "Kest site file" ] || fail "the site files' type is named \"$(type_name)\""
 echo "check-installer: installed silently for the current user into $dir"
 # The command-line program, where it is built (the zip always holds it), only
 # on request.
@@ -110,3 +122,32 @@ if ! diff "$before" "$after" >/dev/null; then
     fail "the uninstall left files in the profile: $(diff "$before" "$after" | sed -n 's/^> //p' | head -n 5)"
 fi
 echo "check-installer: uninstalled silently, nothing of it remains"
+
+# Installed in German, the type of the site files has its German name; in
+# English (above) its English one.
+LANG=de_DE.UTF-8 wine "$setup" /S
+[ "$(type_name)" = "Kest-Anlagendatei" ] ||
+    fail "installed in German, the site files' type is named \"$(type_name)\""
+wine "$dir/Uninstall.exe" /S
+wineserver -w
+[ ! -e "$dir" ] || fail "files remain after the silent uninstall of the German install"
+
+# The installer's pages in the user's display language, which Wine takes
+# from LANG; the caption of its first page names the language it chose.
+for shown in "C.UTF-8|$title Setup" "de_DE.UTF-8|Installation von $title" \
+    "fr_FR.UTF-8|Installation de $title" "es_ES.UTF-8|Instalación de $title" \
+    "it_IT.UTF-8|Installazione di $title"; do
+    LANG=${shown%%|*} wine "$setup" >/dev/null 2>&1 &
+    caption=""
+    for _ in $(seq 1 60); do
+        caption=$(xdotool search --name "$title" 2>/dev/null | while read -r window; do
+            xdotool getwindowname "$window"
+        done)
+        [ -n "$caption" ] && break
+        sleep 1
+    done
+    close_programs
+    [ "$caption" = "${shown#*|}" ] ||
+        fail "under LANG=${shown%%|*} the installer showed \"$caption\", not \"${shown#*|}\""
+    echo "check-installer: under LANG=${shown%%|*} its pages are titled \"$caption\""
+done

@@ -2,7 +2,8 @@
 # Inside the namespace without serial ports, with a display: runs the Windows
 # build's tests under Wine, then a send through its window into a
 # pseudo-terminal that Wine maps to COM1, the monitor reading one and sends
-# through ser2net on the loopback, then checks the zip and the installer.
+# through ser2net on the loopback, then checks the zip, its programs in German
+# and the installer.
 # $1: the Windows build folder, $2: the host build's test folder (wine_peer,
 # wine_monitor_peer, wine_network_peer, line_settings_log; kest-config beside
 # it in ../cli).
@@ -50,6 +51,10 @@ rm -f "$frames"
 
 echo "== The zip, unpacked, with nothing else to load from"
 "$root/scripts/windows/check-zip.sh" "$build"/KestConfigurationTool-*-win64.zip
+
+echo "== The zip's programs in German and in English, as the user's display language asks"
+"$root/scripts/windows/languages-under-wine.sh" "$build"/KestConfigurationTool-*-win64.zip \
+    "$build/windows_languages.exe" "$root/tests/data/halden-site.kest"
 
 echo "== The installer: in silently, the program and a site file, out silently"
 site=$root/tests/data/halden-site.kest
