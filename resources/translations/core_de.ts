@@ -6,33 +6,33 @@
     <message>
         <location filename="../../core/AtomicFile.cpp" line="+60"/>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler %1</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>No file could be created in the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner %1 konnte keine Datei angelegt werden: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+11"/>
         <source>Writing the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geschrieben werden: %1.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Writing the file to disk failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht auf den Datenträger geschrieben werden: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The new file could not take the place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei konnte %1 nicht ersetzen: %2.</translation>
     </message>
 </context>
 <context>
@@ -40,365 +40,365 @@
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>
         <source>%1 (cut short, %n bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (gekürzt, insgesamt %n Byte)</numerusform>
+            <numerusform>%1 (gekürzt, insgesamt %n Byte)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Tabelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Liste</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../core/SiteFileWriter.cpp" line="+302"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 KB groß und damit zu groß für eine Anlagendatei (höchstens %2 KB).</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The keys or values at column %1 nest too deeply for a site file (at most %2 levels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüssel oder Werte in Spalte %1 sind für eine Anlagendatei zu tief verschachtelt (höchstens %2 Ebenen).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A key is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlüssel ist doppelt angegeben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The table [%1] is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle [%1] ist doppelt angegeben.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key %1 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel %1 ist doppelt angegeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text at column %1 is not valid TOML: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text in Spalte %1 ist kein gültiges TOML: %2.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kest Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kest-Ausgang %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 has no input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Eingang.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no input %2; the inputs are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Einen Eingang %2 gibt es nicht; die Eingänge sind 1 bis %3 oder &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the input must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Eingang muss eine Zahl oder &quot;None&quot; sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: input %2 cannot be set, since with %3 and %4 this row&apos;s input is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Eingang %2 lässt sich nicht einstellen, da bei %3 mit %4 der Eingang dieser Zeile fest auf %5 steht.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keinen Controller.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no controller %2; the controllers are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Einen Controller %2 gibt es nicht; die Controller sind 1 bis %3 oder &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: the controller must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Controller muss eine Zahl oder &quot;None&quot; sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: controller %2 cannot be set, since with %3 and %4 this row&apos;s controller is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Controller %2 lässt sich nicht einstellen, da bei %3 mit %4 der Controller dieser Zeile fest auf %5 steht.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Zone.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no zone %2 in %3; the zones are 1 to %4, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: In %3 gibt es keine Zone %2; die Zonen sind 1 bis %4 oder &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the zone must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Die Zone muss eine Zahl oder &quot;None&quot; sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: zone %2 cannot be set, since with %3 and %4 this row&apos;s zone is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zone %2 lässt sich nicht einstellen, da bei %3 mit %4 die Zone dieser Zeile fest auf %5 steht.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>The key %1 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel %1 gehört nicht zu einer Anlagendatei und wurde ignoriert.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The site name must be text in quotes, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anlagenname muss ein Text in Anführungszeichen sein, nicht %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n more key(s) that (is|are) not part of a site file (was|were) ignored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weiterer Schlüssel, der nicht zu einer Anlagendatei gehört, wurde ignoriert.</numerusform>
+            <numerusform>%n weitere Schlüssel, die nicht zu einer Anlagendatei gehören, wurden ignoriert.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The file has no format version (format = %1), so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine Formatversion (format = %1) und ist daher keine Anlagendatei.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The format version must be a whole number, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formatversion muss eine ganze Zahl sein, nicht %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is of format version %1, but this tool reads format version %2 only: open it with a newer Kest Configuration Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat die Formatversion %1, dieses Programm liest aber nur Formatversion %2: Öffnen Sie sie mit einem neueren Kest Configuration Tool.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no format version %1; this tool reads format version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Formatversion %1 gibt es nicht; dieses Programm liest Formatversion %2.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The file does not say which model the site has (for example model = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt nicht an, welches Modell die Anlage hat (zum Beispiel model = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The model must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell muss %1 sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file does not say which controller configuration the site has (for example configuration = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt nicht an, welche Controller-Konfiguration die Anlage hat (zum Beispiel configuration = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller configuration must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Controller-Konfiguration muss %1 sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The label of %1 must be text in quotes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bezeichnung von %1 muss ein Text in Anführungszeichen sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file has no [%1] table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine Tabelle [%1].</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The %1 must be a [%1] table, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel %1 muss eine Tabelle [%1] sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There is no Source %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Quelle %1 gibt es nicht; die Quellen sind von 1 bis %2 nummeriert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no Kest Output %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Kest-Ausgang %1 gibt es nicht; die Ausgänge sind von 1 bis %2 nummeriert.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 must be a table in braces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss eine Tabelle in geschweiften Klammern sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is missing from [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fehlt in [%2].</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+23"/>
         <source>The key %1 in %2 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel %1 in %2 gehört nicht zu einer Anlagendatei und wurde ignoriert.</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+16"/>
         <source>The zone names must be [[zone]] entries, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zonennamen müssen [[zone]]-Einträge sein, nicht %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The key %1 in a [[zone]] entry is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel %1 in einem [[zone]]-Eintrag gehört nicht zu einer Anlagendatei und wurde ignoriert.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A [[zone]] entry has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem [[zone]]-Eintrag fehlt der Controller.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry&apos;s controller must be a number from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Controller eines [[zone]]-Eintrags muss eine Zahl von 1 bis %1 sein, nicht %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem [[zone]]-Eintrag fehlt die Zone.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the most zones a configuration has, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zone eines [[zone]]-Eintrags muss eine Zahl von 1 bis %1 sein (mehr Zonen hat keine Konfiguration), nicht %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the zones of %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zone eines [[zone]]-Eintrags muss eine Zahl von 1 bis %1 sein (die Zonen von %2), nicht %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry has no label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem [[zone]]-Eintrag fehlt die Bezeichnung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>controller %1, zone %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller %1, Zone %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, zone %2 is named twice: here and at line %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller %1, Zone %2 ist doppelt benannt: hier und in Zeile %3.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The file is not UTF-8 text (byte %1 at column %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein UTF-8-Text (Byte %1 in Spalte %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>This is a folder, not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Ordner, keine Anlagendatei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file, so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine reguläre Datei und damit keine Anlagendatei.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reading the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
         <location filename="../../core/SiteFileWriter.cpp" line="-25"/>
         <source>The site&apos;s names are too long: the file would be %1 KB, and a site file is at most %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der Anlage sind zu lang: Die Datei wäre %1 KB groß, eine Anlagendatei darf aber höchstens %2 KB groß sein.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>controller %1, zone %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller %1, Zone %2 (%3)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The name(s) of %1 cannot be saved: %2 has zones 1 to %3 only. Take (it|them) away in Site Details, or choose a configuration with %4 zones.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Name von %1 kann nicht gespeichert werden: %2 hat nur die Zonen 1 bis %3. Entfernen Sie ihn unter Anlagendetails, oder wählen Sie eine Konfiguration mit %4 Zonen.</numerusform>
+            <numerusform>Die Namen von %1 können nicht gespeichert werden: %2 hat nur die Zonen 1 bis %3. Entfernen Sie sie unter Anlagendetails, oder wählen Sie eine Konfiguration mit %4 Zonen.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The file would not open again as this site (it would read as another site); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ließe sich nicht wieder als diese Anlage öffnen (sie würde als eine andere Anlage gelesen); es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file would not open again as this site (at line %1: %2); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ließe sich nicht wieder als diese Anlage öffnen (in Zeile %1: %2); es wurde nichts gespeichert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file would not open again as this site (%1); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ließe sich nicht wieder als diese Anlage öffnen (%1); es wurde nichts gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -6,25 +6,25 @@
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>
         <source>%1 (cut short, %n bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (cut short, %n byte)</numerusform>
+            <numerusform>%1 (cut short, %n bytes)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+359"/>
         <source>%n more key(s) that (is|are) not part of a site file (was|were) ignored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n more key that is not part of a site file was ignored.</numerusform>
+            <numerusform>%n more keys that are not part of a site file were ignored.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../../core/SiteFileWriter.cpp" line="+304"/>
         <source>The name(s) of %1 cannot be saved: %2 has zones 1 to %3 only. Take (it|them) away in Site Details, or choose a configuration with %4 zones.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The name of %1 cannot be saved: %2 has zones 1 to %3 only. Take it away in Site Details, or choose a configuration with %4 zones.</numerusform>
+            <numerusform>The names of %1 cannot be saved: %2 has zones 1 to %3 only. Take them away in Site Details, or choose a configuration with %4 zones.</numerusform>
         </translation>
     </message>
 </context>

@@ -6,33 +6,33 @@
     <message>
         <location filename="../../core/AtomicFile.cpp" line="+60"/>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>error %1</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>No file could be created in the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear ningún archivo en la carpeta %1: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+11"/>
         <source>Writing the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo: %1.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Writing the file to disk failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo en el disco: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The new file could not take the place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo nuevo no pudo sustituir a %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -40,365 +40,365 @@
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>
         <source>%1 (cut short, %n bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (recortado, %n byte en total)</numerusform>
+            <numerusform>%1 (recortado, %n bytes en total)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table</source>
-        <translation type="unfinished"></translation>
+        <translation>una tabla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../core/SiteFileWriter.cpp" line="+302"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa %1 KB, demasiado para un archivo de instalación (máximo %2 KB).</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The keys or values at column %1 nest too deeply for a site file (at most %2 levels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las claves o valores de la columna %1 tienen demasiados niveles de anidamiento para un archivo de instalación (máximo %2).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A key is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una clave aparece dos veces.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The table [%1] is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla [%1] aparece dos veces.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key %1 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave %1 aparece dos veces.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text at column %1 is not valid TOML: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto de la columna %1 no es TOML válido: %2.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kest Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida Kest %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 has no input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene entrada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no input %2; the inputs are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe la entrada %2; las entradas van de 1 a %3, o &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the input must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la entrada debe ser un número o &quot;None&quot;, no %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: input %2 cannot be set, since with %3 and %4 this row&apos;s input is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede asignar la entrada %2, porque con %3 y %4 la entrada de esta fila está fijada en %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene controlador.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no controller %2; the controllers are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe el controlador %2; los controladores van de 1 a %3, o &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: the controller must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el controlador debe ser un número o &quot;None&quot;, no %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: controller %2 cannot be set, since with %3 and %4 this row&apos;s controller is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede asignar el controlador %2, porque con %3 y %4 el controlador de esta fila está fijado en %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene zona.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no zone %2 in %3; the zones are 1 to %4, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no existe la zona %2 en %3; las zonas van de 1 a %4, o &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the zone must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la zona debe ser un número o &quot;None&quot;, no %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: zone %2 cannot be set, since with %3 and %4 this row&apos;s zone is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede asignar la zona %2, porque con %3 y %4 la zona de esta fila está fijada en %5.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>The key %1 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave %1 no forma parte de un archivo de instalación; se ha ignorado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The site name must be text in quotes, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de la instalación debe ser un texto entre comillas, no %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n more key(s) that (is|are) not part of a site file (was|were) ignored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha ignorado %n clave más que no forma parte de un archivo de instalación.</numerusform>
+            <numerusform>Se han ignorado %n claves más que no forman parte de un archivo de instalación.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The file has no format version (format = %1), so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene versión de formato (format = %1), así que no es un archivo de instalación.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The format version must be a whole number, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de formato debe ser un número entero, no %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is of format version %1, but this tool reads format version %2 only: open it with a newer Kest Configuration Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene la versión de formato %1, pero esta herramienta solo lee la versión %2: ábralo con un Kest Configuration Tool más reciente.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no format version %1; this tool reads format version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la versión de formato %1; esta herramienta lee la versión %2.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The file does not say which model the site has (for example model = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no indica qué modelo tiene la instalación (por ejemplo model = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The model must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El modelo debe ser %1, no %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file does not say which controller configuration the site has (for example configuration = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no indica qué configuración de controladores tiene la instalación (por ejemplo configuration = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller configuration must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración de controladores debe ser %1, no %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The label of %1 must be text in quotes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La etiqueta de %1 debe ser un texto entre comillas, no %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file has no [%1] table.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no tiene la tabla [%1].</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The %1 must be a [%1] table, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave %1 debe ser una tabla [%1], no %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There is no Source %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la fuente %1; las fuentes se numeran del 1 al %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no Kest Output %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la salida Kest %1; las salidas se numeran del 1 al %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 must be a table in braces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser una tabla entre llaves, no %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is missing from [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta %1 en [%2].</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+23"/>
         <source>The key %1 in %2 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave %1 de %2 no forma parte de un archivo de instalación; se ha ignorado.</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+16"/>
         <source>The zone names must be [[zone]] entries, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de las zonas deben ser entradas [[zone]], no %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The key %1 in a [[zone]] entry is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave %1 de una entrada [[zone]] no forma parte de un archivo de instalación; se ha ignorado.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A [[zone]] entry has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una entrada [[zone]] no tiene controlador.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry&apos;s controller must be a number from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador de una entrada [[zone]] debe ser un número del 1 al %1, no %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una entrada [[zone]] no tiene zona.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the most zones a configuration has, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zona de una entrada [[zone]] debe ser un número del 1 al %1, el máximo de zonas de una configuración, no %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the zones of %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zona de una entrada [[zone]] debe ser un número del 1 al %1, las zonas de %2, no %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry has no label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una entrada [[zone]] no tiene etiqueta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>controller %1, zone %2</source>
-        <translation type="unfinished"></translation>
+        <translation>controlador %1, zona %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, zone %2 is named twice: here and at line %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador %1, zona %2, tiene dos nombres: aquí y en la línea %3.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The file is not UTF-8 text (byte %1 at column %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es texto UTF-8 (byte %1 en la columna %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo: %1.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>This is a folder, not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta, no un archivo de instalación.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file, so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal, así que no es un archivo de instalación.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reading the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, línea %2: %3</translation>
     </message>
     <message>
         <location filename="../../core/SiteFileWriter.cpp" line="-25"/>
         <source>The site&apos;s names are too long: the file would be %1 KB, and a site file is at most %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de la instalación son demasiado largos: el archivo ocuparía %1 KB y un archivo de instalación ocupa como máximo %2 KB.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>controller %1, zone %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>controlador %1, zona %2 (%3)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The name(s) of %1 cannot be saved: %2 has zones 1 to %3 only. Take (it|them) away in Site Details, or choose a configuration with %4 zones.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El nombre de %1 no se puede guardar: %2 solo tiene las zonas 1 a %3. Quítelo en Detalles de la instalación o elija una configuración con %4 zonas.</numerusform>
+            <numerusform>Los nombres de %1 no se pueden guardar: %2 solo tiene las zonas 1 a %3. Quítelos en Detalles de la instalación o elija una configuración con %4 zonas.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The file would not open again as this site (it would read as another site); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no volvería a abrirse como esta instalación (se leería como otra instalación); no se ha guardado nada.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file would not open again as this site (at line %1: %2); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no volvería a abrirse como esta instalación (en la línea %1: %2); no se ha guardado nada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file would not open again as this site (%1); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no volvería a abrirse como esta instalación (%1); no se ha guardado nada.</translation>
     </message>
 </context>
 </TS>

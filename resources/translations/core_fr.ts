@@ -6,33 +6,33 @@
     <message>
         <location filename="../../core/AtomicFile.cpp" line="+60"/>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur %1</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>No file could be created in the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un fichier dans le dossier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+11"/>
         <source>Writing the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture du fichier a échoué&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Writing the file to disk failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écriture du fichier sur le disque a échoué&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The new file could not take the place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau fichier n&apos;a pas pu remplacer %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -40,365 +40,365 @@
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>
         <source>%1 (cut short, %n bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (tronqué, %n octet au total)</numerusform>
+            <numerusform>%1 (tronqué, %n octets au total)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table</source>
-        <translation type="unfinished"></translation>
+        <translation>une table</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>une liste</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../core/SiteFileWriter.cpp" line="+302"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier fait %1 Ko, c&apos;est trop pour un fichier de site (%2 Ko au plus).</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The keys or values at column %1 nest too deeply for a site file (at most %2 levels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés ou valeurs à la colonne %1 sont trop imbriquées pour un fichier de site (%2 niveaux au plus).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A key is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé figure deux fois.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The table [%1] is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table [%1] figure deux fois.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key %1 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé %1 figure deux fois.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text at column %1 is not valid TOML: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte à la colonne %1 n&apos;est pas du TOML valide&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kest Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie Kest %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 has no input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas d&apos;entrée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no input %2; the inputs are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l&apos;entrée %2 n&apos;existe pas&#xa0;; les entrées vont de 1 à %3, ou &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the input must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l&apos;entrée doit être un nombre ou &quot;None&quot;, et non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: input %2 cannot be set, since with %3 and %4 this row&apos;s input is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: l&apos;entrée %2 ne peut pas être définie, car avec %3 et %4 l&apos;entrée de cette ligne est fixée à %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de contrôleur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no controller %2; the controllers are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le contrôleur %2 n&apos;existe pas&#xa0;; les contrôleurs vont de 1 à %3, ou &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: the controller must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le contrôleur doit être un nombre ou &quot;None&quot;, et non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: controller %2 cannot be set, since with %3 and %4 this row&apos;s controller is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le contrôleur %2 ne peut pas être défini, car avec %3 et %4 le contrôleur de cette ligne est fixé à %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas de zone.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no zone %2 in %3; the zones are 1 to %4, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la zone %2 n&apos;existe pas dans %3&#xa0;; les zones vont de 1 à %4, ou &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the zone must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la zone doit être un nombre ou &quot;None&quot;, et non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: zone %2 cannot be set, since with %3 and %4 this row&apos;s zone is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: la zone %2 ne peut pas être définie, car avec %3 et %4 la zone de cette ligne est fixée à %5.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>The key %1 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé %1 ne fait pas partie d&apos;un fichier de site&#xa0;; elle a été ignorée.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The site name must be text in quotes, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du site doit être un texte entre guillemets, et non %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n more key(s) that (is|are) not part of a site file (was|were) ignored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre clé qui ne fait pas partie d&apos;un fichier de site a été ignorée.</numerusform>
+            <numerusform>%n autres clés qui ne font pas partie d&apos;un fichier de site ont été ignorées.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The file has no format version (format = %1), so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;indique pas de version de format (format = %1)&#xa0;; ce n&apos;est donc pas un fichier de site.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The format version must be a whole number, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de format doit être un nombre entier, et non %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is of format version %1, but this tool reads format version %2 only: open it with a newer Kest Configuration Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en version de format %1, mais cet outil ne lit que la version %2&#xa0;: ouvrez-le avec un Kest Configuration Tool plus récent.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no format version %1; this tool reads format version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de format %1 n&apos;existe pas&#xa0;; cet outil lit la version %2.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The file does not say which model the site has (for example model = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;indique pas le modèle du site (par exemple model = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The model must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modèle doit être %1, et non %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file does not say which controller configuration the site has (for example configuration = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;indique pas la configuration des contrôleurs du site (par exemple configuration = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller configuration must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration des contrôleurs doit être %1, et non %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The label of %1 must be text in quotes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le libellé de %1 doit être un texte entre guillemets, et non %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file has no [%1] table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas de table [%1].</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The %1 must be a [%1] table, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé %1 doit être une table [%1], et non %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There is no Source %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source %1 n&apos;existe pas&#xa0;; les sources sont numérotées de 1 à %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no Kest Output %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie Kest %1 n&apos;existe pas&#xa0;; les sorties sont numérotées de 1 à %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 must be a table in braces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être une table entre accolades, et non %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is missing from [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque dans [%2].</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+23"/>
         <source>The key %1 in %2 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé %1 dans %2 ne fait pas partie d&apos;un fichier de site&#xa0;; elle a été ignorée.</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+16"/>
         <source>The zone names must be [[zone]] entries, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms des zones doivent être des entrées [[zone]], et non %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The key %1 in a [[zone]] entry is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé %1 dans une entrée [[zone]] ne fait pas partie d&apos;un fichier de site&#xa0;; elle a été ignorée.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A [[zone]] entry has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une entrée [[zone]] n&apos;a pas de contrôleur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry&apos;s controller must be a number from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôleur d&apos;une entrée [[zone]] doit être un nombre de 1 à %1, et non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une entrée [[zone]] n&apos;a pas de zone.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the most zones a configuration has, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone d&apos;une entrée [[zone]] doit être un nombre de 1 à %1, le plus grand nombre de zones d&apos;une configuration, et non %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the zones of %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone d&apos;une entrée [[zone]] doit être un nombre de 1 à %1, les zones de %2, et non %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry has no label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une entrée [[zone]] n&apos;a pas de libellé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>controller %1, zone %2</source>
-        <translation type="unfinished"></translation>
+        <translation>contrôleur %1, zone %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, zone %2 is named twice: here and at line %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôleur %1, zone %2, est nommé deux fois&#xa0;: ici et à la ligne %3.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The file is not UTF-8 text (byte %1 at column %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas du texte UTF-8 (octet %1 à la colonne %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>This is a folder, not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s&apos;agit d&apos;un dossier, et non d&apos;un fichier de site.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file, so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire, donc pas un fichier de site.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reading the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture du fichier a échoué&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <location filename="../../core/SiteFileWriter.cpp" line="-25"/>
         <source>The site&apos;s names are too long: the file would be %1 KB, and a site file is at most %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noms du site sont trop longs&#xa0;: le fichier ferait %1 Ko, alors qu&apos;un fichier de site fait au plus %2 Ko.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>controller %1, zone %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>contrôleur %1, zone %2 (%3)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The name(s) of %1 cannot be saved: %2 has zones 1 to %3 only. Take (it|them) away in Site Details, or choose a configuration with %4 zones.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le nom de %1 ne peut pas être enregistré&#xa0;: %2 n&apos;a que les zones 1 à %3. Supprimez-le dans Détails du site, ou choisissez une configuration à %4 zones.</numerusform>
+            <numerusform>Les noms de %1 ne peuvent pas être enregistrés&#xa0;: %2 n&apos;a que les zones 1 à %3. Supprimez-les dans Détails du site, ou choisissez une configuration à %4 zones.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The file would not open again as this site (it would read as another site); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne se rouvrirait pas comme ce site (il serait lu comme un autre site)&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file would not open again as this site (at line %1: %2); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne se rouvrirait pas comme ce site (à la ligne %1&#xa0;: %2)&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file would not open again as this site (%1); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne se rouvrirait pas comme ce site (%1)&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -6,33 +6,33 @@
     <message>
         <location filename="../../core/AtomicFile.cpp" line="+60"/>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>errore %1</translation>
     </message>
     <message>
         <location line="+121"/>
         <source>No file could be created in the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare un file nella cartella %1: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è una cartella.</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+11"/>
         <source>Writing the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del file non riuscita: %1.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Writing the file to disk failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del file su disco non riuscita: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The new file could not take the place of %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo file non ha potuto sostituire %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -40,365 +40,365 @@
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>
         <source>%1 (cut short, %n bytes)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (troncato, %n byte in totale)</numerusform>
+            <numerusform>%1 (troncato, %n byte in totale)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table</source>
-        <translation type="unfinished"></translation>
+        <translation>una tabella</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a list</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../core/SiteFileWriter.cpp" line="+302"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file occupa %1 KB, troppo per un file d&apos;impianto (al massimo %2 KB).</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The keys or values at column %1 nest too deeply for a site file (at most %2 levels).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiavi o i valori alla colonna %1 sono annidati troppo in profondità per un file d&apos;impianto (al massimo %2 livelli).</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A key is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una chiave compare due volte.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The table [%1] is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella [%1] compare due volte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key %1 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave %1 compare due volte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The text at column %1 is not valid TOML: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo alla colonna %1 non è TOML valido: %2.</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Source %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Kest Output %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita Kest %1</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>%1 has no input.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha un ingresso.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no input %2; the inputs are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: l&apos;ingresso %2 non esiste; gli ingressi vanno da 1 a %3, oppure &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the input must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: l&apos;ingresso deve essere un numero o &quot;None&quot;, non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: input %2 cannot be set, since with %3 and %4 this row&apos;s input is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è possibile impostare l&apos;ingresso %2, perché con %3 e %4 l&apos;ingresso di questa riga è fisso su %5.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha un controller.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no controller %2; the controllers are 1 to %3, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il controller %2 non esiste; i controller vanno da 1 a %3, oppure &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: the controller must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il controller deve essere un numero o &quot;None&quot;, non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: controller %2 cannot be set, since with %3 and %4 this row&apos;s controller is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è possibile impostare il controller %2, perché con %3 e %4 il controller di questa riga è fisso su %5.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha una zona.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: there is no zone %2 in %3; the zones are 1 to %4, or &quot;None&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la zona %2 non esiste in %3; le zone vanno da 1 a %4, oppure &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the zone must be a number or &quot;None&quot;, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la zona deve essere un numero o &quot;None&quot;, non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: zone %2 cannot be set, since with %3 and %4 this row&apos;s zone is fixed at %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è possibile impostare la zona %2, perché con %3 e %4 la zona di questa riga è fissa su %5.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>The key %1 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave %1 non fa parte di un file d&apos;impianto ed è stata ignorata.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The site name must be text in quotes, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell&apos;impianto deve essere un testo tra virgolette, non %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>%n more key(s) that (is|are) not part of a site file (was|were) ignored.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>È stata ignorata %n altra chiave che non fa parte di un file d&apos;impianto.</numerusform>
+            <numerusform>Sono state ignorate altre %n chiavi che non fanno parte di un file d&apos;impianto.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The file has no format version (format = %1), so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non ha una versione di formato (format = %1), quindi non è un file d&apos;impianto.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The format version must be a whole number, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione di formato deve essere un numero intero, non %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is of format version %1, but this tool reads format version %2 only: open it with a newer Kest Configuration Tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file ha la versione di formato %1, ma questo programma legge solo la versione %2: aprirlo con un Kest Configuration Tool più recente.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no format version %1; this tool reads format version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versione di formato %1 non esiste; questo programma legge la versione %2.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The file does not say which model the site has (for example model = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non indica il modello dell&apos;impianto (ad esempio model = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The model must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il modello deve essere %1, non %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file does not say which controller configuration the site has (for example configuration = &quot;%1&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non indica la configurazione dei controller dell&apos;impianto (ad esempio configuration = &quot;%1&quot;).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller configuration must be %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione dei controller deve essere %1, non %2.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The label of %1 must be text in quotes, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;etichetta di %1 deve essere un testo tra virgolette, non %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file has no [%1] table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non ha la tabella [%1].</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The %1 must be a [%1] table, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave %1 deve essere una tabella [%1], non %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>There is no Source %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sorgente %1 non esiste; le sorgenti sono numerate da 1 a %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no Kest Output %1; they are numbered 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;uscita Kest %1 non esiste; le uscite sono numerate da 1 a %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 must be a table in braces, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere una tabella tra parentesi graffe, non %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is missing from [%2].</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manca in [%2].</translation>
     </message>
     <message>
         <location line="+59"/>
         <location line="+23"/>
         <source>The key %1 in %2 is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave %1 in %2 non fa parte di un file d&apos;impianto ed è stata ignorata.</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+16"/>
         <source>The zone names must be [[zone]] entries, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi delle zone devono essere voci [[zone]], non %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The key %1 in a [[zone]] entry is not part of a site file; it was ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave %1 in una voce [[zone]] non fa parte di un file d&apos;impianto ed è stata ignorata.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A [[zone]] entry has no controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una voce [[zone]] non ha il controller.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry&apos;s controller must be a number from 1 to %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controller di una voce [[zone]] deve essere un numero da 1 a %1, non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A [[zone]] entry has no zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una voce [[zone]] non ha la zona.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the most zones a configuration has, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zona di una voce [[zone]] deve essere un numero da 1 a %1, il numero massimo di zone di una configurazione, non %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the zones of %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zona di una voce [[zone]] deve essere un numero da 1 a %1, le zone di %2, non %3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry has no label.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una voce [[zone]] non ha l&apos;etichetta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>controller %1, zone %2</source>
-        <translation type="unfinished"></translation>
+        <translation>controller %1, zona %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Controller %1, zone %2 is named twice: here and at line %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller %1, zona %2 ha due nomi: qui e alla riga %3.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>The file is not UTF-8 text (byte %1 at column %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è testo UTF-8 (byte %1 alla colonna %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+14"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file: %1.</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>This is a folder, not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella, non un file d&apos;impianto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is not a regular file, so it is not a site file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale, quindi non è un file d&apos;impianto.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Reading the file failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del file non riuscita: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2: %3</translation>
     </message>
     <message>
         <location filename="../../core/SiteFileWriter.cpp" line="-25"/>
         <source>The site&apos;s names are too long: the file would be %1 KB, and a site file is at most %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>I nomi dell&apos;impianto sono troppo lunghi: il file occuperebbe %1 KB, mentre un file d&apos;impianto occupa al massimo %2 KB.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>controller %1, zone %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>controller %1, zona %2 (%3)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The name(s) of %1 cannot be saved: %2 has zones 1 to %3 only. Take (it|them) away in Site Details, or choose a configuration with %4 zones.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il nome di %1 non può essere salvato: %2 ha solo le zone da 1 a %3. Rimuoverlo in Dettagli dell&apos;impianto oppure scegliere una configurazione con %4 zone.</numerusform>
+            <numerusform>I nomi di %1 non possono essere salvati: %2 ha solo le zone da 1 a %3. Rimuoverli in Dettagli dell&apos;impianto oppure scegliere una configurazione con %4 zone.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The file would not open again as this site (it would read as another site); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non si riaprirebbe come questo impianto (verrebbe letto come un altro impianto); non è stato salvato nulla.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file would not open again as this site (at line %1: %2); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non si riaprirebbe come questo impianto (alla riga %1: %2); non è stato salvato nulla.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file would not open again as this site (%1); nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non si riaprirebbe come questo impianto (%1); non è stato salvato nulla.</translation>
     </message>
 </context>
 </TS>

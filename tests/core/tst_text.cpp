@@ -48,6 +48,16 @@ private slots:
         QTest::newRow("many, with an argument")
             << QString::fromStdString(Tr("T", "%n frame(s), %1 bad", nullptr, 22).Arg(3))
             << "22 frames, 3 bad";
+        QTest::newRow("one, a word's two forms")
+            << QString::fromStdString(Tr("T", "%n key(s) (was|were) ignored", nullptr, 1))
+            << "1 key was ignored";
+        QTest::newRow("many, a word's two forms")
+            << QString::fromStdString(Tr("T", "%n key(s) (was|were) ignored", nullptr, 3))
+            << "3 keys were ignored";
+        QTest::newRow("no count: (was|were) is text")
+            << QString::fromStdString(Tr("T", "(was|were) (x)").Str()) << "(was|were) (x)";
+        QTest::newRow("a count: brackets without a bar are text")
+            << QString::fromStdString(Tr("T", "%n (x) (a|b", nullptr, 2)) << "2 (x) (a|b";
         QTest::newRow("no count: (s) is text")
             << QString::fromStdString(Tr("T", "name(s)").Str()) << "name(s)";
     }
