@@ -36,6 +36,62 @@
     </message>
 </context>
 <context>
+    <name>SendSequence</name>
+    <message>
+        <location filename="../../core/SendSequence.cpp" line="+38"/>
+        <source>Please select a com port</source>
+        <translation>Bitte wählen Sie einen Anschluss</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
+        <translation>
+            <numerusform>Die Konfiguration wurde nicht an den Kest gesendet: %1 ließ sich nicht öffnen, daher wurde %n der %2 Datenpakete übersprungen.</numerusform>
+            <numerusform>Die Konfiguration wurde nicht an den Kest gesendet: %1 ließ sich nicht öffnen, daher wurden %n der %2 Datenpakete übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1st</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1nd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1rd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (kein Datenpaket bestätigt; das erste ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (1 Datenpaket bestätigt; das zweite ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (%1 Datenpakete bestätigt; das %4 Datenpaket ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
+        <translation>Der Kest hat %1 der %2 Datenpakete empfangen: Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>SendSequence</name>
+    <message numerus="yes">
+        <location filename="../../core/SendSequence.cpp" line="+67"/>
+        <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
+        <translation>
+            <numerusform>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</numerusform>
+            <numerusform>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>

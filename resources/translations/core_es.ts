@@ -36,6 +36,62 @@
     </message>
 </context>
 <context>
+    <name>SendSequence</name>
+    <message>
+        <location filename="../../core/SendSequence.cpp" line="+38"/>
+        <source>Please select a com port</source>
+        <translation>Seleccione un puerto</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
+        <translation>
+            <numerusform>La configuración no se envió al Kest: %1 no se abrió, así que se omitió %n de las %2 tramas.</numerusform>
+            <numerusform>La configuración no se envió al Kest: %1 no se abrió, así que se omitieron %n de las %2 tramas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1st</source>
+        <translation>%1.ª</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1nd</source>
+        <translation>%1.ª</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1rd</source>
+        <translation>%1.ª</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1th</source>
+        <translation>%1.ª</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>El Kest recibió %1 o %2 de las %3 tramas (ninguna trama confirmada; puede que la primera haya llegado): envíe de nuevo toda la configuración para dejarlo en un estado conocido.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>El Kest recibió %1 o %2 de las %3 tramas (1 trama confirmada; puede que la segunda haya llegado): envíe de nuevo toda la configuración para dejarlo en un estado conocido.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>El Kest recibió %1 o %2 de las %3 tramas (%1 tramas confirmadas; puede que la %4 trama haya llegado): envíe de nuevo toda la configuración para dejarlo en un estado conocido.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
+        <translation>El Kest recibió %1 de las %2 tramas: envíe de nuevo toda la configuración para dejarlo en un estado conocido.</translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>

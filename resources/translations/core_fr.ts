@@ -11,7 +11,7 @@
     <message>
         <location line="+121"/>
         <source>No file could be created in the folder %1: %2.</source>
-        <translation>Impossible de créer un fichier dans le dossier %1&#xa0;: %2.</translation>
+        <translation>Impossible de créer un fichier dans le dossier %1 : %2.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -22,17 +22,73 @@
         <location line="+37"/>
         <location line="+11"/>
         <source>Writing the file failed: %1.</source>
-        <translation>L&apos;écriture du fichier a échoué&#xa0;: %1.</translation>
+        <translation>L&apos;écriture du fichier a échoué : %1.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>Writing the file to disk failed: %1.</source>
-        <translation>L&apos;écriture du fichier sur le disque a échoué&#xa0;: %1.</translation>
+        <translation>L&apos;écriture du fichier sur le disque a échoué : %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The new file could not take the place of %1: %2.</source>
-        <translation>Le nouveau fichier n&apos;a pas pu remplacer %1&#xa0;: %2.</translation>
+        <translation>Le nouveau fichier n&apos;a pas pu remplacer %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SendSequence</name>
+    <message>
+        <location filename="../../core/SendSequence.cpp" line="+38"/>
+        <source>Please select a com port</source>
+        <translation>Veuillez sélectionner un port</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
+        <translation>
+            <numerusform>La configuration n&apos;a pas été envoyée au Kest : %1 ne s&apos;est pas ouvert, %n des %2 trames a donc été ignorée.</numerusform>
+            <numerusform>La configuration n&apos;a pas été envoyée au Kest : %1 ne s&apos;est pas ouvert, %n des %2 trames ont donc été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1st</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1nd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1rd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1th</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Le Kest a reçu %1 ou %2 des %3 trames (aucune trame confirmée ; la première est peut-être arrivée) : envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Le Kest a reçu %1 ou %2 des %3 trames (1 trame confirmée ; la deuxième est peut-être arrivée) : envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Le Kest a reçu %1 ou %2 des %3 trames (%1 trames confirmées ; la %4 trame est peut-être arrivée) : envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
+        <translation>Le Kest a reçu %1 des %2 trames : envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
     </message>
 </context>
 <context>
@@ -94,7 +150,7 @@
     <message>
         <location line="+3"/>
         <source>The text at column %1 is not valid TOML: %2.</source>
-        <translation>Le texte à la colonne %1 n&apos;est pas du TOML valide&#xa0;: %2.</translation>
+        <translation>Le texte à la colonne %1 n&apos;est pas du TOML valide : %2.</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -114,17 +170,17 @@
     <message>
         <location line="+1"/>
         <source>%1: there is no input %2; the inputs are 1 to %3, or &quot;None&quot;.</source>
-        <translation>%1&#xa0;: l&apos;entrée %2 n&apos;existe pas&#xa0;; les entrées vont de 1 à %3, ou &quot;None&quot;.</translation>
+        <translation>%1 : l&apos;entrée %2 n&apos;existe pas ; les entrées vont de 1 à %3, ou &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the input must be a number or &quot;None&quot;, not %2.</source>
-        <translation>%1&#xa0;: l&apos;entrée doit être un nombre ou &quot;None&quot;, et non %2.</translation>
+        <translation>%1 : l&apos;entrée doit être un nombre ou &quot;None&quot;, et non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: input %2 cannot be set, since with %3 and %4 this row&apos;s input is fixed at %5.</source>
-        <translation>%1&#xa0;: l&apos;entrée %2 ne peut pas être définie, car avec %3 et %4 l&apos;entrée de cette ligne est fixée à %5.</translation>
+        <translation>%1 : l&apos;entrée %2 ne peut pas être définie, car avec %3 et %4 l&apos;entrée de cette ligne est fixée à %5.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -134,17 +190,17 @@
     <message>
         <location line="+1"/>
         <source>%1: there is no controller %2; the controllers are 1 to %3, or &quot;None&quot;.</source>
-        <translation>%1&#xa0;: le contrôleur %2 n&apos;existe pas&#xa0;; les contrôleurs vont de 1 à %3, ou &quot;None&quot;.</translation>
+        <translation>%1 : le contrôleur %2 n&apos;existe pas ; les contrôleurs vont de 1 à %3, ou &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: the controller must be a number or &quot;None&quot;, not %2.</source>
-        <translation>%1&#xa0;: le contrôleur doit être un nombre ou &quot;None&quot;, et non %2.</translation>
+        <translation>%1 : le contrôleur doit être un nombre ou &quot;None&quot;, et non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: controller %2 cannot be set, since with %3 and %4 this row&apos;s controller is fixed at %5.</source>
-        <translation>%1&#xa0;: le contrôleur %2 ne peut pas être défini, car avec %3 et %4 le contrôleur de cette ligne est fixé à %5.</translation>
+        <translation>%1 : le contrôleur %2 ne peut pas être défini, car avec %3 et %4 le contrôleur de cette ligne est fixé à %5.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -154,22 +210,22 @@
     <message>
         <location line="+1"/>
         <source>%1: there is no zone %2 in %3; the zones are 1 to %4, or &quot;None&quot;.</source>
-        <translation>%1&#xa0;: la zone %2 n&apos;existe pas dans %3&#xa0;; les zones vont de 1 à %4, ou &quot;None&quot;.</translation>
+        <translation>%1 : la zone %2 n&apos;existe pas dans %3 ; les zones vont de 1 à %4, ou &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: the zone must be a number or &quot;None&quot;, not %2.</source>
-        <translation>%1&#xa0;: la zone doit être un nombre ou &quot;None&quot;, et non %2.</translation>
+        <translation>%1 : la zone doit être un nombre ou &quot;None&quot;, et non %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1: zone %2 cannot be set, since with %3 and %4 this row&apos;s zone is fixed at %5.</source>
-        <translation>%1&#xa0;: la zone %2 ne peut pas être définie, car avec %3 et %4 la zone de cette ligne est fixée à %5.</translation>
+        <translation>%1 : la zone %2 ne peut pas être définie, car avec %3 et %4 la zone de cette ligne est fixée à %5.</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>The key %1 is not part of a site file; it was ignored.</source>
-        <translation>La clé %1 ne fait pas partie d&apos;un fichier de site&#xa0;; elle a été ignorée.</translation>
+        <translation>La clé %1 ne fait pas partie d&apos;un fichier de site ; elle a été ignorée.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -187,7 +243,7 @@
     <message>
         <location line="+30"/>
         <source>The file has no format version (format = %1), so it is not a site file.</source>
-        <translation>Le fichier n&apos;indique pas de version de format (format = %1)&#xa0;; ce n&apos;est donc pas un fichier de site.</translation>
+        <translation>Le fichier n&apos;indique pas de version de format (format = %1) ; ce n&apos;est donc pas un fichier de site.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -197,12 +253,12 @@
     <message>
         <location line="+5"/>
         <source>The file is of format version %1, but this tool reads format version %2 only: open it with a newer Kest Configuration Tool.</source>
-        <translation>Le fichier est en version de format %1, mais cet outil ne lit que la version %2&#xa0;: ouvrez-le avec un Kest Configuration Tool plus récent.</translation>
+        <translation>Le fichier est en version de format %1, mais cet outil ne lit que la version %2 : ouvrez-le avec un Kest Configuration Tool plus récent.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>There is no format version %1; this tool reads format version %2.</source>
-        <translation>La version de format %1 n&apos;existe pas&#xa0;; cet outil lit la version %2.</translation>
+        <translation>La version de format %1 n&apos;existe pas ; cet outil lit la version %2.</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -242,12 +298,12 @@
     <message>
         <location line="+10"/>
         <source>There is no Source %1; they are numbered 1 to %2.</source>
-        <translation>La source %1 n&apos;existe pas&#xa0;; les sources sont numérotées de 1 à %2.</translation>
+        <translation>La source %1 n&apos;existe pas ; les sources sont numérotées de 1 à %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>There is no Kest Output %1; they are numbered 1 to %2.</source>
-        <translation>La sortie Kest %1 n&apos;existe pas&#xa0;; les sorties sont numérotées de 1 à %2.</translation>
+        <translation>La sortie Kest %1 n&apos;existe pas ; les sorties sont numérotées de 1 à %2.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -263,7 +319,7 @@
         <location line="+59"/>
         <location line="+23"/>
         <source>The key %1 in %2 is not part of a site file; it was ignored.</source>
-        <translation>La clé %1 dans %2 ne fait pas partie d&apos;un fichier de site&#xa0;; elle a été ignorée.</translation>
+        <translation>La clé %1 dans %2 ne fait pas partie d&apos;un fichier de site ; elle a été ignorée.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -274,7 +330,7 @@
     <message>
         <location line="+5"/>
         <source>The key %1 in a [[zone]] entry is not part of a site file; it was ignored.</source>
-        <translation>La clé %1 dans une entrée [[zone]] ne fait pas partie d&apos;un fichier de site&#xa0;; elle a été ignorée.</translation>
+        <translation>La clé %1 dans une entrée [[zone]] ne fait pas partie d&apos;un fichier de site ; elle a été ignorée.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -314,7 +370,7 @@
     <message>
         <location line="+4"/>
         <source>Controller %1, zone %2 is named twice: here and at line %3.</source>
-        <translation>Le contrôleur %1, zone %2, est nommé deux fois&#xa0;: ici et à la ligne %3.</translation>
+        <translation>Le contrôleur %1, zone %2, est nommé deux fois : ici et à la ligne %3.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -335,7 +391,7 @@
         <location line="+1"/>
         <location line="+14"/>
         <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
     </message>
     <message>
         <location line="-11"/>
@@ -350,22 +406,22 @@
     <message>
         <location line="+16"/>
         <source>Reading the file failed: %1.</source>
-        <translation>La lecture du fichier a échoué&#xa0;: %1.</translation>
+        <translation>La lecture du fichier a échoué : %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1, line %2: %3</source>
-        <translation>%1, ligne %2&#xa0;: %3</translation>
+        <translation>%1, ligne %2 : %3</translation>
     </message>
     <message>
         <location filename="../../core/SiteFileWriter.cpp" line="-25"/>
         <source>The site&apos;s names are too long: the file would be %1 KB, and a site file is at most %2 KB.</source>
-        <translation>Les noms du site sont trop longs&#xa0;: le fichier ferait %1 Ko, alors qu&apos;un fichier de site fait au plus %2 Ko.</translation>
+        <translation>Les noms du site sont trop longs : le fichier ferait %1 Ko, alors qu&apos;un fichier de site fait au plus %2 Ko.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -381,24 +437,24 @@
         <location line="+3"/>
         <source>The name(s) of %1 cannot be saved: %2 has zones 1 to %3 only. Take (it|them) away in Site Details, or choose a configuration with %4 zones.</source>
         <translation>
-            <numerusform>Le nom de %1 ne peut pas être enregistré&#xa0;: %2 n&apos;a que les zones 1 à %3. Supprimez-le dans Détails du site, ou choisissez une configuration à %4 zones.</numerusform>
-            <numerusform>Les noms de %1 ne peuvent pas être enregistrés&#xa0;: %2 n&apos;a que les zones 1 à %3. Supprimez-les dans Détails du site, ou choisissez une configuration à %4 zones.</numerusform>
+            <numerusform>Le nom de %1 ne peut pas être enregistré : %2 n&apos;a que les zones 1 à %3. Supprimez-le dans Détails du site, ou choisissez une configuration à %4 zones.</numerusform>
+            <numerusform>Les noms de %1 ne peuvent pas être enregistrés : %2 n&apos;a que les zones 1 à %3. Supprimez-les dans Détails du site, ou choisissez une configuration à %4 zones.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The file would not open again as this site (it would read as another site); nothing was saved.</source>
-        <translation>Le fichier ne se rouvrirait pas comme ce site (il serait lu comme un autre site)&#xa0;; rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier ne se rouvrirait pas comme ce site (il serait lu comme un autre site) ; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file would not open again as this site (at line %1: %2); nothing was saved.</source>
-        <translation>Le fichier ne se rouvrirait pas comme ce site (à la ligne %1&#xa0;: %2)&#xa0;; rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier ne se rouvrirait pas comme ce site (à la ligne %1 : %2) ; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file would not open again as this site (%1); nothing was saved.</source>
-        <translation>Le fichier ne se rouvrirait pas comme ce site (%1)&#xa0;; rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier ne se rouvrirait pas comme ce site (%1) ; rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,62 @@
     </message>
 </context>
 <context>
+    <name>SendSequence</name>
+    <message>
+        <location filename="../../core/SendSequence.cpp" line="+38"/>
+        <source>Please select a com port</source>
+        <translation>Selezionare una porta</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
+        <translation>
+            <numerusform>La configurazione non è stata inviata al Kest: %1 non si è aperta, quindi è stata saltata %n delle %2 trame.</numerusform>
+            <numerusform>La configurazione non è stata inviata al Kest: %1 non si è aperta, quindi sono state saltate %n delle %2 trame.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1st</source>
+        <translation>%1ª</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1nd</source>
+        <translation>%1ª</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1rd</source>
+        <translation>%1ª</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1th</source>
+        <translation>%1ª</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (nessuna trama confermata; la prima potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (1 trama confermata; la seconda potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (%1 trame confermate; la %4 trama potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
+        <translation>Il Kest ha ricevuto %1 delle %2 trame: inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>
