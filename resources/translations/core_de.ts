@@ -92,6 +92,59 @@
     </message>
 </context>
 <context>
+    <name>SiteDiff</name>
+    <message>
+        <location filename="../../core/SiteDiff.cpp" line="+16"/>
+        <source>None</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Site name: %1 → %2</source>
+        <translation>Anlagenname: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model: %1 → %2</source>
+        <translation>Kest-Modell: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration: %1 → %2</source>
+        <translation>Controller-Konfiguration: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source %1: input %2 → %3</source>
+        <translation>Quelle %1: Eingang %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source %1 label: %2 → %3</source>
+        <translation>Bezeichnung von Quelle %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 zone %3 → controller %4 zone %5</source>
+        <translation>Kest-Ausgang %1: Controller %2 Zone %3 → Controller %4 Zone %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Output %1 label: %2 → %3</source>
+        <translation>Bezeichnung von Kest-Ausgang %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Zone label of controller %1 zone %2: %3 → %4</source>
+        <translation>Zonenbezeichnung von Controller %1, Zone %2: %3 → %4</translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>

@@ -92,6 +92,59 @@
     </message>
 </context>
 <context>
+    <name>SiteDiff</name>
+    <message>
+        <location filename="../../core/SiteDiff.cpp" line="+16"/>
+        <source>None</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Site name: %1 → %2</source>
+        <translation>Nombre de la instalación: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model: %1 → %2</source>
+        <translation>Modelo de Kest: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration: %1 → %2</source>
+        <translation>Configuración de controladores: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source %1: input %2 → %3</source>
+        <translation>Fuente %1: entrada %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source %1 label: %2 → %3</source>
+        <translation>Etiqueta de la fuente %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 zone %3 → controller %4 zone %5</source>
+        <translation>Salida Kest %1: controlador %2 zona %3 → controlador %4 zona %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Output %1 label: %2 → %3</source>
+        <translation>Etiqueta de la salida Kest %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Zone label of controller %1 zone %2: %3 → %4</source>
+        <translation>Etiqueta de zona del controlador %1, zona %2: %3 → %4</translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>

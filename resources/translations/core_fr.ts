@@ -92,6 +92,59 @@
     </message>
 </context>
 <context>
+    <name>SiteDiff</name>
+    <message>
+        <location filename="../../core/SiteDiff.cpp" line="+16"/>
+        <source>None</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Site name: %1 → %2</source>
+        <translation>Nom du site : %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model: %1 → %2</source>
+        <translation>Modèle de Kest : %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration: %1 → %2</source>
+        <translation>Configuration des contrôleurs : %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source %1: input %2 → %3</source>
+        <translation>Source %1 : entrée %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source %1 label: %2 → %3</source>
+        <translation>Libellé de la source %1 : %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 zone %3 → controller %4 zone %5</source>
+        <translation>Sortie Kest %1 : contrôleur %2 zone %3 → contrôleur %4 zone %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Output %1 label: %2 → %3</source>
+        <translation>Libellé de la sortie Kest %1 : %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Zone label of controller %1 zone %2: %3 → %4</source>
+        <translation>Libellé de zone du contrôleur %1, zone %2 : %3 → %4</translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>

@@ -92,6 +92,59 @@
     </message>
 </context>
 <context>
+    <name>SiteDiff</name>
+    <message>
+        <location filename="../../core/SiteDiff.cpp" line="+16"/>
+        <source>None</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Site name: %1 → %2</source>
+        <translation>Nome dell&apos;impianto: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kest Model: %1 → %2</source>
+        <translation>Modello di Kest: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller Configuration: %1 → %2</source>
+        <translation>Configurazione dei controller: %1 → %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source %1: input %2 → %3</source>
+        <translation>Sorgente %1: ingresso %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Source %1 label: %2 → %3</source>
+        <translation>Etichetta della sorgente %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 zone %3 → controller %4 zone %5</source>
+        <translation>Uscita Kest %1: controller %2 zona %3 → controller %4 zona %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Kest Output %1 label: %2 → %3</source>
+        <translation>Etichetta dell&apos;uscita Kest %1: %2 → %3</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Zone label of controller %1 zone %2: %3 → %4</source>
+        <translation>Etichetta di zona del controller %1, zona %2: %3 → %4</translation>
+    </message>
+</context>
+<context>
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+46"/>
