@@ -36,6 +36,132 @@
     </message>
 </context>
 <context>
+    <name>FrameCheck</name>
+    <message>
+        <location filename="../../core/FrameCheck.cpp" line="+50"/>
+        <source>Mode 1 (begin)</source>
+        <translation>Modus 1 (Beginn)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode 0 (end)</source>
+        <translation>Modus 0 (Ende)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Source %1</source>
+        <translation>Quelle %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1</source>
+        <translation>Kest-Ausgang %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%n byte(s) where a frame has %1</source>
+        <translation>
+            <numerusform>%n Byte statt der %1 eines Datenpakets</numerusform>
+            <numerusform>%n Byte statt der %1 eines Datenpakets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>byte %1 is %2 where every frame has %3</source>
+        <translation>Byte %1 ist %2, obwohl jedes Datenpaket dort %3 hat</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>checksum %1 where the bytes give %2</source>
+        <translation>Prüfsumme %1, wo die Bytes %2 ergeben</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a mode frame with parameters %1 %2</source>
+        <translation>ein Modus-Datenpaket mit den Parametern %1 %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode %1 is neither 0 nor 1</source>
+        <translation>Modus %1 ist weder 0 noch 1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source row %1 is out of range (0x00 … %2)</source>
+        <translation>Quellenzeile %1 liegt außerhalb des Bereichs (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Source %1: device input %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Quelle %1: Geräteeingang %2 liegt außerhalb des Bereichs (0x00 … %3 oder %4 für keinen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source %1: second parameter %2 where input frames have 0x00</source>
+        <translation>Quelle %1: zweiter Parameter %2, wo Eingangs-Datenpakete 0x00 haben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>output row %1 is out of range (0x00 … %2)</source>
+        <translation>Ausgangszeile %1 liegt außerhalb des Bereichs (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Kest-Ausgang %1: Controller %2 liegt außerhalb des Bereichs (0x00 … %3 oder %4 für keinen)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Output %1: zone %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Kest-Ausgang %1: Zone %2 liegt außerhalb des Bereichs (0x00 … %3 oder %4 für keine)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown command %1 at byte %2</source>
+        <translation>unbekannter Befehl %1 in Byte %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>None</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Source %1: Input %2</source>
+        <translation>Quelle %1: Eingang %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1: Controller %2, Zone %3</source>
+        <translation>Kest-Ausgang %1: Controller %2, Zone %3</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>%1 where the sequence has %2</source>
+        <translation>%1, wo die Abfolge %2 vorsieht</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (outside a configuration)</source>
+        <translation>%1 (außerhalb einer Konfiguration)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>a whole configuration of %1 frames</source>
+        <translation>eine vollständige Konfiguration aus %1 Datenpaketen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>frames outside a configuration (no Mode 1 before them)</source>
+        <translation>Datenpakete außerhalb einer Konfiguration (kein Modus 1 davor)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a configuration broken off after %1 of %2 frames</source>
+        <translation>eine nach %1 von %2 Datenpaketen abgebrochene Konfiguration</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>FrameCheck</name>
+    <message numerus="yes">
+        <location filename="../../core/FrameCheck.cpp" line="+85"/>
+        <source>%n byte(s) where a frame has %1</source>
+        <translation>
+            <numerusform>%n byte where a frame has %1</numerusform>
+            <numerusform>%n bytes where a frame has %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message numerus="yes">
         <location filename="../../core/SendSequence.cpp" line="+67"/>

@@ -36,6 +36,132 @@
     </message>
 </context>
 <context>
+    <name>FrameCheck</name>
+    <message>
+        <location filename="../../core/FrameCheck.cpp" line="+50"/>
+        <source>Mode 1 (begin)</source>
+        <translation>Modo 1 (inicio)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode 0 (end)</source>
+        <translation>Modo 0 (fin)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Source %1</source>
+        <translation>Fuente %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1</source>
+        <translation>Salida Kest %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%n byte(s) where a frame has %1</source>
+        <translation>
+            <numerusform>%n byte en lugar de los %1 de una trama</numerusform>
+            <numerusform>%n bytes en lugar de los %1 de una trama</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>byte %1 is %2 where every frame has %3</source>
+        <translation>el byte %1 es %2, cuando toda trama tiene ahí %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>checksum %1 where the bytes give %2</source>
+        <translation>suma de comprobación %1 donde los bytes dan %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a mode frame with parameters %1 %2</source>
+        <translation>una trama de modo con los parámetros %1 %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode %1 is neither 0 nor 1</source>
+        <translation>el modo %1 no es ni 0 ni 1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source row %1 is out of range (0x00 … %2)</source>
+        <translation>la fila de fuente %1 está fuera de rango (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Source %1: device input %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Fuente %1: la entrada del equipo %2 está fuera de rango (0x00 … %3, o %4 para ninguna)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source %1: second parameter %2 where input frames have 0x00</source>
+        <translation>Fuente %1: segundo parámetro %2 donde las tramas de entrada tienen 0x00</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>output row %1 is out of range (0x00 … %2)</source>
+        <translation>la fila de salida %1 está fuera de rango (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Salida Kest %1: el controlador %2 está fuera de rango (0x00 … %3, o %4 para ninguno)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Output %1: zone %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Salida Kest %1: la zona %2 está fuera de rango (0x00 … %3, o %4 para ninguna)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown command %1 at byte %2</source>
+        <translation>comando desconocido %1 en el byte %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>None</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Source %1: Input %2</source>
+        <translation>Fuente %1: entrada %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1: Controller %2, Zone %3</source>
+        <translation>Salida Kest %1: controlador %2, zona %3</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>%1 where the sequence has %2</source>
+        <translation>%1 donde la secuencia prevé %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (outside a configuration)</source>
+        <translation>%1 (fuera de una configuración)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>a whole configuration of %1 frames</source>
+        <translation>una configuración completa de %1 tramas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>frames outside a configuration (no Mode 1 before them)</source>
+        <translation>tramas fuera de una configuración (ningún modo 1 antes de ellas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a configuration broken off after %1 of %2 frames</source>
+        <translation>una configuración interrumpida tras %1 de las %2 tramas</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>

@@ -36,6 +36,132 @@
     </message>
 </context>
 <context>
+    <name>FrameCheck</name>
+    <message>
+        <location filename="../../core/FrameCheck.cpp" line="+50"/>
+        <source>Mode 1 (begin)</source>
+        <translation>Mode 1 (début)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode 0 (end)</source>
+        <translation>Mode 0 (fin)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Source %1</source>
+        <translation>Source %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1</source>
+        <translation>Sortie Kest %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%n byte(s) where a frame has %1</source>
+        <translation>
+            <numerusform>%n octet au lieu des %1 d&apos;une trame</numerusform>
+            <numerusform>%n octets au lieu des %1 d&apos;une trame</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>byte %1 is %2 where every frame has %3</source>
+        <translation>l&apos;octet %1 vaut %2 alors que toute trame y a %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>checksum %1 where the bytes give %2</source>
+        <translation>somme de contrôle %1 alors que les octets donnent %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a mode frame with parameters %1 %2</source>
+        <translation>une trame de mode avec les paramètres %1 %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode %1 is neither 0 nor 1</source>
+        <translation>le mode %1 n&apos;est ni 0 ni 1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source row %1 is out of range (0x00 … %2)</source>
+        <translation>la ligne de source %1 est hors plage (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Source %1: device input %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Source %1 : l&apos;entrée de l&apos;appareil %2 est hors plage (0x00 … %3, ou %4 pour aucune)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source %1: second parameter %2 where input frames have 0x00</source>
+        <translation>Source %1 : deuxième paramètre %2 alors que les trames d&apos;entrée ont 0x00</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>output row %1 is out of range (0x00 … %2)</source>
+        <translation>la ligne de sortie %1 est hors plage (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Sortie Kest %1 : le contrôleur %2 est hors plage (0x00 … %3, ou %4 pour aucun)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Output %1: zone %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Sortie Kest %1 : la zone %2 est hors plage (0x00 … %3, ou %4 pour aucune)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown command %1 at byte %2</source>
+        <translation>commande inconnue %1 à l&apos;octet %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>None</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Source %1: Input %2</source>
+        <translation>Source %1 : entrée %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1: Controller %2, Zone %3</source>
+        <translation>Sortie Kest %1 : contrôleur %2, zone %3</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>%1 where the sequence has %2</source>
+        <translation>%1 alors que la séquence prévoit %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (outside a configuration)</source>
+        <translation>%1 (hors d&apos;une configuration)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>a whole configuration of %1 frames</source>
+        <translation>une configuration complète de %1 trames</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>frames outside a configuration (no Mode 1 before them)</source>
+        <translation>trames hors d&apos;une configuration (aucun mode 1 avant elles)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a configuration broken off after %1 of %2 frames</source>
+        <translation>une configuration interrompue après %1 des %2 trames</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>

@@ -36,6 +36,132 @@
     </message>
 </context>
 <context>
+    <name>FrameCheck</name>
+    <message>
+        <location filename="../../core/FrameCheck.cpp" line="+50"/>
+        <source>Mode 1 (begin)</source>
+        <translation>Modo 1 (inizio)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode 0 (end)</source>
+        <translation>Modo 0 (fine)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Source %1</source>
+        <translation>Sorgente %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1</source>
+        <translation>Uscita Kest %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+23"/>
+        <source>%n byte(s) where a frame has %1</source>
+        <translation>
+            <numerusform>%n byte invece dei %1 di una trama</numerusform>
+            <numerusform>%n byte invece dei %1 di una trama</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>byte %1 is %2 where every frame has %3</source>
+        <translation>il byte %1 vale %2, mentre ogni trama vi ha %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>checksum %1 where the bytes give %2</source>
+        <translation>checksum %1 dove i byte danno %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a mode frame with parameters %1 %2</source>
+        <translation>una trama di modo con i parametri %1 %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>mode %1 is neither 0 nor 1</source>
+        <translation>il modo %1 non è né 0 né 1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>source row %1 is out of range (0x00 … %2)</source>
+        <translation>la riga di sorgente %1 è fuori intervallo (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Source %1: device input %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Sorgente %1: l&apos;ingresso del dispositivo %2 è fuori intervallo (0x00 … %3, oppure %4 per nessuno)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source %1: second parameter %2 where input frames have 0x00</source>
+        <translation>Sorgente %1: secondo parametro %2 dove le trame di ingresso hanno 0x00</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>output row %1 is out of range (0x00 … %2)</source>
+        <translation>la riga di uscita %1 è fuori intervallo (0x00 … %2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kest Output %1: controller %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Uscita Kest %1: il controller %2 è fuori intervallo (0x00 … %3, oppure %4 per nessuno)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Output %1: zone %2 is out of range (0x00 … %3 or %4 for none)</source>
+        <translation>Uscita Kest %1: la zona %2 è fuori intervallo (0x00 … %3, oppure %4 per nessuna)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown command %1 at byte %2</source>
+        <translation>comando sconosciuto %1 al byte %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>None</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Source %1: Input %2</source>
+        <translation>Sorgente %1: ingresso %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kest Output %1: Controller %2, Zone %3</source>
+        <translation>Uscita Kest %1: controller %2, zona %3</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>%1 where the sequence has %2</source>
+        <translation>%1 dove la sequenza prevede %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (outside a configuration)</source>
+        <translation>%1 (al di fuori di una configurazione)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>a whole configuration of %1 frames</source>
+        <translation>una configurazione completa di %1 trame</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>frames outside a configuration (no Mode 1 before them)</source>
+        <translation>trame al di fuori di una configurazione (nessun modo 1 prima di esse)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a configuration broken off after %1 of %2 frames</source>
+        <translation>una configurazione interrotta dopo %1 delle %2 trame</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>
