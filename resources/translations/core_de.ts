@@ -162,6 +162,136 @@
     </message>
 </context>
 <context>
+    <name>Inventory</name>
+    <message>
+        <location filename="../../core/Inventory.cpp" line="+109"/>
+        <source>The quoted field never ends: a closing quote (&quot;) is missing.</source>
+        <translation>Das Feld in Anführungszeichen endet nicht: Ein schließendes Anführungszeichen (&quot;) fehlt.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Text follows the closing quote; a quote inside a quoted field is written twice (&quot;&quot;).</source>
+        <translation>Nach dem schließenden Anführungszeichen folgt Text; ein Anführungszeichen innerhalb eines Felds in Anführungszeichen wird doppelt geschrieben (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A quote (&quot;) inside a field that does not start with one; quote the whole field and write the quote twice.</source>
+        <translation>Ein Anführungszeichen (&quot;) in einem Feld, das nicht mit einem beginnt; setzen Sie das ganze Feld in Anführungszeichen und schreiben Sie das Anführungszeichen doppelt.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The file is larger than %1 MB, too large for an inventory.</source>
+        <translation>Die Datei ist größer als %1 MB und damit zu groß für eine Bestandsliste.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
+        <translation>Die Datei ist kein UTF-8-Text; speichern Sie sie in der Tabellenkalkulation als &quot;CSV UTF-8&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty; an inventory starts with a header row naming the columns port, site and label.</source>
+        <translation>Die Datei ist leer; eine Bestandsliste beginnt mit einer Kopfzeile, die die Spalten port, site und label nennt.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>A column without a name.</source>
+        <translation>Eine Spalte ohne Namen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A second column named &quot;%1&quot;.</source>
+        <translation>Eine zweite Spalte namens &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
+        <translation>Die Kopfzeile hat keine Spalte &quot;%1&quot;; eine Bestandsliste braucht port, site und label.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No port given.</source>
+        <translation>Kein Anschluss angegeben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port %1 is the port of line %2 too; each Kest needs a port of its own.</source>
+        <translation>Der Anschluss %1 ist auch der Anschluss von Zeile %2; jeder Kest braucht einen eigenen Anschluss.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No site file given.</source>
+        <translation>Keine Anlagendatei angegeben.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
+        <translation>
+            <numerusform>%n Feld, die Kopfzeile hat aber %1; ein Komma oder eine Spalte fehlt.</numerusform>
+            <numerusform>%n Felder, die Kopfzeile hat aber %1; ein Komma oder eine Spalte fehlt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
+        <translation>
+            <numerusform>%n Feld, die Kopfzeile hat aber %1; ein Feld mit einem Komma darin muss in Anführungszeichen stehen.</numerusform>
+            <numerusform>%n Felder, die Kopfzeile hat aber %1; ein Feld mit einem Komma darin muss in Anführungszeichen stehen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The inventory lists no Kest: it has a header row and nothing else.</source>
+        <translation>Die Bestandsliste nennt keinen Kest: Sie hat eine Kopfzeile und sonst nichts.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>The file cannot be read: %1.</source>
+        <translation>Die Datei kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>This is a folder, not an inventory.</source>
+        <translation>Dies ist ein Ordner, keine Bestandsliste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is not a regular file, so it is not an inventory.</source>
+        <translation>Dies ist keine reguläre Datei und damit keine Bestandsliste.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the file failed: %1.</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, Zeile %2, Spalte %3: %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, column %2: %3</source>
+        <translation>%1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>Inventory</name>
+    <message numerus="yes">
+        <location filename="../../core/Inventory.cpp" line="+297"/>
+        <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
+        <translation>
+            <numerusform>%n field where the header has %1; a comma or a column is missing.</numerusform>
+            <numerusform>%n fields where the header has %1; a comma or a column is missing.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
+        <translation>
+            <numerusform>%n field where the header has %1; a field with a comma in it needs quotes.</numerusform>
+            <numerusform>%n fields where the header has %1; a field with a comma in it needs quotes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message numerus="yes">
         <location filename="../../core/SendSequence.cpp" line="+67"/>

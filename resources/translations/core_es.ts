@@ -162,6 +162,136 @@
     </message>
 </context>
 <context>
+    <name>Inventory</name>
+    <message>
+        <location filename="../../core/Inventory.cpp" line="+109"/>
+        <source>The quoted field never ends: a closing quote (&quot;) is missing.</source>
+        <translation>El campo entre comillas no termina: falta una comilla de cierre (&quot;).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Text follows the closing quote; a quote inside a quoted field is written twice (&quot;&quot;).</source>
+        <translation>Hay texto después de la comilla de cierre; una comilla dentro de un campo entre comillas se escribe dos veces (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A quote (&quot;) inside a field that does not start with one; quote the whole field and write the quote twice.</source>
+        <translation>Una comilla (&quot;) dentro de un campo que no empieza por una; ponga todo el campo entre comillas y escriba la comilla dos veces.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The file is larger than %1 MB, too large for an inventory.</source>
+        <translation>El archivo ocupa más de %1 MB, demasiado para un inventario.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
+        <translation>El archivo no es texto UTF-8; guárdelo desde la hoja de cálculo como &quot;CSV UTF-8&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty; an inventory starts with a header row naming the columns port, site and label.</source>
+        <translation>El archivo está vacío; un inventario empieza con una fila de encabezado que nombra las columnas port, site y label.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>A column without a name.</source>
+        <translation>Una columna sin nombre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A second column named &quot;%1&quot;.</source>
+        <translation>Una segunda columna llamada &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
+        <translation>El encabezado no tiene la columna &quot;%1&quot;; un inventario necesita port, site y label.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No port given.</source>
+        <translation>No se ha indicado ningún puerto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port %1 is the port of line %2 too; each Kest needs a port of its own.</source>
+        <translation>El puerto %1 es también el de la línea %2; cada Kest necesita su propio puerto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No site file given.</source>
+        <translation>No se ha indicado ningún archivo de instalación.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
+        <translation>
+            <numerusform>%n campo donde el encabezado tiene %1; falta una coma o una columna.</numerusform>
+            <numerusform>%n campos donde el encabezado tiene %1; falta una coma o una columna.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
+        <translation>
+            <numerusform>%n campo donde el encabezado tiene %1; un campo que contiene una coma debe ir entre comillas.</numerusform>
+            <numerusform>%n campos donde el encabezado tiene %1; un campo que contiene una coma debe ir entre comillas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The inventory lists no Kest: it has a header row and nothing else.</source>
+        <translation>El inventario no contiene ningún Kest: solo tiene una fila de encabezado.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>The file cannot be read: %1.</source>
+        <translation>No se puede leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>This is a folder, not an inventory.</source>
+        <translation>Es una carpeta, no un inventario.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is not a regular file, so it is not an inventory.</source>
+        <translation>No es un archivo normal, así que no es un inventario.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the file failed: %1.</source>
+        <translation>Error al leer el archivo: %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, línea %2, columna %3: %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, column %2: %3</source>
+        <translation>%1, columna %2: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>

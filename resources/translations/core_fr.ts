@@ -162,6 +162,136 @@
     </message>
 </context>
 <context>
+    <name>Inventory</name>
+    <message>
+        <location filename="../../core/Inventory.cpp" line="+109"/>
+        <source>The quoted field never ends: a closing quote (&quot;) is missing.</source>
+        <translation>Le champ entre guillemets ne se termine pas : il manque un guillemet fermant (&quot;).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Text follows the closing quote; a quote inside a quoted field is written twice (&quot;&quot;).</source>
+        <translation>Du texte suit le guillemet fermant ; un guillemet à l&apos;intérieur d&apos;un champ entre guillemets s&apos;écrit deux fois (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A quote (&quot;) inside a field that does not start with one; quote the whole field and write the quote twice.</source>
+        <translation>Un guillemet (&quot;) dans un champ qui ne commence pas par un guillemet ; mettez tout le champ entre guillemets et écrivez le guillemet deux fois.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The file is larger than %1 MB, too large for an inventory.</source>
+        <translation>Le fichier dépasse %1 Mo, c&apos;est trop pour un inventaire.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
+        <translation>Le fichier n&apos;est pas du texte UTF-8 ; enregistrez-le depuis le tableur au format &quot;CSV UTF-8&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty; an inventory starts with a header row naming the columns port, site and label.</source>
+        <translation>Le fichier est vide ; un inventaire commence par une ligne d&apos;en-tête qui nomme les colonnes port, site et label.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>A column without a name.</source>
+        <translation>Une colonne sans nom.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A second column named &quot;%1&quot;.</source>
+        <translation>Une deuxième colonne nommée &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
+        <translation>L&apos;en-tête n&apos;a pas de colonne &quot;%1&quot; ; un inventaire a besoin de port, site et label.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No port given.</source>
+        <translation>Aucun port indiqué.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port %1 is the port of line %2 too; each Kest needs a port of its own.</source>
+        <translation>Le port %1 est aussi celui de la ligne %2 ; chaque Kest a besoin de son propre port.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No site file given.</source>
+        <translation>Aucun fichier de site indiqué.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
+        <translation>
+            <numerusform>%n champ alors que l&apos;en-tête en a %1 ; il manque une virgule ou une colonne.</numerusform>
+            <numerusform>%n champs alors que l&apos;en-tête en a %1 ; il manque une virgule ou une colonne.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
+        <translation>
+            <numerusform>%n champ alors que l&apos;en-tête en a %1 ; un champ qui contient une virgule doit être entre guillemets.</numerusform>
+            <numerusform>%n champs alors que l&apos;en-tête en a %1 ; un champ qui contient une virgule doit être entre guillemets.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The inventory lists no Kest: it has a header row and nothing else.</source>
+        <translation>L&apos;inventaire ne contient aucun Kest : il n&apos;a qu&apos;une ligne d&apos;en-tête.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>The file cannot be read: %1.</source>
+        <translation>Le fichier ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>This is a folder, not an inventory.</source>
+        <translation>Il s&apos;agit d&apos;un dossier, et non d&apos;un inventaire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is not a regular file, so it is not an inventory.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire, donc pas un inventaire.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the file failed: %1.</source>
+        <translation>La lecture du fichier a échoué : %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, ligne %2, colonne %3 : %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, column %2: %3</source>
+        <translation>%1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>

@@ -162,6 +162,136 @@
     </message>
 </context>
 <context>
+    <name>Inventory</name>
+    <message>
+        <location filename="../../core/Inventory.cpp" line="+109"/>
+        <source>The quoted field never ends: a closing quote (&quot;) is missing.</source>
+        <translation>Il campo tra virgolette non termina: manca una virgoletta di chiusura (&quot;).</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Text follows the closing quote; a quote inside a quoted field is written twice (&quot;&quot;).</source>
+        <translation>Dopo la virgoletta di chiusura segue del testo; una virgoletta all&apos;interno di un campo tra virgolette va scritta due volte (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A quote (&quot;) inside a field that does not start with one; quote the whole field and write the quote twice.</source>
+        <translation>Una virgoletta (&quot;) in un campo che non inizia con una virgoletta; racchiudere l&apos;intero campo tra virgolette e scrivere la virgoletta due volte.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>The file is larger than %1 MB, too large for an inventory.</source>
+        <translation>Il file supera %1 MB, troppo per un inventario.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
+        <translation>Il file non è testo UTF-8; salvarlo dal foglio di calcolo come &quot;CSV UTF-8&quot;.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The file is empty; an inventory starts with a header row naming the columns port, site and label.</source>
+        <translation>Il file è vuoto; un inventario inizia con una riga di intestazione che nomina le colonne port, site e label.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>A column without a name.</source>
+        <translation>Una colonna senza nome.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A second column named &quot;%1&quot;.</source>
+        <translation>Una seconda colonna denominata &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
+        <translation>L&apos;intestazione non ha la colonna &quot;%1&quot;; un inventario richiede port, site e label.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No port given.</source>
+        <translation>Nessuna porta indicata.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port %1 is the port of line %2 too; each Kest needs a port of its own.</source>
+        <translation>La porta %1 è anche quella della riga %2; ogni Kest richiede una porta propria.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No site file given.</source>
+        <translation>Nessun file d&apos;impianto indicato.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+22"/>
+        <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
+        <translation>
+            <numerusform>%n campo dove l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
+            <numerusform>%n campi dove l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
+        <translation>
+            <numerusform>%n campo dove l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
+            <numerusform>%n campi dove l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The inventory lists no Kest: it has a header row and nothing else.</source>
+        <translation>L&apos;inventario non elenca alcun Kest: contiene solo una riga di intestazione.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+13"/>
+        <source>The file cannot be read: %1.</source>
+        <translation>Impossibile leggere il file: %1.</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>This is a folder, not an inventory.</source>
+        <translation>È una cartella, non un inventario.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This is not a regular file, so it is not an inventory.</source>
+        <translation>Non è un file normale, quindi non è un inventario.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reading the file failed: %1.</source>
+        <translation>Lettura del file non riuscita: %1.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, riga %2, colonna %3: %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, line %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, column %2: %3</source>
+        <translation>%1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>
