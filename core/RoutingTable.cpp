@@ -1,35 +1,69 @@
 #include "RoutingTable.h"
 
 #include "Site.h"
+#include "Text.h"
 
 namespace kest {
 namespace {
 
-std::string NumberOrNone(int number)
-{
-    return number == 0 ? "None" : std::to_string(number);
-}
+// Each word twice: as the reader's language has it, and as JSON keeps it.
+class Words {
+public:
+    explicit Words(RoutingWords words) : shown_(words == RoutingWords::Shown) {}
 
-std::string OutputRouting(const Site::Output& output)
-{
-    if (output.controller == 0 && output.zone == 0)
-        return "None";
-    return "Controller " + NumberOrNone(output.controller) + ", Zone " + NumberOrNone(output.zone);
-}
+    [[nodiscard]] std::string None() const
+    {
+        return shown_ ? Tr("RoutingTable", "None").Str() : "None";
+    }
+    [[nodiscard]] std::string Number(int number) const
+    {
+        return number == 0 ? None() : std::to_string(number);
+    }
+    [[nodiscard]] std::string Source(int n) const
+    {
+        return shown_ ? Tr("RoutingTable", "Source %1").Arg(n).Str()
+                      : "Source " + std::to_string(n);
+    }
+    [[nodiscard]] std::string Output(int n) const
+    {
+        return shown_ ? Tr("RoutingTable", "Kest Output %1").Arg(n).Str()
+                      : "Kest Output " + std::to_string(n);
+    }
+    [[nodiscard]] std::string Input(int input) const
+    {
+        if (input == 0)
+            return None();
+        return shown_ ? Tr("RoutingTable", "Input %1").Arg(input).Str()
+                      : "Input " + std::to_string(input);
+    }
+    [[nodiscard]] std::string Routing(const Site::Output& output) const
+    {
+        if (output.controller == 0 && output.zone == 0)
+            return None();
+        return shown_ ? Tr("RoutingTable", "Controller %1, Zone %2")
+                            .Arg(Number(output.controller))
+                            .Arg(Number(output.zone))
+                            .Str()
+                      : "Controller " + Number(output.controller) + ", Zone " + Number(output.zone);
+    }
+
+private:
+    bool shown_;
+};
 
 } // namespace
 
-RoutingTable RoutingTableOf(const Site& site)
+RoutingTable RoutingTableOf(const Site& site, RoutingWords routingWords)
 {
+    const Words words(routingWords);
     ConfigurationModel layout; // which rows the user can change
     layout.InitConfigurationModel();
     layout.SelectPreset(site.model, site.configuration);
     RoutingTable table;
     for (int n = 1; n <= SourceRowCount; ++n) {
-        const int input = site.sourceInputs[n - 1];
-        table.sources.push_back(
-            {"Source " + std::to_string(n), input == 0 ? "None" : "Input " + std::to_string(input),
-             site.sourceLabels[n - 1], !layout.sourceRows[n - 1].input.Enabled()});
+        table.sources.push_back({words.Source(n), words.Input(site.sourceInputs[n - 1]),
+                                 site.sourceLabels[n - 1],
+                                 !layout.sourceRows[n - 1].input.Enabled()});
     }
     for (int n = 1; n <= OutputRowCount; ++n) {
         const Site::Output& output = site.outputs[n - 1];
@@ -40,8 +74,7 @@ RoutingTable RoutingTableOf(const Site& site)
                 label = zone->second;
         }
         const OutputRow& lists = layout.outputRows[n - 1];
-        table.outputs.push_back({"Kest Output " + std::to_string(n), OutputRouting(output),
-                                 std::move(label),
+        table.outputs.push_back({words.Output(n), words.Routing(output), std::move(label),
                                  !lists.controller.Enabled() && !lists.zone.Enabled()});
     }
     return table;

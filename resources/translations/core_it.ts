@@ -292,6 +292,34 @@
     </message>
 </context>
 <context>
+    <name>RoutingTable</name>
+    <message>
+        <location filename="../../core/RoutingTable.cpp" line="+16"/>
+        <source>None</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Source %1</source>
+        <translation>Sorgente %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kest Output %1</source>
+        <translation>Uscita Kest %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Input %1</source>
+        <translation>Ingresso %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Controller %1, Zone %2</source>
+        <translation>Controller %1, zona %2</translation>
+    </message>
+</context>
+<context>
     <name>SendSequence</name>
     <message>
         <location filename="../../core/SendSequence.cpp" line="+38"/>
