@@ -36,6 +36,14 @@
     </message>
 </context>
 <context>
+    <name>ConfigurationModel</name>
+    <message>
+        <location filename="../../core/ConfigurationModel.cpp" line="+23"/>
+        <source>None</source>
+        <translation>aucune</translation>
+    </message>
+</context>
+<context>
     <name>FrameCheck</name>
     <message>
         <location filename="../../core/FrameCheck.cpp" line="+50"/>
