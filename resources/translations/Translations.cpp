@@ -41,9 +41,7 @@ std::string CatalogueText(const char* context, const char* english, const char* 
     const QString text = QCoreApplication::translate(context, english, disambiguation, n);
     if (n >= 0 &&
         text == QString::fromUtf8(english).replace(QLatin1String("%n"), QString::number(n)))
-        return QString(text)
-            .replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"))
-            .toStdString();
+        return EnglishForms(text.toStdString(), n);
     return text.toStdString();
 }
 
