@@ -6,7 +6,11 @@
 #include "ExitStatus.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +40,17 @@ CliResult RunIn(const QString& language, const QStringList& arguments, const QSt
 }
 
 const QStringList Languages{"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8"};
+
+// Source 9 has no input under the Halden configuration, and Kest Output 7
+// serves the second controller: their rows as check shows them in each
+// language.
+const QMap<QString, QStringList> ShownRows{
+    {"C.UTF-8", {"^  Source 9 +None$", "^  Kest Output 7  Controller 2, Zone 1$"}},
+    {"de_DE.UTF-8", {"^  Quelle 9 +keine$", "^  Kest-Ausgang 7  Controller 2, Zone 1$"}},
+    {"fr_FR.UTF-8", {"^  Source 9 +aucune$", "^  Sortie Kest 7  Contrôleur 2, zone 1$"}},
+    {"es_ES.UTF-8", {"^  Fuente 9 +ninguna$", "^  Salida Kest 7  Controlador 2, zona 1$"}},
+    {"it_IT.UTF-8", {"^  Sorgente 9 +nessuna$", "^  Uscita Kest 7  Controller 2, zona 1$"}},
+};
 
 const QStringList NewSite{
     "new",    "--model",  "Kest-8", "--configuration", "7 Sources, 6 Zones (Halden)",
@@ -89,6 +104,9 @@ private slots:
             QTest::newRow(qPrintable(language)) << language;
     }
 
+    // Written in one language, the file opens in all five: valid, its
+    // routing shown in the reader's words and stored in JSON's, and its
+    // frames the same bytes in each.
     void writtenInOneLanguageTheSameInEvery()
     {
         QFETCH(QString, language);
@@ -97,13 +115,47 @@ private slots:
             RunIn(language, NewSite + QStringList{"-o", name}, folder_.path());
         QVERIFY2(written.finished && written.exitCode == ExitStatus::Done, Said(written));
         QCOMPARE(Bytes(Path(name)), Bytes(Path("site.kest")));
-        // And it opens in every other, as a valid site.
-        for (const QString& reader : {QStringLiteral("C.UTF-8"), QStringLiteral("fr_FR.UTF-8"),
-                                      QStringLiteral("de_DE.UTF-8")}) {
+        QVERIFY(Bytes(Path(name)).contains("input = \"None\""));
+
+        const CliResult englishJson = RunIn("C.UTF-8", {"check", name, "--json"}, folder_.path());
+        const QJsonObject stored = QJsonDocument::fromJson(englishJson.out).object();
+        QCOMPARE(stored["configuration"].toString(), QString("7 Sources, 6 Zones (Halden)"));
+        const QJsonArray rows = stored["rows"].toArray();
+        QCOMPARE(rows.size(), 20);
+        QCOMPARE(rows[8].toObject()["row"].toString(), QString("Source 9"));
+        QCOMPARE(rows[8].toObject()["routing"].toString(), QString("None"));
+        QCOMPARE(rows[18].toObject()["routing"].toString(), QString("Controller 2, Zone 1"));
+        QStringList frames;
+        for (const QStringList& format : {QStringList{}, QStringList{"--format", "binary"}}) {
+            const CliResult english =
+                RunIn("C.UTF-8", QStringList{"frames", name} + format, folder_.path());
+            QVERIFY2(english.exitCode == ExitStatus::Done && !english.out.isEmpty(), Said(english));
+            frames << QString::fromLatin1(english.out.toHex());
+        }
+
+        for (const QString& reader : Languages) {
             const CliResult check = RunIn(reader, {"check", name}, folder_.path());
             QVERIFY2(check.finished && check.exitCode == ExitStatus::Done,
                      qPrintable(reader + '\n' + Said(check)));
             QVERIFY2(check.err.isEmpty(), Said(check));
+            for (const QString& pattern : ShownRows.value(reader)) {
+                const QRegularExpression row(pattern, QRegularExpression::MultilineOption);
+                QVERIFY2(row.match(QString::fromUtf8(check.out)).hasMatch(),
+                         qPrintable(reader + ": " + pattern + '\n' + Said(check)));
+            }
+
+            const CliResult json = RunIn(reader, {"check", name, "--json"}, folder_.path());
+            QCOMPARE(json.exitCode, int(ExitStatus::Done));
+            const QJsonObject said = QJsonDocument::fromJson(json.out).object();
+            for (const char* key : {"result", "model", "configuration", "rows", "fingerprint"})
+                QCOMPARE(said[key], stored[key]);
+
+            for (const QStringList& format : {QStringList{}, QStringList{"--format", "binary"}}) {
+                const CliResult shown =
+                    RunIn(reader, QStringList{"frames", name} + format, folder_.path());
+                QVERIFY2(shown.exitCode == ExitStatus::Done && shown.err.isEmpty(), Said(shown));
+                QCOMPARE(QString::fromLatin1(shown.out.toHex()), frames[format.isEmpty() ? 0 : 1]);
+            }
         }
     }
 
@@ -134,6 +186,18 @@ private slots:
         row("French input", "fr_FR.UTF-8", "input.kest", ExitStatus::BadSiteFile,
             QString::fromUtf8("input.kest, ligne 9\u00a0: Source 1\u00a0: l'entrée 99 n'existe "
                               "pas\u00a0; les entrées vont de 1 à 8, ou \"None\"."));
+        row("Spanish model", "es_ES.UTF-8", "model.kest", ExitStatus::BadSiteFile,
+            QString::fromUtf8("model.kest, línea 4: El modelo debe ser \"Kest-4\" o \"Kest-8\", no "
+                              "\"Kest-9\"."));
+        row("Italian model", "it_IT.UTF-8", "model.kest", ExitStatus::BadSiteFile,
+            "model.kest, riga 4: Il modello deve essere \"Kest-4\" o \"Kest-8\", non \"Kest-9\".");
+        row("Spanish input", "es_ES.UTF-8", "input.kest", ExitStatus::BadSiteFile,
+            QString::fromUtf8("input.kest, línea 9: Fuente 1: no existe la entrada 99; las "
+                              "entradas van de 1 a 8, o \"None\"."));
+        row("Italian input", "it_IT.UTF-8", "input.kest", ExitStatus::BadSiteFile,
+            "input.kest, riga 9: Sorgente 1: l'ingresso 99 non esiste; gli ingressi vanno da 1 a "
+            "8, "
+            "oppure \"None\".");
         row("German missing file", "de_DE.UTF-8", "gone.kest", ExitStatus::BadSiteFile,
             "gone.kest: Die Datei existiert nicht.");
         row("French missing file", "fr_FR.UTF-8", "gone.kest", ExitStatus::BadSiteFile,
