@@ -44,7 +44,7 @@ std::string Quote(std::string_view text)
     out += text.substr(0, cut);
     out += '"';
     if (const int size = static_cast<int>(text.size()); cut < text.size())
-        return Tr("SiteFile", "%1 (cut short, %n bytes)", nullptr, size).Arg(out);
+        return Tr("SiteFile", "%1 (cut short, %n byte(s))", nullptr, size).Arg(out);
     return out;
 }
 

@@ -415,7 +415,7 @@
     <name>SiteFile</name>
     <message numerus="yes">
         <location filename="../../core/SiteFileReader.cpp" line="+47"/>
-        <source>%1 (cut short, %n bytes)</source>
+        <source>%1 (cut short, %n byte(s))</source>
         <translation>
             <numerusform>%1 (troncato, %n byte in totale)</numerusform>
             <numerusform>%1 (troncato, %n byte in totale)</numerusform>
