@@ -46,8 +46,8 @@ void ResolveUsb(Target& t, const QString& serial, const QList<ListedPort>& liste
         t.notSent = {QStringLiteral("port-not-usable"),
                      //: %n adapters, never fewer than two; %1 the serial number, %2 their paths.
                      QCoreApplication::translate("kest-config",
-                                                 "%n adapter(s) have the USB serial number %1 "
-                                                 "(%2): name the Kest's one by its path.",
+                                                 "%n adapter(s) (has|have) the USB serial number "
+                                                 "%1 (%2): name the Kest's one by its path.",
                                                  nullptr, int(matches.size()))
                          .arg(serial, matches.join(QStringLiteral(", ")))};
     } else {

@@ -167,7 +167,9 @@ public:
             break;
         case Type::Sequence: {
             const QString fingerprint = ToQString(FramesFingerprint(event.frames));
-            const RoutingTable table = RoutingTableOf(*event.site);
+            // JSON keeps the stored words; a person reads the shown ones.
+            const RoutingTable table =
+                RoutingTableOf(*event.site, json_ ? RoutingWords::Stored : RoutingWords::Shown);
             if (json_) {
                 QJsonArray rows;
                 for (const auto* part : {&table.sources, &table.outputs}) {

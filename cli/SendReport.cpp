@@ -62,6 +62,8 @@ SendAnswer ReadSendJson(const QByteArray& json)
     return answer;
 }
 
+// English in every language: the fleet reads these lines off each send's
+// stderr (IsProgressLine, FramesInProgress), so they are parsed words.
 QString ProgressLine(int frame, int frames)
 {
     return QStringLiteral("frame %1 of %2").arg(frame).arg(frames);

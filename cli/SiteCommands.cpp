@@ -22,12 +22,17 @@
 namespace kest::cli {
 namespace {
 
-// Spelled exactly as the table has it, as a site file must spell it: a name
-// that works here works in a file, and the other way round.
+QString StoredName(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// Spelled exactly as a site file stores it, in every language: a name that
+// works here works in a file, and the other way round.
 template <typename Table> int IndexOfLabel(const Table& table, const QString& label)
 {
     for (std::size_t i = 0; i < table.size(); ++i) {
-        if (ToQString(table[i].label) == label)
+        if (StoredName(table[i].siteName) == label)
             return int(i);
     }
     return -1;
@@ -37,7 +42,7 @@ template <typename Table> QString Labels(const Table& table)
 {
     QStringList labels;
     for (const auto& entry : table)
-        labels << '"' + ToQString(entry.label) + '"';
+        labels << '"' + StoredName(entry.siteName) + '"';
     return labels.join(QStringLiteral(", "));
 }
 
@@ -191,13 +196,10 @@ int RunCheck(const CommandLine& line)
             continue;
         }
         const ConfigurationModel model = ModelOf(*site);
-        const QString modelName = ToQString(DeviceModels.at(site->model).label);
-        const QString layoutName = ToQString(ControllerLayouts.at(site->configuration).label);
         const QString fingerprint = ToQString(FramesFingerprint(SentFrames(model)));
-        const RoutingTable table = RoutingTableOf(*site);
         if (command.Json()) {
             QJsonArray rows;
-            for (const RoutingLine& row : RoutingLines(table))
+            for (const RoutingLine& row : RoutingLines(RoutingTableOf(*site, RoutingWords::Stored)))
                 rows << QJsonObject{
                     {"row", ToQString(row.row)},
                     {"routing", ToQString(row.routing)},
@@ -208,8 +210,9 @@ int RunCheck(const CommandLine& line)
                 QCoreApplication::translate("kest-config", "%1 is a valid site file.").arg(file),
                 {
                     {"file", file},
-                    {"model", modelName},
-                    {"configuration", layoutName},
+                    {"model", StoredName(DeviceModels.at(site->model).siteName)},
+                    {"configuration",
+                     StoredName(ControllerLayouts.at(site->configuration).siteName)},
                     {"name", site->name.empty() ? QJsonValue() : QJsonValue(ToQString(site->name))},
                     {"rows", rows},
                     {"frames", SendSequence::FrameCount},
@@ -221,10 +224,12 @@ int RunCheck(const CommandLine& line)
         if (printed)
             Out(QString());
         printed = true;
-        Out(QStringLiteral("%1: %2, %3").arg(file, modelName, layoutName));
+        Out(QStringLiteral("%1: %2, %3")
+                .arg(file, ToQString(DeviceModels.at(site->model).label),
+                     ToQString(ControllerLayouts.at(site->configuration).label)));
         if (!site->name.empty())
             Out(QCoreApplication::translate("kest-config", "Site: %1").arg(ToQString(site->name)));
-        PrintRouting(RoutingLines(table));
+        PrintRouting(RoutingLines(RoutingTableOf(*site, RoutingWords::Shown)));
         Out(QCoreApplication::translate("kest-config", "Frames: %1, fingerprint %2")
                 .arg(SendSequence::FrameCount)
                 .arg(fingerprint));

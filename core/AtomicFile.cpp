@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "Text.h"
+
 #include <cerrno>
 #include <cstring>
 #include <random>
@@ -55,7 +57,7 @@ std::string WindowsErrorText(DWORD error)
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
         text.pop_back();
     if (text.empty())
-        return "error " + std::to_string(error);
+        return Tr("AtomicFile", "error %1").Arg(static_cast<long long>(error));
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
                                          nullptr, nullptr);
     std::string out(size, '\0');
@@ -175,9 +177,10 @@ int CreateTemporary(const fs::path& target, fs::path& temporary, std::string& ca
     }
     if (fd < 0) {
         const fs::path directory = target.parent_path();
-        cause = "No file could be created in the folder " +
-                PathText(directory.empty() ? fs::path(".") : directory) + ": " + ErrnoText(errno) +
-                ".";
+        const int error = errno;
+        cause = Tr("AtomicFile", "No file could be created in the folder %1: %2.")
+                    .Arg(PathText(directory.empty() ? fs::path(".") : directory))
+                    .Arg(ErrnoText(error));
     }
     return fd;
 }
@@ -189,7 +192,7 @@ std::string CheckSavable(const fs::path& path)
     const fs::path target = SaveTarget(path);
     std::error_code ec;
     if (fs::is_directory(target, ec))
-        return PathText(target) + " is a folder.";
+        return Tr("AtomicFile", "%1 is a folder.").Arg(PathText(target));
     fs::path temporary;
     std::string cause;
     const int fd = CreateTemporary(target, temporary, cause);
@@ -212,30 +215,38 @@ std::string SaveFileAtomically(const fs::path& path, std::string_view bytes)
     if (fd < 0)
         return cause;
 
-    const auto fail = [&](const std::string& what, const std::string& cause) {
+    // `sentence`: %1 the cause, taken before the sentence is looked up, which
+    // may change errno.
+    const auto fail = [&](Text sentence, const std::string& cause) -> std::string {
         CloseFile(fd);
         fs::remove(temporary, ec);
-        return what + ": " + cause + ".";
+        return sentence.Arg(cause);
     };
 
     for (std::size_t done = 0; done < bytes.size();) {
         const int written = WriteSome(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return fail("Writing the file failed", ErrnoText(written < 0 ? errno : EIO));
+        if (written <= 0) {
+            const std::string cause = ErrnoText(written < 0 ? errno : EIO);
+            return fail(Tr("AtomicFile", "Writing the file failed: %1."), cause);
+        }
         done += static_cast<std::size_t>(written);
     }
-    if (FlushToDisk(fd) != 0)
-        return fail("Writing the file to disk failed", ErrnoText(errno));
+    if (FlushToDisk(fd) != 0) {
+        const std::string cause = ErrnoText(errno);
+        return fail(Tr("AtomicFile", "Writing the file to disk failed: %1."), cause);
+    }
     if (CloseFile(fd) != 0) {
         const int error = errno;
         fs::remove(temporary, ec);
-        return "Writing the file failed: " + ErrnoText(error) + ".";
+        return Tr("AtomicFile", "Writing the file failed: %1.").Arg(ErrnoText(error));
     }
     if (std::string cause = RenameOver(temporary, target); !cause.empty()) {
         fs::remove(temporary, ec);
-        return "The new file could not take the place of " + PathText(target) + ": " + cause + ".";
+        return Tr("AtomicFile", "The new file could not take the place of %1: %2.")
+            .Arg(PathText(target))
+            .Arg(cause);
     }
     FlushDirectory(directory);
     return {};

@@ -4,6 +4,8 @@
 #include "DeviceModel.h"
 #include "Names.h"
 #include "NumberLabels.h"
+#include "Text.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,9 +18,11 @@ static_assert(NumberLabels.size() > std::size_t(std::max({DeviceInputCount, Cont
                                                           ZoneCount, SourceRowCount})),
               "a label for every number a list offers");
 
+// The lists are what the window shows: "None" in the reader's language.
 void AppendNumberLabels(SelectionList& list, int last)
 {
-    for (int j = 0; j <= last; ++j)
+    list.Append(Utf8Wide(NumberOrNone(0)));
+    for (int j = 1; j <= last; ++j)
         list.Append(std::wstring(NumberLabels[j]));
 }
 

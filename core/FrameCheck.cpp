@@ -5,6 +5,7 @@
 #include "Names.h"
 #include "SelectionEncoding.h"
 #include "SendSequence.h"
+#include "Text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,11 +30,6 @@ std::string Hex(std::uint8_t byte)
     return text;
 }
 
-std::string ByteName(std::size_t at)
-{
-    return "byte " + std::to_string(at + 1);
-}
-
 // A selection as frames carry it: Unassigned or k - 1 for k in 1 … count.
 std::optional<int> Selection(std::uint8_t value, int count)
 {
@@ -44,22 +40,28 @@ std::optional<int> Selection(std::uint8_t value, int count)
     return std::nullopt;
 }
 
-std::string OutOfRange(const std::string& what, std::uint8_t value, int count)
+// `sentence`: %1 the row, %2 the value, %3 the last, %4 the byte for none.
+std::string OutOfRange(Text sentence, int row, std::uint8_t value, int count)
 {
-    return what + " " + Hex(value) + " is out of range (0x00 … " + Hex(std::uint8_t(count - 1)) +
-           " or " + Hex(Unassigned) + " for none)";
+    return sentence.Arg(row).Arg(Hex(value)).Arg(Hex(std::uint8_t(count - 1))).Arg(Hex(Unassigned));
+}
+
+std::string ModeText(int flag)
+{
+    return flag == 1 ? Tr("FrameCheck", "Mode 1 (begin)").Str()
+                     : Tr("FrameCheck", "Mode 0 (end)").Str();
 }
 
 // The frame a send writes at `position` of its sequence, as text.
 std::string Expected(int position)
 {
     if (position == 0)
-        return "Mode 1 (begin)";
+        return ModeText(1);
     if (position <= SourceRowCount)
         return SourceName(position);
     if (position <= SourceRowCount + OutputRowCount)
         return OutputName(position - SourceRowCount);
-    return "Mode 0 (end)";
+    return ModeText(0);
 }
 
 bool Fits(const FrameReading& r, int position)
@@ -78,21 +80,25 @@ bool Fits(const FrameReading& r, int position)
 
 FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() != FrameLength)
-        return {std::nullopt, std::to_string(bytes.size()) + " bytes where a frame has " +
-                                  std::to_string(FrameLength)};
+    if (const int length = static_cast<int>(bytes.size()); bytes.size() != FrameLength)
+        return {
+            std::nullopt,
+            Tr("FrameCheck", "%n byte(s) where a frame has %1", nullptr, length).Arg(FrameLength)};
     for (std::size_t at = 0; at < FrameLength; ++at) {
         if (!IsVariable(at) && bytes[at] != FixedBytes[at])
-            return {std::nullopt, ByteName(at) + " is " + Hex(bytes[at]) +
-                                      " where every frame has " + Hex(FixedBytes[at])};
+            return {std::nullopt, Tr("FrameCheck", "byte %1 is %2 where every frame has %3")
+                                      .Arg(at + 1)
+                                      .Arg(Hex(bytes[at]))
+                                      .Arg(Hex(FixedBytes[at]))};
     }
     ConfigurationFrame frame;
     std::copy(bytes.begin(), bytes.end(), frame.begin());
     frame[ChecksumOffset] = 0;
     FrameChecksum(frame);
     if (frame[ChecksumOffset] != bytes[ChecksumOffset])
-        return {std::nullopt, "checksum " + Hex(bytes[ChecksumOffset]) + " where the bytes give " +
-                                  Hex(frame[ChecksumOffset])};
+        return {std::nullopt, Tr("FrameCheck", "checksum %1 where the bytes give %2")
+                                  .Arg(Hex(bytes[ChecksumOffset]))
+                                  .Arg(Hex(frame[ChecksumOffset]))};
 
     const std::uint8_t first = bytes[FirstParameterOffset];
     const std::uint8_t second = bytes[SecondParameterOffset];
@@ -102,47 +108,61 @@ FrameCheckResult CheckFrame(std::span<const std::uint8_t> bytes)
     case ModeCommand:
         r.kind = FrameReading::Kind::Mode;
         if (first != 0 || second != 0)
-            return {std::nullopt, "a mode frame with parameters " + Hex(first) + " " + Hex(second)};
+            return {std::nullopt, Tr("FrameCheck", "a mode frame with parameters %1 %2")
+                                      .Arg(Hex(first))
+                                      .Arg(Hex(second))};
         if (row > 1)
-            return {std::nullopt, "mode " + Hex(row) + " is neither 0 nor 1"};
+            return {std::nullopt, Tr("FrameCheck", "mode %1 is neither 0 nor 1").Arg(Hex(row))};
         r.flag = row;
         return {r, {}};
     case InputCommand: {
         r.kind = FrameReading::Kind::Input;
         if (row >= SourceRowCount)
-            return {std::nullopt, "source row " + Hex(row) + " is out of range (0x00 … " +
-                                      Hex(SourceRowCount - 1) + ")"};
+            return {std::nullopt, Tr("FrameCheck", "source row %1 is out of range (0x00 … %2)")
+                                      .Arg(Hex(row))
+                                      .Arg(Hex(SourceRowCount - 1))};
         r.row = row + 1;
         const auto input = Selection(first, DeviceInputCount);
         if (!input)
             return {std::nullopt,
-                    SourceName(r.row) + ": " + OutOfRange("device input", first, DeviceInputCount)};
+                    OutOfRange(Tr("FrameCheck", "Source %1: device input %2 is out of range "
+                                                "(0x00 … %3 or %4 for none)"),
+                               r.row, first, DeviceInputCount)};
         if (second != 0)
-            return {std::nullopt, SourceName(r.row) + ": second parameter " + Hex(second) +
-                                      " where input frames have 0x00"};
+            return {std::nullopt,
+                    Tr("FrameCheck", "Source %1: second parameter %2 where input frames have 0x00")
+                        .Arg(r.row)
+                        .Arg(Hex(second))};
         r.input = *input;
         return {r, {}};
     }
     case OutputCommand: {
         r.kind = FrameReading::Kind::Output;
         if (row >= OutputRowCount)
-            return {std::nullopt, "output row " + Hex(row) + " is out of range (0x00 … " +
-                                      Hex(OutputRowCount - 1) + ")"};
+            return {std::nullopt, Tr("FrameCheck", "output row %1 is out of range (0x00 … %2)")
+                                      .Arg(Hex(row))
+                                      .Arg(Hex(OutputRowCount - 1))};
         r.row = row + 1;
         const auto controller = Selection(first, ControllerCount);
         const auto zone = Selection(second, ZoneCount);
-        const std::string name = OutputName(r.row) + ": ";
         if (!controller)
-            return {std::nullopt, name + OutOfRange("controller", first, ControllerCount)};
+            return {std::nullopt,
+                    OutOfRange(Tr("FrameCheck", "Kest Output %1: controller %2 is out of range "
+                                                "(0x00 … %3 or %4 for none)"),
+                               r.row, first, ControllerCount)};
         if (!zone)
-            return {std::nullopt, name + OutOfRange("zone", second, ZoneCount)};
+            return {std::nullopt,
+                    OutOfRange(Tr("FrameCheck", "Kest Output %1: zone %2 is out of range (0x00 … "
+                                                "%3 or %4 for none)"),
+                               r.row, second, ZoneCount)};
         r.controller = *controller;
         r.zone = *zone;
         return {r, {}};
     }
     default:
-        return {std::nullopt,
-                "unknown command " + Hex(bytes[CommandOffset]) + " at " + ByteName(CommandOffset)};
+        return {std::nullopt, Tr("FrameCheck", "unknown command %1 at byte %2")
+                                  .Arg(Hex(bytes[CommandOffset]))
+                                  .Arg(CommandOffset + 1)};
     }
 }
 
@@ -150,12 +170,14 @@ std::string FrameText(const FrameReading& r)
 {
     switch (r.kind) {
     case FrameReading::Kind::Mode:
-        return r.flag == 1 ? "Mode 1 (begin)" : "Mode 0 (end)";
+        return ModeText(r.flag);
     case FrameReading::Kind::Input:
-        return SourceName(r.row) + ": Input " + NumberOrNone(r.input);
+        return Tr("FrameCheck", "Source %1: Input %2").Arg(r.row).Arg(NumberOrNone(r.input));
     case FrameReading::Kind::Output:
-        return OutputName(r.row) + ": Controller " + NumberOrNone(r.controller) + ", Zone " +
-               NumberOrNone(r.zone);
+        return Tr("FrameCheck", "Kest Output %1: Controller %2, Zone %3")
+            .Arg(r.row)
+            .Arg(NumberOrNone(r.controller))
+            .Arg(NumberOrNone(r.zone));
     }
     return {};
 }
@@ -231,7 +253,9 @@ void FrameMonitor::Take(const std::vector<std::uint8_t>& frame, std::vector<Even
         if (position_ > 0) {
             ++bad_;
             event.type = Event::Type::BadFrame;
-            event.text = FrameText(r) + " where the sequence has " + Expected(position_);
+            event.text = Tr("FrameCheck", "%1 where the sequence has %2")
+                             .Arg(FrameText(r))
+                             .Arg(Expected(position_));
             events.push_back(std::move(event));
             Break(events);
             return;
@@ -241,7 +265,7 @@ void FrameMonitor::Take(const std::vector<std::uint8_t>& frame, std::vector<Even
         if (!skipping_)
             stray_ = true;
         event.type = Event::Type::Frame;
-        event.text = FrameText(r) + " (outside a configuration)";
+        event.text = Tr("FrameCheck", "%1 (outside a configuration)").Arg(FrameText(r));
         events.push_back(std::move(event));
         return;
     }
@@ -268,7 +292,7 @@ void FrameMonitor::Take(const std::vector<std::uint8_t>& frame, std::vector<Even
         done.type = Event::Type::Sequence;
         done.number = frames_;
         done.text =
-            "a whole configuration of " + std::to_string(SendSequence::FrameCount) + " frames";
+            Tr("FrameCheck", "a whole configuration of %1 frames").Arg(SendSequence::FrameCount);
         done.site = site_;
         done.frames = received_;
         events.push_back(std::move(done));
@@ -281,10 +305,13 @@ void FrameMonitor::Break(std::vector<Event>& events)
     Event event;
     event.type = Event::Type::Incomplete;
     event.number = frames_;
-    event.text = stray_ && position_ == 0
-                     ? std::string("frames outside a configuration (no Mode 1 before them)")
-                     : "a configuration broken off after " + std::to_string(position_) + " of " +
-                           std::to_string(SendSequence::FrameCount) + " frames";
+    event.text =
+        stray_ && position_ == 0
+            ? Tr("FrameCheck", "frames outside a configuration (no Mode 1 before them)").Str()
+            : Tr("FrameCheck", "a configuration broken off after %1 of %2 frames")
+                  .Arg(position_)
+                  .Arg(SendSequence::FrameCount)
+                  .Str();
     events.push_back(std::move(event));
     position_ = 0;
     stray_ = false;

@@ -2,6 +2,7 @@
 
 #include "PortName.h"
 #include "SiteFile.h"
+#include "Text.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -105,8 +106,8 @@ private:
                 for (;;) {
                     if (pos_ >= text_.size()) {
                         errors_.push_back({startLine, column,
-                                           "The quoted field never ends: a closing quote (\") "
-                                           "is missing."});
+                                           Tr("Inventory", "The quoted field never ends: a "
+                                                           "closing quote (\") is missing.")});
                         return false;
                     }
                     const char c = text_[pos_++];
@@ -124,8 +125,9 @@ private:
                 }
                 if (!AtLineEnd() && text_[pos_] != separator_) {
                     errors_.push_back({line_, column,
-                                       "Text follows the closing quote; a quote inside a "
-                                       "quoted field is written twice (\"\")."});
+                                       Tr("Inventory", "Text follows the closing quote; a quote "
+                                                       "inside a quoted field is written twice "
+                                                       "(\"\").")});
                     record.bad = true;
                     SkipRestOfLine();
                     return true;
@@ -134,9 +136,10 @@ private:
                 while (!AtLineEnd() && text_[pos_] != separator_) {
                     if (text_[pos_] == '"' && !record.bad) {
                         errors_.push_back({line_, column,
-                                           "A quote (\") inside a field that does not start "
-                                           "with one; quote the whole field and write the "
-                                           "quote twice."});
+                                           Tr("Inventory", "A quote (\") inside a field that "
+                                                           "does not start with one; quote the "
+                                                           "whole field and write the quote "
+                                                           "twice.")});
                         record.bad = true;
                     }
                     field.text += text_[pos_++];
@@ -184,22 +187,23 @@ std::optional<InventoryNote> TextFault(std::string_view& text)
 {
     if (text.size() > InventoryMaxBytes)
         return InventoryNote{0, 0,
-                             "The file is larger than " +
-                                 std::to_string(InventoryMaxBytes / (1024 * 1024)) +
-                                 " MB, too large for an inventory."};
+                             Tr("Inventory", "The file is larger than %1 MB, too large for an "
+                                             "inventory.")
+                                 .Arg(InventoryMaxBytes / (1024 * 1024))};
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
     if (const auto bad = FirstInvalidUtf8(text)) {
         const std::string_view before = text.substr(0, *bad);
         const int line = 1 + int(std::count(before.begin(), before.end(), '\n'));
         return InventoryNote{line, 0,
-                             "The file is not UTF-8 text; save it from the spreadsheet as "
-                             "\"CSV UTF-8\"."};
+                             Tr("Inventory", "The file is not UTF-8 text; save it from the "
+                                             "spreadsheet as \"CSV UTF-8\".")};
     }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return InventoryNote{0, 0,
-                             "The file is empty; an inventory starts with a header row "
-                             "naming the columns port, site and label."};
+                             Tr("Inventory", "The file is empty; an inventory starts with a "
+                                             "header row naming the columns port, site and "
+                                             "label.")};
     return std::nullopt;
 }
 
@@ -220,18 +224,21 @@ std::optional<Columns> ReadHeader(const Record& header, InventoryReading& readin
         const std::string name = Trimmed(header.fields[i].text);
         reading.columns.push_back(name);
         if (name.empty()) {
-            reading.errors.push_back({header.line, int(i) + 1, "A column without a name."});
+            reading.errors.push_back(
+                {header.line, int(i) + 1, Tr("Inventory", "A column without a name.")});
             continue;
         }
         if (!index.emplace(Lower(name), int(i)).second)
-            reading.errors.push_back(
-                {header.line, int(i) + 1, "A second column named \"" + name + "\"."});
+            reading.errors.push_back({header.line, int(i) + 1,
+                                      Tr("Inventory", "A second column named \"%1\".").Arg(name)});
     }
     for (const char* needed : {"port", "site", "label"}) {
         if (!index.count(needed))
-            reading.errors.push_back({header.line, 0,
-                                      std::string("The header has no column \"") + needed +
-                                          "\"; an inventory needs port, site and label."});
+            reading.errors.push_back(
+                {header.line, 0,
+                 Tr("Inventory", "The header has no column \"%1\"; an inventory needs port, site "
+                                 "and label.")
+                     .Arg(needed)});
     }
     if (reading.errors.size() > before)
         return std::nullopt;
@@ -254,17 +261,18 @@ InventoryRow ReadRow(const Record& record, const Columns& columns, const fs::pat
             row.extra.emplace_back(names[i], record.fields[i].text);
     }
     if (row.port.empty()) {
-        errors.push_back({record.line, columns.port + 1, "No port given."});
+        errors.push_back({record.line, columns.port + 1, Tr("Inventory", "No port given.")});
     } else {
         const auto [earlier, first] = portLines.emplace(PortKey(row.port), record.line);
         if (!first)
             errors.push_back({record.line, columns.port + 1,
-                              "The port " + row.port + " is the port of line " +
-                                  std::to_string(earlier->second) +
-                                  " too; each Kest needs a port of its own."});
+                              Tr("Inventory", "The port %1 is the port of line %2 too; each Kest "
+                                              "needs a port of its own.")
+                                  .Arg(row.port)
+                                  .Arg(earlier->second)});
     }
     if (row.site.empty()) {
-        errors.push_back({record.line, columns.site + 1, "No site file given."});
+        errors.push_back({record.line, columns.site + 1, Tr("Inventory", "No site file given.")});
     } else {
         const fs::path site = Utf8Path(row.site);
         row.sitePath = site.is_absolute() ? site : folder / site;
@@ -283,12 +291,21 @@ bool RowShaped(const Record& record, const Record& header, std::vector<Inventory
         return false; // as spreadsheets leave at the end
     if (record.fields.size() == header.fields.size())
         return true;
-    const bool few = record.fields.size() < header.fields.size();
-    errors.push_back({record.line, int(std::min(record.fields.size(), header.fields.size())) + 1,
-                      std::to_string(record.fields.size()) + " fields where the header has " +
-                          std::to_string(header.fields.size()) +
-                          (few ? "; a comma or a column is missing."
-                               : "; a field with a comma in it needs quotes.")});
+    const int fields = int(record.fields.size());
+    const std::string said =
+        record.fields.size() < header.fields.size()
+            ? Tr("Inventory",
+                 "%n field(s) where the header has %1; a comma or a column is missing.", nullptr,
+                 fields)
+                  .Arg(header.fields.size())
+                  .Str()
+            : Tr("Inventory",
+                 "%n field(s) where the header has %1; a field with a comma in it needs quotes.",
+                 nullptr, fields)
+                  .Arg(header.fields.size())
+                  .Str();
+    errors.push_back(
+        {record.line, int(std::min(record.fields.size(), header.fields.size())) + 1, said});
     return false;
 }
 
@@ -319,8 +336,8 @@ InventoryReading Parse(std::string_view text, const fs::path& folder)
     }
     if (rows.empty() && reading.errors.empty())
         reading.errors.push_back({0, 0,
-                                  "The inventory lists no Kest: it has a header row and "
-                                  "nothing else."});
+                                  Tr("Inventory", "The inventory lists no Kest: it has a header "
+                                                  "row and nothing else.")});
     SortByPlace(reading.errors);
     reading.rows = std::move(rows);
     return reading;
@@ -333,26 +350,29 @@ std::optional<InventoryNote> ReadText(const fs::path& path, std::string& text)
     const fs::file_status status = fs::status(path, ec);
     if (ec) {
         if (ec == std::errc::no_such_file_or_directory)
-            return InventoryNote{0, 0, "The file does not exist."};
-        return InventoryNote{0, 0, "The file cannot be read: " + ec.message() + "."};
+            return InventoryNote{0, 0, Tr("Inventory", "The file does not exist.")};
+        return InventoryNote{0, 0,
+                             Tr("Inventory", "The file cannot be read: %1.").Arg(ec.message())};
     }
     if (fs::is_directory(status))
-        return InventoryNote{0, 0, "This is a folder, not an inventory."};
+        return InventoryNote{0, 0, Tr("Inventory", "This is a folder, not an inventory.")};
     if (!fs::is_regular_file(status))
-        return InventoryNote{0, 0, "This is not a regular file, so it is not an inventory."};
+        return InventoryNote{
+            0, 0, Tr("Inventory", "This is not a regular file, so it is not an inventory.")};
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return InventoryNote{0, 0,
-                             std::string("The file cannot be read: ") +
-                                 std::strerror(errno ? errno : EIO) + "."};
+    // The cause first: looking up a text may change errno.
+    if (!in) {
+        const std::string cause = std::strerror(errno ? errno : EIO);
+        return InventoryNote{0, 0, Tr("Inventory", "The file cannot be read: %1.").Arg(cause)};
+    }
     text.assign(InventoryMaxBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
-        return InventoryNote{0, 0,
-                             std::string("Reading the file failed: ") +
-                                 std::strerror(errno ? errno : EIO) + "."};
+    if (in.bad()) {
+        const std::string cause = std::strerror(errno ? errno : EIO);
+        return InventoryNote{0, 0, Tr("Inventory", "Reading the file failed: %1.").Arg(cause)};
+    }
     text.resize(static_cast<std::size_t>(in.gcount()));
     return std::nullopt;
 }
@@ -415,12 +435,17 @@ void CheckInventorySites(InventoryReading& reading)
 
 std::string InventoryNoteText(const std::string& file, const InventoryNote& note)
 {
-    std::string text = file;
+    if (note.line > 0 && note.column > 0)
+        return Tr("Inventory", "%1, line %2, column %3: %4")
+            .Arg(file)
+            .Arg(note.line)
+            .Arg(note.column)
+            .Arg(note.text);
     if (note.line > 0)
-        text += ", line " + std::to_string(note.line);
+        return Tr("Inventory", "%1, line %2: %3").Arg(file).Arg(note.line).Arg(note.text);
     if (note.column > 0)
-        text += ", column " + std::to_string(note.column);
-    return text + ": " + note.text;
+        return Tr("Inventory", "%1, column %2: %3").Arg(file).Arg(note.column).Arg(note.text);
+    return Tr("Inventory", "%1: %2").Arg(file).Arg(note.text);
 }
 
 } // namespace kest

@@ -7,6 +7,7 @@
 
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "Text.h"
 
 #include <string>
 #include <string_view>
@@ -17,30 +18,30 @@ namespace kest {
 inline constexpr int DefaultModel = Kest8;
 inline constexpr int DefaultLayout = EightSourcesEightZones;
 
-// Shown words.
+// Shown words, in the reader's language.
 
 // "Source n": source row n, as the window labels it.
 inline std::string SourceName(int n)
 {
-    return "Source " + std::to_string(n);
+    return Tr("Names", "Source %1").Arg(n);
 }
 
 // "Kest Output n": output row n.
 inline std::string OutputName(int n)
 {
-    return "Kest Output " + std::to_string(n);
+    return Tr("Names", "Kest Output %1").Arg(n);
 }
 
 // "Input n": the Kest's input n.
 inline std::string InputName(int n)
 {
-    return "Input " + std::to_string(n);
+    return Tr("Names", "Input %1").Arg(n);
 }
 
 // A selection as the lists show it: "None" for 0, else its number.
 inline std::string NumberOrNone(int number)
 {
-    return number == 0 ? "None" : std::to_string(number);
+    return number == 0 ? Tr("Names", "None").Str() : std::to_string(number);
 }
 
 // Stored words.

@@ -22,6 +22,10 @@ struct RoutingTable {
     std::vector<RoutingLine> outputs; // 8
 };
 
-RoutingTable RoutingTableOf(const Site& site);
+// Shown: in the reader's language, for the routing sheet and the terminal.
+// Stored: the words as scripts read them in JSON, the same in every language.
+enum class RoutingWords { Stored, Shown };
+
+RoutingTable RoutingTableOf(const Site& site, RoutingWords words = RoutingWords::Stored);
 
 } // namespace kest

@@ -7,6 +7,8 @@
 #include "SelectionEncoding.h"
 #include "SerialPortComponent.h"
 #include "StopRequest.h"
+#include "Text.h"
+#include "Utf8Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,7 +35,7 @@ void SendSequence::SendConfiguration()
 
     const int port = model_.portList.Selection();
     if (port < 0) {
-        messages_.ShowMessage(L"Please select a com port");
+        messages_.ShowMessage(Utf8Wide(Tr("SendSequence", "Please select a com port").Str()));
         return;
     }
 
@@ -60,24 +62,31 @@ void SendSequence::SendConfiguration()
 
     // A port that silently refuses to open must not look like a success.
     if (written_ < FrameCount) {
-        const std::wstring portName = model_.portList.Entries().at(port);
-        messages_.ShowMessage(L"The configuration was not sent to Kest: " + portName +
-                              L" did not open, so " + std::to_wstring(FrameCount - written_) +
-                              L" of the " + std::to_wstring(FrameCount) + L" frames were skipped.");
+        const int skipped = FrameCount - written_;
+        messages_.ShowMessage(Utf8Wide(
+            Tr("SendSequence",
+               "The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames "
+               "were skipped.",
+               nullptr, skipped)
+                .Arg(WideUtf8(model_.portList.Entries().at(port)))
+                .Arg(FrameCount)
+                .Str()));
     }
 }
 
 namespace {
 
-std::wstring Ordinal(int n)
+// "3rd": English's suffix for n, each in the language's form ("3.", "3e").
+std::string Ordinal(int n)
 {
     const int last = n % 10;
-    const wchar_t* suffix = n % 100 / 10 == 1 ? L"th"
-                            : last == 1       ? L"st"
-                            : last == 2       ? L"nd"
-                            : last == 3       ? L"rd"
-                                              : L"th";
-    return std::to_wstring(n) + suffix;
+    if (n % 100 / 10 != 1 && last == 1)
+        return Tr("SendSequence", "%1st").Arg(n);
+    if (n % 100 / 10 != 1 && last == 2)
+        return Tr("SendSequence", "%1nd").Arg(n);
+    if (n % 100 / 10 != 1 && last == 3)
+        return Tr("SendSequence", "%1rd").Arg(n);
+    return Tr("SendSequence", "%1th").Arg(n);
 }
 
 } // namespace
@@ -85,24 +94,33 @@ std::wstring Ordinal(int n)
 std::wstring SendSequence::StoppedMidwayNote() const
 {
     if (unconfirmed_) {
-        const std::wstring held = L"The Kest received " + std::to_wstring(written_) + L" or " +
-                                  std::to_wstring(written_ + 1) + L" of the " +
-                                  std::to_wstring(FrameCount) + L" frames (";
-        const std::wstring next = Ordinal(written_ + 1);
-        const std::wstring confirmed =
-            written_ == 0   ? L"no frame confirmed; the " + next + L" may have arrived"
-            : written_ == 1 ? L"1 frame confirmed; the " + next + L" may have arrived"
-                            : std::to_wstring(written_) + L" frames confirmed; the " + next +
-                                  L" may have arrived";
-        return held + confirmed +
-               L"): send the whole configuration again to leave it in a known state.";
+        // %1 confirmed, %2 perhaps arrived, %3 all.
+        Text note =
+            written_ == 0
+                ? Tr("SendSequence",
+                     "The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may "
+                     "have arrived): send the whole configuration again to leave it in a known "
+                     "state.")
+            : written_ == 1
+                ? Tr("SendSequence",
+                     "The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may "
+                     "have arrived): send the whole configuration again to leave it in a known "
+                     "state.")
+                : Tr("SendSequence",
+                     "The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may "
+                     "have arrived): send the whole configuration again to leave it in a known "
+                     "state.");
+        return Utf8Wide(
+            note.Arg(written_).Arg(written_ + 1).Arg(FrameCount).Arg(Ordinal(written_ + 1)).Str());
     }
     // Without the closing mode frame the device is left between two states.
     if (written_ == 0 || written_ == FrameCount)
         return {};
-    return L"The Kest received " + std::to_wstring(written_) + L" of the " +
-           std::to_wstring(FrameCount) +
-           L" frames: send the whole configuration again to leave it in a known state.";
+    return Utf8Wide(Tr("SendSequence", "The Kest received %1 of the %2 frames: send the whole "
+                                       "configuration again to leave it in a known state.")
+                        .Arg(written_)
+                        .Arg(FrameCount)
+                        .Str());
 }
 
 void SendSequence::SendFrame(const ConfigurationFrame& frame)

@@ -4,6 +4,7 @@
 #include "DeviceModel.h"
 #include "Names.h"
 #include "Site.h"
+#include "Text.h"
 #include "Utf8Text.h"
 
 #include <set>
@@ -11,23 +12,16 @@
 namespace kest {
 namespace {
 
-const char* const Arrow = " \u2192 ";
-
 std::string Quoted(const std::string& label)
 {
-    return label.empty() ? "none" : "\"" + label + "\"";
+    return label.empty() ? Tr("SiteDiff", "none").Str() : "\"" + label + "\"";
 }
 
-std::string OutputText(const Site::Output& output)
-{
-    return "controller " + NumberOrNone(output.controller) + " zone " + NumberOrNone(output.zone);
-}
-
-void Compare(std::vector<std::string>& lines, const std::string& what, const std::string& a,
-             const std::string& b)
+// `line`: the row's numbers filled in, then %… the value before and after.
+void Compare(std::vector<std::string>& lines, Text line, const std::string& a, const std::string& b)
 {
     if (a != b)
-        lines.push_back(what + ": " + a + Arrow + b);
+        lines.push_back(line.Arg(a).Arg(b));
 }
 
 } // namespace
@@ -35,25 +29,31 @@ void Compare(std::vector<std::string>& lines, const std::string& what, const std
 std::vector<std::string> SiteDifferences(const Site& a, const Site& b)
 {
     std::vector<std::string> lines;
-    Compare(lines, "Site name", Quoted(a.name), Quoted(b.name));
-    Compare(lines, "Kest Model", AsciiUtf8(DeviceModels.at(a.model).label),
-            AsciiUtf8(DeviceModels.at(b.model).label));
-    Compare(lines, "Controller Configuration",
+    Compare(lines, Tr("SiteDiff", "Site name: %1 \u2192 %2"), Quoted(a.name), Quoted(b.name));
+    Compare(lines, Tr("SiteDiff", "Kest Model: %1 \u2192 %2"),
+            AsciiUtf8(DeviceModels.at(a.model).label), AsciiUtf8(DeviceModels.at(b.model).label));
+    Compare(lines, Tr("SiteDiff", "Controller Configuration: %1 \u2192 %2"),
             AsciiUtf8(ControllerLayouts.at(a.configuration).label),
             AsciiUtf8(ControllerLayouts.at(b.configuration).label));
     for (int n = 1; n <= SourceRowCount; ++n) {
-        const std::string row = SourceName(n);
-        if (a.sourceInputs[n - 1] != b.sourceInputs[n - 1])
-            lines.push_back(row + ": input " + NumberOrNone(a.sourceInputs[n - 1]) + Arrow +
-                            NumberOrNone(b.sourceInputs[n - 1]));
-        Compare(lines, row + " label", Quoted(a.sourceLabels[n - 1]),
-                Quoted(b.sourceLabels[n - 1]));
+        Compare(lines, Tr("SiteDiff", "Source %1: input %2 \u2192 %3").Arg(n),
+                NumberOrNone(a.sourceInputs[n - 1]), NumberOrNone(b.sourceInputs[n - 1]));
+        Compare(lines, Tr("SiteDiff", "Source %1 label: %2 \u2192 %3").Arg(n),
+                Quoted(a.sourceLabels[n - 1]), Quoted(b.sourceLabels[n - 1]));
     }
     for (int n = 1; n <= OutputRowCount; ++n) {
-        const std::string row = OutputName(n);
-        Compare(lines, row, OutputText(a.outputs[n - 1]), OutputText(b.outputs[n - 1]));
-        Compare(lines, row + " label", Quoted(a.outputLabels[n - 1]),
-                Quoted(b.outputLabels[n - 1]));
+        const Site::Output& before = a.outputs[n - 1];
+        const Site::Output& after = b.outputs[n - 1];
+        if (before.controller != after.controller || before.zone != after.zone)
+            lines.push_back(
+                Tr("SiteDiff", "Kest Output %1: controller %2 zone %3 \u2192 controller %4 zone %5")
+                    .Arg(n)
+                    .Arg(NumberOrNone(before.controller))
+                    .Arg(NumberOrNone(before.zone))
+                    .Arg(NumberOrNone(after.controller))
+                    .Arg(NumberOrNone(after.zone)));
+        Compare(lines, Tr("SiteDiff", "Kest Output %1 label: %2 \u2192 %3").Arg(n),
+                Quoted(a.outputLabels[n - 1]), Quoted(b.outputLabels[n - 1]));
     }
     std::set<std::pair<int, int>> zones;
     for (const auto& [zone, label] : a.zoneLabels)
@@ -66,8 +66,9 @@ std::vector<std::string> SiteDifferences(const Site& a, const Site& b)
             return found == site.zoneLabels.end() ? std::string() : found->second;
         };
         Compare(lines,
-                "Zone label of controller " + std::to_string(zone.first) + " zone " +
-                    std::to_string(zone.second),
+                Tr("SiteDiff", "Zone label of controller %1 zone %2: %3 \u2192 %4")
+                    .Arg(zone.first)
+                    .Arg(zone.second),
                 Quoted(label(a)), Quoted(label(b)));
     }
     return lines;

@@ -1,6 +1,8 @@
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
+#include "Names.h"
 #include "SiteFile.h"
+#include "Text.h"
 #include "Utf8Text.h"
 
 #include <toml++/toml.hpp>
@@ -37,15 +39,12 @@ std::string Quote(std::string_view text)
             --cut; // not inside a character
     }
     std::string out;
-    out.reserve(cut + 40);
+    out.reserve(cut + 2);
     out += '"';
     out += text.substr(0, cut);
     out += '"';
-    if (cut < text.size()) {
-        out += " (cut short, ";
-        out += std::to_string(text.size());
-        out += " bytes)";
-    }
+    if (const int size = static_cast<int>(text.size()); cut < text.size())
+        return Tr("SiteFile", "%1 (cut short, %n byte(s))", nullptr, size).Arg(out);
     return out;
 }
 
@@ -53,9 +52,9 @@ std::string Quote(std::string_view text)
 std::string Shown(const toml::node& node)
 {
     if (node.is_table())
-        return "a table";
+        return Tr("SiteFile", "a table");
     if (node.is_array())
-        return "a list";
+        return Tr("SiteFile", "a list");
     if (const auto* text = node.as_string())
         return Quote(text->get());
     std::ostringstream out;
@@ -63,13 +62,14 @@ std::string Shown(const toml::node& node)
     return out.str();
 }
 
+// The stored names as a list to choose from: "\"A\", \"B\" or \"C\"".
 std::string OneOf(auto const& table)
 {
-    std::string out;
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == table.size() ? " or " : ", ";
-        out += Quote(std::string(table[i].siteName));
+    std::string out = Quote(std::string(table[0].siteName));
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const std::string next = Quote(std::string(table[i].siteName));
+        out = i + 1 == table.size() ? Tr("SiteFile", "%1 or %2").Arg(out).Arg(next).Str()
+                                    : Tr("SiteFile", "%1, %2").Arg(out).Arg(next).Str();
     }
     return out;
 }
@@ -109,9 +109,10 @@ std::string_view LineText(std::string_view text, int line)
 
 SiteFileReading TooLarge(std::uintmax_t size)
 {
-    return Failure(0, "The file is " + std::to_string((size + 1023) / 1024) +
-                          " KB, too large for a site file (at most " +
-                          std::to_string(SiteFileMaxBytes / 1024) + " KB).");
+    return Failure(0,
+                   Tr("SiteFile", "The file is %1 KB, too large for a site file (at most %2 KB).")
+                       .Arg(static_cast<long long>((size + 1023) / 1024))
+                       .Arg(SiteFileMaxBytes / 1024));
 }
 
 // A site file nests three levels; the parser stops far deeper than that but
@@ -129,22 +130,25 @@ std::string SyntaxCause(const toml::parse_error& error, std::string_view text)
             description.erase(0, colon + 2);
     }
     if (description.starts_with("exceeded maximum")) // the limits of core/CMakeLists.txt
-        return "The keys or values at column " + std::to_string(error.source().begin.column) +
-               " nest too deeply for a site file (at most " + std::to_string(MaxNesting) +
-               " levels).";
+        return Tr("SiteFile", "The keys or values at column %1 nest too deeply for a site file "
+                              "(at most %2 levels).")
+            .Arg(static_cast<long long>(error.source().begin.column))
+            .Arg(MaxNesting);
     if (description.find("cannot redefine existing") != std::string::npos) {
         const auto open = description.find('\'');
         const auto close = open == std::string::npos ? open : description.find('\'', open + 1);
         if (close == std::string::npos)
-            return "A key is given twice.";
+            return Tr("SiteFile", "A key is given twice.");
         const std::string name = description.substr(open + 1, close - open - 1);
         // An inline table is a table to the parser, but the user wrote a key.
         if (LineText(text, LineOf(error.source())).starts_with('['))
-            return "The table [" + name + "] is given twice.";
-        return "The key " + Quote(name) + " is given twice.";
+            return Tr("SiteFile", "The table [%1] is given twice.").Arg(name);
+        return Tr("SiteFile", "The key %1 is given twice.").Arg(Quote(name));
     }
-    return "The text at column " + std::to_string(error.source().begin.column) +
-           " is not valid TOML: " + description + ".";
+    // The parser's own words stay English: they are its, not the tool's.
+    return Tr("SiteFile", "The text at column %1 is not valid TOML: %2.")
+        .Arg(static_cast<long long>(error.source().begin.column))
+        .Arg(description);
 }
 
 // Where a value's text ends that starts at `at`: a string with its quotes, a
@@ -201,6 +205,65 @@ std::size_t TokenEnd(std::string_view text, std::size_t at)
     return end == std::string_view::npos ? text.size() : end;
 }
 
+enum class RowKind { Source, Output };
+
+// A row as the window names it.
+std::string RowName(RowKind kind, int n)
+{
+    return kind == RowKind::Source ? SourceName(n) : OutputName(n);
+}
+
+// What a row chooses; its key in the file is the English word.
+enum class Choice { Input, Controller, Zone };
+
+const char* KeyOf(Choice choice)
+{
+    switch (choice) {
+    case Choice::Input:
+        return "input";
+    case Choice::Controller:
+        return "controller";
+    case Choice::Zone:
+        break;
+    }
+    return "zone";
+}
+
+// A choice's sentences, whole for each choice so that a language can decline
+// its word.
+struct ChoiceTexts {
+    Text missing;    // %1 row
+    Text outOfRange; // %1 row, %2 number, %3 last (zone: %3 configuration, %4 last)
+    Text notANumber; // %1 row, %2 value
+    Text fixed;      // %1 row, %2 value, %3 model, %4 configuration, %5 fixed value
+};
+
+ChoiceTexts TextsOf(Choice choice)
+{
+    switch (choice) {
+    case Choice::Input:
+        return {Tr("SiteFile", "%1 has no input."),
+                Tr("SiteFile", "%1: there is no input %2; the inputs are 1 to %3, or \"None\"."),
+                Tr("SiteFile", "%1: the input must be a number or \"None\", not %2."),
+                Tr("SiteFile", "%1: input %2 cannot be set, since with %3 and %4 this row's input "
+                               "is fixed at %5.")};
+    case Choice::Controller:
+        return {Tr("SiteFile", "%1 has no controller."),
+                Tr("SiteFile", "%1: there is no controller %2; the controllers are 1 to %3, or "
+                               "\"None\"."),
+                Tr("SiteFile", "%1: the controller must be a number or \"None\", not %2."),
+                Tr("SiteFile", "%1: controller %2 cannot be set, since with %3 and %4 this row's "
+                               "controller is fixed at %5.")};
+    case Choice::Zone:
+        break;
+    }
+    return {Tr("SiteFile", "%1 has no zone."),
+            Tr("SiteFile", "%1: there is no zone %2 in %3; the zones are 1 to %4, or \"None\"."),
+            Tr("SiteFile", "%1: the zone must be a number or \"None\", not %2."),
+            Tr("SiteFile", "%1: zone %2 cannot be set, since with %3 and %4 this row's zone is "
+                           "fixed at %5.")};
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view text);
@@ -209,8 +272,9 @@ public:
 private:
     void Error(int line, std::string text) { errors_.push_back({line, std::move(text)}); }
     void Warn(int line, std::string text) { warnings_.push_back({line, std::move(text)}); }
+    // `sentence`: %1 the key, %2 `where`.
     void WarnUnknownKeys(const toml::table& table, std::initializer_list<std::string_view> known,
-                         const std::string& within);
+                         const Text& sentence, std::string_view where = {});
 
     [[nodiscard]] std::size_t Offset(const toml::source_position& at) const;
     [[nodiscard]] SiteTextSpan Span(const toml::node& node) const;
@@ -220,23 +284,21 @@ private:
     bool ReadVersion(const toml::table& root);
     template <typename Table>
     std::optional<int> ReadTableRow(const toml::table& root, const char* key, const Table& table,
-                                    const std::string& what, const std::string& example,
+                                    Text missing, Text wrong, const std::string& example,
                                     SiteTextSpan& at);
     bool ReadModelAndConfiguration(const toml::table& root);
     std::string ReadLabel(const toml::table& owner, const std::string& whose, SiteTextSpan& at);
 
     template <std::size_t N>
     std::array<const toml::table*, N> Rows(const toml::table& root, std::string_view key,
-                                           const std::string& rowWord,
+                                           RowKind kind,
                                            std::array<SiteTextPlaces::Row, N>& places);
-    std::optional<int> ReadChoice(const toml::table& row, const std::string& rowName,
-                                  const std::string& what, const SelectionList& list,
-                                  const std::string& where, SiteTextSpan& at);
+    std::optional<int> ReadChoice(const toml::table& row, const std::string& rowName, Choice what,
+                                  const SelectionList& list, const std::string& zonesOf,
+                                  SiteTextSpan& at);
     void ReadSources(const toml::table& root);
     void ReadOutputs(const toml::table& root);
     void ReadZones(const toml::table& root);
-
-    std::string PairText() const;
 
     std::string_view text_;
     std::vector<std::size_t> lineStarts_; // byte offset of each line, from line 1
@@ -310,15 +372,17 @@ SiteFileReading Reader::Read(const toml::table& root)
         reading.error = errors_.front();
         return reading;
     }
-    WarnUnknownKeys(root,
-                    {"format", "name", "model", "configuration", "sources", "outputs", "zone"}, "");
+    WarnUnknownKeys(
+        root, {"format", "name", "model", "configuration", "sources", "outputs", "zone"},
+        Tr("SiteFile", "The key %1 is not part of a site file; it is kept as it is, not used."));
     if (const toml::node* name = root.get("name")) {
         places_.name = Span(*name);
         if (const auto* text = name->as_string())
             site_.name = text->get();
         else
-            Error(LineOf(name->source()),
-                  "The site name must be text in quotes, not " + Shown(*name) + ".");
+            Error(
+                LineOf(name->source()),
+                Tr("SiteFile", "The site name must be text in quotes, not %1.").Arg(Shown(*name)));
     }
     ReadSources(root);
     ReadOutputs(root);
@@ -330,10 +394,13 @@ SiteFileReading Reader::Read(const toml::table& root)
     };
     std::stable_sort(warnings_.begin(), warnings_.end(), byLine);
     if (warnings_.size() > SiteFileMaxWarnings) {
-        const std::size_t more = warnings_.size() - SiteFileMaxWarnings;
+        const int more = static_cast<int>(warnings_.size() - SiteFileMaxWarnings);
         warnings_.resize(SiteFileMaxWarnings);
-        warnings_.push_back({0, std::to_string(more) + " more keys that are not part of a site "
-                                                       "file are kept as they are, not used."});
+        warnings_.push_back(
+            {0, Tr("SiteFile",
+                   "%n more key(s) that (is|are) not part of a site file (is|are) kept as "
+                   "(it is|they are), not used.",
+                   nullptr, more)});
     }
     reading.warnings = warnings_;
     if (!errors_.empty()) {
@@ -347,14 +414,12 @@ SiteFileReading Reader::Read(const toml::table& root)
 }
 
 void Reader::WarnUnknownKeys(const toml::table& table,
-                             std::initializer_list<std::string_view> known,
-                             const std::string& within)
+                             std::initializer_list<std::string_view> known, const Text& sentence,
+                             std::string_view where)
 {
     for (const auto& [key, value] : table) {
         if (std::find(known.begin(), known.end(), key.str()) == known.end())
-            Warn(LineOf(key.source()),
-                 "The key " + Quote(key.str()) + within +
-                     " is not part of a site file; it is kept as it is, not used.");
+            Warn(LineOf(key.source()), Text(sentence).Arg(Quote(key.str())).Arg(where));
     }
 }
 
@@ -362,28 +427,31 @@ bool Reader::ReadVersion(const toml::table& root)
 {
     const toml::node* format = root.get("format");
     if (!format) {
-        Error(0, "The file has no format version (format = " + std::to_string(SiteFormatVersion) +
-                     "), so it is not a site file.");
+        Error(0, Tr("SiteFile", "The file has no format version (format = %1), so it is not a "
+                                "site file.")
+                     .Arg(SiteFormatVersion));
         return false;
     }
     const int line = LineOf(format->source());
     places_.format = Span(*format);
     const auto* version = format->as_integer();
     if (!version) {
-        Error(line, "The format version must be a whole number, not " + Shown(*format) + ".");
+        Error(line, Tr("SiteFile", "The format version must be a whole number, not %1.")
+                        .Arg(Shown(*format)));
         return false;
     }
     if (version->get() > SiteFormatVersion) {
-        Error(line, "The file is of format version " + std::to_string(version->get()) +
-                        ", but this tool reads format version " +
-                        std::to_string(SiteFormatVersion) +
-                        " only: open it with a newer Kest Configuration Tool.");
+        Error(line, Tr("SiteFile", "The file is of format version %1, but this tool reads format "
+                                   "version %2 only: open it with a newer Kest Configuration Tool.")
+                        .Arg(static_cast<long long>(version->get()))
+                        .Arg(SiteFormatVersion));
         return false;
     }
     if (version->get() < 1) {
-        Error(line, "There is no format version " + std::to_string(version->get()) +
-                        "; this tool reads format version " + std::to_string(SiteFormatVersion) +
-                        ".");
+        Error(line,
+              Tr("SiteFile", "There is no format version %1; this tool reads format version %2.")
+                  .Arg(static_cast<long long>(version->get()))
+                  .Arg(SiteFormatVersion));
         return false;
     }
     return true;
@@ -392,13 +460,12 @@ bool Reader::ReadVersion(const toml::table& root)
 // The row of `table` whose label the file gives under `key`.
 template <typename Table>
 std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key,
-                                        const Table& table, const std::string& what,
+                                        const Table& table, Text missing, Text wrong,
                                         const std::string& example, SiteTextSpan& at)
 {
     const toml::node* node = root.get(key);
     if (!node) {
-        Error(0, "The file does not say which " + what + " the site has (for example " + key +
-                     " = \"" + example + "\").");
+        Error(0, missing.Arg(example));
         return std::nullopt;
     }
     at = Span(*node);
@@ -406,8 +473,7 @@ std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key
         return node->is_string() && row.siteName == node->as_string()->get();
     });
     if (found == table.end()) {
-        Error(LineOf(node->source()),
-              "The " + what + " must be " + OneOf(table) + ", not " + Shown(*node) + ".");
+        Error(LineOf(node->source()), wrong.Arg(OneOf(table)).Arg(Shown(*node)));
         return std::nullopt;
     }
     return static_cast<int>(found - table.begin());
@@ -415,14 +481,20 @@ std::optional<int> Reader::ReadTableRow(const toml::table& root, const char* key
 
 bool Reader::ReadModelAndConfiguration(const toml::table& root)
 {
-    const auto model =
-        ReadTableRow(root, "model", DeviceModels, "model",
-                     std::string(DeviceModels[DefaultModel].siteName), places_.model);
+    const auto model = ReadTableRow(
+        root, "model", DeviceModels,
+        Tr("SiteFile",
+           "The file does not say which model the site has (for example model = \"%1\")."),
+        Tr("SiteFile", "The model must be %1, not %2."),
+        std::string(DeviceModels[DefaultModel].siteName), places_.model);
     if (!model)
         return false;
-    const auto configuration =
-        ReadTableRow(root, "configuration", ControllerLayouts, "controller configuration",
-                     std::string(ControllerLayouts[DefaultLayout].siteName), places_.configuration);
+    const auto configuration = ReadTableRow(
+        root, "configuration", ControllerLayouts,
+        Tr("SiteFile", "The file does not say which controller configuration the site has (for "
+                       "example configuration = \"%1\")."),
+        Tr("SiteFile", "The controller configuration must be %1, not %2."),
+        std::string(ControllerLayouts[DefaultLayout].siteName), places_.configuration);
     if (!configuration)
         return false;
     site_.model = *model;
@@ -434,12 +506,6 @@ bool Reader::ReadModelAndConfiguration(const toml::table& root)
     return true;
 }
 
-std::string Reader::PairText() const
-{
-    return std::string(DeviceModels[site_.model].siteName) + " and " +
-           Quote(std::string(ControllerLayouts[site_.configuration].siteName));
-}
-
 std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose, SiteTextSpan& at)
 {
     const toml::node* label = owner.get("label");
@@ -448,26 +514,27 @@ std::string Reader::ReadLabel(const toml::table& owner, const std::string& whose
     at = Span(*label);
     if (const auto* text = label->as_string())
         return text->get();
-    Error(LineOf(label->source()),
-          "The label of " + whose + " must be text in quotes, not " + Shown(*label) + ".");
+    Error(LineOf(label->source()), Tr("SiteFile", "The label of %1 must be text in quotes, not %2.")
+                                       .Arg(whose)
+                                       .Arg(Shown(*label)));
     return {};
 }
 
 template <std::size_t N>
 std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::string_view key,
-                                               const std::string& rowWord,
+                                               RowKind kind,
                                                std::array<SiteTextPlaces::Row, N>& places)
 {
     std::array<const toml::table*, N> rows{};
     const toml::node* node = root.get(key);
     if (!node) {
-        Error(0, "The file has no [" + std::string(key) + "] table.");
+        Error(0, Tr("SiteFile", "The file has no [%1] table.").Arg(key));
         return rows;
     }
     const toml::table* table = node->as_table();
     if (!table) {
-        Error(LineOf(node->source()), "The " + std::string(key) + " must be a [" +
-                                          std::string(key) + "] table, not " + Shown(*node) + ".");
+        Error(LineOf(node->source()),
+              Tr("SiteFile", "The %1 must be a [%1] table, not %2.").Arg(key).Arg(Shown(*node)));
         return rows;
     }
     const int line = LineOf(table->source());
@@ -475,33 +542,38 @@ std::array<const toml::table*, N> Reader::Rows(const toml::table& root, std::str
     for (const auto& [name, value] : *table) {
         const auto n = RowNumber(name.str(), int(N));
         if (!n) {
-            Error(LineOf(name.source()), "There is no " + rowWord + " " + Quote(name.str()) +
-                                             "; they are numbered 1 to " + std::to_string(N) + ".");
+            Text none =
+                kind == RowKind::Source
+                    ? Tr("SiteFile", "There is no Source %1; they are numbered 1 to %2.")
+                    : Tr("SiteFile", "There is no Kest Output %1; they are numbered 1 to %2.");
+            Error(LineOf(name.source()), none.Arg(Quote(name.str())).Arg(N));
             continue;
         }
         rows[*n - 1] = value.as_table();
         places[*n - 1].table = Span(value);
         places[*n - 1].braced = braced;
         if (!rows[*n - 1])
-            Error(LineOf(value.source()), rowWord + " " + std::to_string(*n) +
-                                              " must be a table in braces, not " + Shown(value) +
-                                              ".");
+            Error(LineOf(value.source()), Tr("SiteFile", "%1 must be a table in braces, not %2.")
+                                              .Arg(RowName(kind, *n))
+                                              .Arg(Shown(value)));
     }
     for (std::size_t n = 1; n <= N; ++n) {
         if (!rows[n - 1] && !table->contains(std::to_string(n)))
-            Error(line, rowWord + " " + std::to_string(n) + " is missing from [" +
-                            std::string(key) + "].");
+            Error(line, Tr("SiteFile", "%1 is missing from [%2].")
+                            .Arg(RowName(kind, static_cast<int>(n)))
+                            .Arg(key));
     }
     return rows;
 }
 
 std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string& rowName,
-                                      const std::string& what, const SelectionList& list,
-                                      const std::string& where, SiteTextSpan& at)
+                                      Choice what, const SelectionList& list,
+                                      const std::string& zonesOf, SiteTextSpan& at)
 {
-    const toml::node* node = row.get(what);
+    ChoiceTexts texts = TextsOf(what);
+    const toml::node* node = row.get(KeyOf(what));
     if (!node) {
-        Error(LineOf(row.source()), rowName + " has no " + what + ".");
+        Error(LineOf(row.source()), texts.missing.Arg(rowName));
         return std::nullopt;
     }
     at = Span(*node);
@@ -512,23 +584,25 @@ std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string&
     } else if (const auto* number = node->as_integer()) {
         const int last = list.Count() - 1;
         if (number->get() < 1 || number->get() > last) {
-            Error(line, rowName + ": there is no " + what + " " + std::to_string(number->get()) +
-                            where + "; the " + what + "s are 1 to " + std::to_string(last) +
-                            ", or \"None\".");
+            texts.outOfRange.Arg(rowName).Arg(static_cast<long long>(number->get()));
+            if (what == Choice::Zone)
+                texts.outOfRange.Arg(zonesOf);
+            Error(line, texts.outOfRange.Arg(last));
             return std::nullopt;
         }
         value = static_cast<int>(number->get());
     } else {
-        Error(line, rowName + ": the " + what + " must be a number or \"None\", not " +
-                        Shown(*node) + ".");
+        Error(line, texts.notANumber.Arg(rowName).Arg(Shown(*node)));
         return std::nullopt;
     }
     // The window cannot change a disabled row, so a file must not either:
     // the device would be sent what the user cannot see or undo.
     if (!list.Enabled() && value != list.Selection()) {
-        Error(line, rowName + ": " + what + " " + StoredNumberOrNone(value) +
-                        " cannot be set, since with " + PairText() + " this row's " + what +
-                        " is fixed at " + StoredNumberOrNone(list.Selection()) + ".");
+        Error(line, texts.fixed.Arg(rowName)
+                        .Arg(StoredNumberOrNone(value))
+                        .Arg(std::string(DeviceModels[site_.model].siteName))
+                        .Arg(Quote(std::string(ControllerLayouts[site_.configuration].siteName)))
+                        .Arg(StoredNumberOrNone(list.Selection())));
         return std::nullopt;
     }
     return value;
@@ -536,16 +610,19 @@ std::optional<int> Reader::ReadChoice(const toml::table& row, const std::string&
 
 void Reader::ReadSources(const toml::table& root)
 {
-    const auto rows = Rows<SourceRowCount>(root, "sources", "Source", places_.sources);
+    const auto rows = Rows<SourceRowCount>(root, "sources", RowKind::Source, places_.sources);
     for (int n = 1; n <= SourceRowCount; ++n) {
         const toml::table* row = rows[n - 1];
         if (!row)
             continue;
         SiteTextPlaces::Row& at = places_.sources[n - 1];
-        const std::string name = SourceName(n);
-        WarnUnknownKeys(*row, {"input", "label"}, " in " + name);
-        if (const auto input =
-                ReadChoice(*row, name, "input", scratch_.sourceRows[n - 1].input, "", at.first))
+        const std::string name = RowName(RowKind::Source, n);
+        WarnUnknownKeys(*row, {"input", "label"},
+                        Tr("SiteFile", "The key %1 in %2 is not part of a site file; it is kept "
+                                       "as it is, not used."),
+                        name);
+        if (const auto input = ReadChoice(*row, name, Choice::Input,
+                                          scratch_.sourceRows[n - 1].input, "", at.first))
             site_.sourceInputs[n - 1] = *input;
         site_.sourceLabels[n - 1] = ReadLabel(*row, name, at.label);
         NoteKeyPrefix(*row, "input", n, at);
@@ -554,21 +631,23 @@ void Reader::ReadSources(const toml::table& root)
 
 void Reader::ReadOutputs(const toml::table& root)
 {
-    const auto rows = Rows<OutputRowCount>(root, "outputs", "Kest Output", places_.outputs);
-    const std::string zonesOf =
-        " in " + Quote(std::string(ControllerLayouts[site_.configuration].siteName));
+    const auto rows = Rows<OutputRowCount>(root, "outputs", RowKind::Output, places_.outputs);
+    const std::string zonesOf = Quote(std::string(ControllerLayouts[site_.configuration].siteName));
     for (int n = 1; n <= OutputRowCount; ++n) {
         const toml::table* row = rows[n - 1];
         if (!row)
             continue;
         const OutputRow& lists = scratch_.outputRows[n - 1];
         SiteTextPlaces::Row& at = places_.outputs[n - 1];
-        const std::string name = OutputName(n);
-        WarnUnknownKeys(*row, {"controller", "zone", "label"}, " in " + name);
+        const std::string name = RowName(RowKind::Output, n);
+        WarnUnknownKeys(*row, {"controller", "zone", "label"},
+                        Tr("SiteFile", "The key %1 in %2 is not part of a site file; it is kept "
+                                       "as it is, not used."),
+                        name);
         if (const auto controller =
-                ReadChoice(*row, name, "controller", lists.controller, "", at.first))
+                ReadChoice(*row, name, Choice::Controller, lists.controller, "", at.first))
             site_.outputs[n - 1].controller = *controller;
-        if (const auto zone = ReadChoice(*row, name, "zone", lists.zone, zonesOf, at.second))
+        if (const auto zone = ReadChoice(*row, name, Choice::Zone, lists.zone, zonesOf, at.second))
             site_.outputs[n - 1].zone = *zone;
         site_.outputLabels[n - 1] = ReadLabel(*row, name, at.label);
         NoteKeyPrefix(*row, at.second.end > at.first.end ? "zone" : "controller", n, at);
@@ -583,7 +662,7 @@ void Reader::ReadZones(const toml::table& root)
     const toml::array* entries = node->as_array();
     if (!entries) {
         Error(LineOf(node->source()),
-              "The zone names must be [[zone]] entries, not " + Shown(*node) + ".");
+              Tr("SiteFile", "The zone names must be [[zone]] entries, not %1.").Arg(Shown(*node)));
         return;
     }
     // A [[zone]] entry may follow only where the entries are [[zone]] tables;
@@ -599,21 +678,28 @@ void Reader::ReadZones(const toml::table& root)
         const int line = LineOf(element.source());
         const toml::table* entry = element.as_table();
         if (!entry) {
-            Error(line, "The zone names must be [[zone]] entries, not " + Shown(element) + ".");
+            Error(line, Tr("SiteFile", "The zone names must be [[zone]] entries, not %1.")
+                            .Arg(Shown(element)));
             continue;
         }
-        WarnUnknownKeys(*entry, {"controller", "zone", "label"}, " in a [[zone]] entry");
-        const auto number = [&](const char* what, int last, const std::string& note) {
+        WarnUnknownKeys(*entry, {"controller", "zone", "label"},
+                        Tr("SiteFile",
+                           "The key %1 in a [[zone]] entry is not part of a site file; it is kept "
+                           "as it is, not used."));
+        // `wrong`: %1 the last, then `whose` where given, then the value as written.
+        const auto number = [&](const char* what, int last, Text missing, Text wrong,
+                                const std::string& whose = {}) {
             const toml::node* value = entry->get(what);
             if (!value) {
-                Error(line, std::string("A [[zone]] entry has no ") + what + ".");
+                Error(line, missing);
                 return 0;
             }
             const auto* integer = value->as_integer();
             if (!integer || integer->get() < 1 || integer->get() > last) {
-                Error(LineOf(value->source()),
-                      std::string("A [[zone]] entry's ") + what + " must be a number from 1 to " +
-                          std::to_string(last) + note + ", not " + Shown(*value) + ".");
+                wrong.Arg(last);
+                if (!whose.empty())
+                    wrong.Arg(whose);
+                Error(LineOf(value->source()), wrong.Arg(Shown(*value)));
                 return 0;
             }
             return static_cast<int>(integer->get());
@@ -622,24 +708,32 @@ void Reader::ReadZones(const toml::table& root)
         // taken away, for a zone that another configuration may have.
         const toml::node* label = entry->get("label");
         const bool unnamed = label && label->is_string() && label->as_string()->get().empty();
-        const int controller = number("controller", lastController, "");
+        const int controller = number(
+            "controller", lastController, Tr("SiteFile", "A [[zone]] entry has no controller."),
+            Tr("SiteFile", "A [[zone]] entry's controller must be a number from 1 to %1, not %2."));
+        const Text noZone = Tr("SiteFile", "A [[zone]] entry has no zone.");
         const int zone =
             unnamed
-                ? number("zone", ZoneCount, ", the most zones a configuration has")
-                : number("zone", lastZone,
-                         ", the zones of " +
-                             Quote(std::string(ControllerLayouts[site_.configuration].siteName)));
+                ? number("zone", ZoneCount, noZone,
+                         Tr("SiteFile", "A [[zone]] entry's zone must be a number from 1 to %1, "
+                                        "the most zones a configuration has, not %2."))
+                : number("zone", lastZone, noZone,
+                         Tr("SiteFile", "A [[zone]] entry's zone must be a number from 1 to %1, "
+                                        "the zones of %2, not %3."),
+                         Quote(std::string(ControllerLayouts[site_.configuration].siteName)));
         if (!label)
-            Error(line, "A [[zone]] entry has no label.");
+            Error(line, Tr("SiteFile", "A [[zone]] entry has no label."));
         if (controller == 0 || zone == 0)
             continue;
         const std::string whose =
-            "controller " + std::to_string(controller) + ", zone " + std::to_string(zone);
+            Tr("SiteFile", "controller %1, zone %2").Arg(controller).Arg(zone);
         const auto [earlier, fresh] = seenAt.try_emplace({controller, zone}, line);
         if (!fresh) {
-            Error(line, "Controller " + std::to_string(controller) + ", zone " +
-                            std::to_string(zone) + " is named twice: here and at line " +
-                            std::to_string(earlier->second) + ".");
+            Error(line,
+                  Tr("SiteFile", "Controller %1, zone %2 is named twice: here and at line %3.")
+                      .Arg(controller)
+                      .Arg(zone)
+                      .Arg(earlier->second));
             continue;
         }
         SiteTextSpan& at = places_.zoneLabels[{controller, zone}];
@@ -661,11 +755,12 @@ SiteFileReading ParseSiteText(std::string_view text)
         const std::size_t column = *bad - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[*bad]));
-        return Failure(line, "The file is not UTF-8 text (byte " + std::string(byte) +
-                                 " at column " + std::to_string(column + 1) + ").");
+        return Failure(line, Tr("SiteFile", "The file is not UTF-8 text (byte %1 at column %2).")
+                                 .Arg(byte)
+                                 .Arg(column + 1));
     }
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return Failure(0, "The file is empty.");
+        return Failure(0, Tr("SiteFile", "The file is empty."));
 
     // Built without exceptions: the parser answers with its result alone.
     toml::parse_result parsed = toml::parse(text);
@@ -680,27 +775,30 @@ SiteFileReading ReadSiteFile(const fs::path& path)
     const fs::file_status status = fs::status(path, ec);
     if (ec) {
         if (ec == std::errc::no_such_file_or_directory)
-            return Failure(0, "The file does not exist.");
-        return Failure(0, "The file cannot be read: " + ec.message() + ".");
+            return Failure(0, Tr("SiteFile", "The file does not exist."));
+        return Failure(0, Tr("SiteFile", "The file cannot be read: %1.").Arg(ec.message()));
     }
     if (fs::is_directory(status))
-        return Failure(0, "This is a folder, not a site file.");
+        return Failure(0, Tr("SiteFile", "This is a folder, not a site file."));
     if (!fs::is_regular_file(status))
-        return Failure(0, "This is not a regular file, so it is not a site file.");
+        return Failure(0, Tr("SiteFile", "This is not a regular file, so it is not a site file."));
     if (const auto size = fs::file_size(path, ec); !ec && size > SiteFileMaxBytes)
         return TooLarge(size);
 
     errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Failure(0, std::string("The file cannot be read: ") +
-                              std::strerror(errno ? errno : EIO) + ".");
+    // The cause first: looking up a text may change errno.
+    if (!in) {
+        const std::string cause = std::strerror(errno ? errno : EIO);
+        return Failure(0, Tr("SiteFile", "The file cannot be read: %1.").Arg(cause));
+    }
     // Never more than one byte past the limit, however the file grows.
     std::string text(SiteFileMaxBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
-        return Failure(0, std::string("Reading the file failed: ") +
-                              std::strerror(errno ? errno : EIO) + ".");
+    if (in.bad()) {
+        const std::string cause = std::strerror(errno ? errno : EIO);
+        return Failure(0, Tr("SiteFile", "Reading the file failed: %1.").Arg(cause));
+    }
     text.resize(static_cast<std::size_t>(in.gcount()));
     return ParseSiteText(text);
 }
@@ -708,8 +806,8 @@ SiteFileReading ReadSiteFile(const fs::path& path)
 std::string SiteFileNoteText(const std::string& file, const SiteFileNote& note)
 {
     if (note.line <= 0)
-        return file + ": " + note.text;
-    return file + ", line " + std::to_string(note.line) + ": " + note.text;
+        return Tr("SiteFile", "%1: %2").Arg(file).Arg(note.text);
+    return Tr("SiteFile", "%1, line %2: %3").Arg(file).Arg(note.line).Arg(note.text);
 }
 
 } // namespace kest

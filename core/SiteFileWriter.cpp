@@ -2,6 +2,7 @@
 #include "ControllerLayout.h"
 #include "DeviceModel.h"
 #include "SiteFile.h"
+#include "Text.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -268,8 +269,10 @@ namespace {
 
 std::string TooLong(std::size_t size)
 {
-    return "The site's names are too long: the file would be " + std::to_string(size / 1024) +
-           " KB, and a site file is at most " + std::to_string(SiteFileMaxBytes / 1024) + " KB.";
+    return Tr("SiteFile", "The site's names are too long: the file would be %1 KB, and a site file "
+                          "is at most %2 KB.")
+        .Arg(size / 1024)
+        .Arg(SiteFileMaxBytes / 1024);
 }
 
 // Names of zones the configuration does not have: a site file cannot hold
@@ -281,23 +284,26 @@ std::string ZonesBeyond(const Site& site)
     for (const auto& [zone, label] : site.zoneLabels) {
         if (!label.empty() && (zone.first < 1 || zone.first > ControllerCount || zone.second < 1 ||
                                zone.second > layout.zoneCount))
-            names.push_back("controller " + std::to_string(zone.first) + ", zone " +
-                            std::to_string(zone.second) + " (" + Quoted(label) + ")");
+            names.push_back(Tr("SiteFile", "controller %1, zone %2 (%3)")
+                                .Arg(zone.first)
+                                .Arg(zone.second)
+                                .Arg(Quoted(label)));
     }
     if (names.empty())
         return {};
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == names.size() ? " and " : ", ";
-        list += names[i];
-    }
-    const bool one = names.size() == 1;
-    return std::string(one ? "The name of " : "The names of ") + list +
-           " cannot be saved: " + Quoted(AsciiUtf8(layout.label)) + " has zones 1 to " +
-           std::to_string(layout.zoneCount) + " only. Take " + (one ? "it" : "them") +
-           " away in Site Details, or choose a configuration with " + std::to_string(ZoneCount) +
-           " zones.";
+    std::string list = names[0];
+    for (std::size_t i = 1; i < names.size(); ++i)
+        list = i + 1 == names.size() ? Tr("SiteFile", "%1 and %2").Arg(list).Arg(names[i]).Str()
+                                     : Tr("SiteFile", "%1, %2").Arg(list).Arg(names[i]).Str();
+    const int count = static_cast<int>(names.size());
+    return Tr("SiteFile",
+              "The name(s) of %1 cannot be saved: %2 has zones 1 to %3 only. Take (it|them) away "
+              "in Site Details, or choose a configuration with %4 zones.",
+              nullptr, count)
+        .Arg(list)
+        .Arg(Quoted(AsciiUtf8(layout.label)))
+        .Arg(layout.zoneCount)
+        .Arg(ZoneCount);
 }
 
 } // namespace
@@ -324,12 +330,20 @@ SiteSave CheckedSiteSave(const Site& site, const std::optional<std::string>& edi
     // Nothing the window or the command line makes comes here; a file that
     // would not open again is not written all the same.
     const SiteFileReading reading = ParseSiteText(text);
-    std::string why = "it would read as another site";
-    if (reading.error)
-        why = reading.error->line > 0
-                  ? "at line " + std::to_string(reading.error->line) + ": " + reading.error->text
-                  : reading.error->text;
-    return {{}, {}, "The file would not open again as this site (" + why + "); nothing was saved."};
+    std::string cause;
+    if (!reading.error)
+        cause = Tr("SiteFile", "The file would not open again as this site (it would read as "
+                               "another site); nothing was saved.");
+    else if (reading.error->line > 0)
+        cause = Tr("SiteFile", "The file would not open again as this site (at line %1: %2); "
+                               "nothing was saved.")
+                    .Arg(reading.error->line)
+                    .Arg(reading.error->text);
+    else
+        cause =
+            Tr("SiteFile", "The file would not open again as this site (%1); nothing was saved.")
+                .Arg(reading.error->text);
+    return {{}, {}, cause};
 }
 
 std::string SaveSiteText(const std::filesystem::path& path, const std::string& text)

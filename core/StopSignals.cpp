@@ -15,13 +15,16 @@ volatile std::sig_atomic_t received = 0;
 
 #ifdef _WIN32
 constexpr int Stops[] = {SIGINT, SIGTERM};
+constexpr const char* StopNames[] = {"SIGINT", "SIGTERM"};
 using Previous = void (*)(int);
 Previous previous[std::size(Stops)];
 #else
 constexpr int Stops[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr const char* StopNames[] = {"SIGINT", "SIGTERM", "SIGHUP"};
 struct sigaction previous[std::size(Stops)];
 int wake[2] = {-1, -1};
 #endif
+static_assert(std::size(StopNames) == std::size(Stops));
 
 extern "C" void OnStopSignal(int signal)
 {
@@ -90,20 +93,13 @@ bool StopSignals::Requested() const
 
 const char* StopSignals::Name() const
 {
-    switch (received) {
-    case 0:
-        return "";
-    case SIGINT:
-        return "SIGINT";
-    case SIGTERM:
-        return "SIGTERM";
-#ifndef _WIN32
-    case SIGHUP:
-        return "SIGHUP";
-#endif
-    default:
-        return "a signal";
+    // The handler is installed for Stops alone, so a signal that came is one
+    // of these; the name is a stored word (the send's report keeps it).
+    for (std::size_t i = 0; i < std::size(Stops); ++i) {
+        if (Stops[i] == received)
+            return StopNames[i];
     }
+    return "";
 }
 
 int StopSignals::Number() const

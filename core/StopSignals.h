@@ -16,7 +16,8 @@ public:
     StopSignals& operator=(const StopSignals&) = delete;
 
     [[nodiscard]] bool Requested() const override;
-    // The first signal's name ("SIGTERM"), empty while there was none.
+    // The first signal's name ("SIGTERM"), the same in every language: the
+    // send's report stores it. Empty while there was none.
     [[nodiscard]] const char* Name() const;
     // The first signal's number, 0 while there was none: to pass it on.
     [[nodiscard]] int Number() const;

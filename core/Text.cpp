@@ -4,13 +4,8 @@
 
 namespace kest {
 
-namespace {
-
-// English's two forms, for a program without catalogues (the core's own
-// tests, the fuzzers): "(s)" after a word is its plural ending.
-std::string English(const char*, const char* english, const char*, int n)
+std::string EnglishForms(std::string_view text, int n)
 {
-    const std::string_view text = english;
     if (n < 0)
         return std::string(text);
     std::string out;
@@ -22,9 +17,28 @@ std::string English(const char*, const char* english, const char*, int n)
             i += 2;
             continue;
         }
+        if (text[i] == '(') {
+            const std::size_t bar = text.find_first_of("|()", i + 1);
+            const std::size_t close = bar == std::string_view::npos || text[bar] != '|'
+                                          ? bar
+                                          : text.find_first_of("|()", bar + 1);
+            if (close != std::string_view::npos && text[bar] == '|' && text[close] == ')') {
+                out += n == 1 ? text.substr(i + 1, bar - i - 1)
+                              : text.substr(bar + 1, close - bar - 1);
+                i = close;
+                continue;
+            }
+        }
         out += text[i];
     }
     return out;
+}
+
+namespace {
+
+std::string English(const char*, const char* english, const char*, int n)
+{
+    return EnglishForms(english, n);
 }
 
 std::atomic<TextLookup> lookup{&English};

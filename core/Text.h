@@ -22,6 +22,12 @@ using TextLookup = std::string (*)(const char* context, const char* english,
                                    const char* disambiguation, int n);
 void SetTextLookup(TextLookup lookup);
 
+// `english` in English's form for the count n, as the code writes it: "(s)"
+// after a word is its plural ending, "(is|are)" the one word and the other;
+// the text as it is for n < 0. What the core shows without catalogues; with
+// them (LoadTranslations), English's forms of every part's count texts.
+std::string EnglishForms(std::string_view english, int n);
+
 class Text {
 public:
     Text(const char* context, const char* english, const char* disambiguation = nullptr,

@@ -30,4 +30,10 @@ constexpr bool IsAscii(std::wstring_view text)
 // The ASCII labels of the device tables, as UTF-8.
 std::string AsciiUtf8(std::wstring_view label);
 
+// Between the wide texts the window's lists and messages hold (UTF-32 on
+// Linux, UTF-16 on Windows) and the UTF-8 of the core's Texts; what is not
+// well-formed becomes U+FFFD.
+std::string WideUtf8(std::wstring_view text);
+std::wstring Utf8Wide(std::string_view text);
+
 } // namespace kest

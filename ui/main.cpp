@@ -4,6 +4,7 @@
 #include "Translations.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -37,9 +38,30 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
-constexpr const char* Usage = "Usage: KestConfigurationTool [SITE-FILE]\n"
-                              "Opens the window, with the site file (.kest) open if one is "
-                              "given.\n";
+// Command-line words, the same in every language.
+constexpr const char* Synopsis = "KestConfigurationTool [SITE-FILE]";
+
+QString Usage()
+{
+    //: %1 is the program and its argument as typed, never translated.
+    return QCoreApplication::translate(
+               "KestConfigurationTool",
+               "Usage: %1\nOpens the window, with the site file (.kest) open if one is given.")
+               .arg(QLatin1String(Synopsis)) +
+           '\n';
+}
+
+// What is said before the window can open, in the reader's language: an
+// application without a display, for the catalogues alone, gone before the
+// window's starts.
+int Say(char** argv, std::FILE* stream, int status, const auto& text)
+{
+    int argc = 1;
+    QCoreApplication core(argc, argv);
+    kest::LoadTranslations(core);
+    std::fputs(qPrintable(text()), stream);
+    return status;
+}
 
 } // namespace
 
@@ -50,25 +72,34 @@ int main(int argc, char** argv)
     const QCommandLineOption help(QStringList{"h", "help"});
     parser.addOption(help);
     if (!parser.parse(Arguments(argc, argv)) || parser.positionalArguments().size() > 1) {
-        const QString problem = parser.errorText().isEmpty()
-                                    ? QStringLiteral("only one site file can be opened")
-                                    : parser.errorText();
-        std::fprintf(stderr, "KestConfigurationTool: %s\n%s", qPrintable(problem), Usage);
-        return 2;
+        return Say(argv, stderr, 2, [&] {
+            // Parsed again, so that Qt words its fault in the reader's language.
+            if (parser.parse(Arguments(argc, argv)))
+                return QCoreApplication::translate(
+                           "KestConfigurationTool",
+                           "KestConfigurationTool: only one site file can be opened") +
+                       '\n' + Usage();
+            //: %1 is Qt's own words for what is wrong with the arguments.
+            return QCoreApplication::translate("KestConfigurationTool", "KestConfigurationTool: %1")
+                       .arg(parser.errorText()) +
+                   '\n' + Usage();
+        });
     }
-    if (parser.isSet(help)) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
+    if (parser.isSet(help))
+        return Say(argv, stdout, 0, [] { return Usage(); });
     const QString siteFile = parser.positionalArguments().value(0);
 
     // Without a usable display Qt would abort with advice few users can act on.
     if (const std::string problem = kest::DisplayProblem(); !problem.empty()) {
-        std::fprintf(stderr,
-                     "KestConfigurationTool: no graphical display found (%s).\nStart it from a "
-                     "desktop session, or through an X server such as Xvfb.\n",
-                     problem.c_str());
-        return 1;
+        return Say(argv, stderr, 1, [&] {
+            //: %1 is the display system's own account of what is missing.
+            return QCoreApplication::translate(
+                       "KestConfigurationTool",
+                       "KestConfigurationTool: no graphical display found (%1).\nStart it from a "
+                       "desktop session, or through an X server such as Xvfb.")
+                       .arg(QString::fromStdString(problem)) +
+                   '\n';
+        });
     }
     int qtArgc = 1;
     kest::CKestConfigurationToolApp app(qtArgc, argv);

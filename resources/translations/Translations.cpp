@@ -33,18 +33,28 @@ bool Install(QCoreApplication& application, const QLocale& locale, const QString
     return false;
 }
 
-// The core's texts through the same catalogues. A count's text that no
-// catalogue has keeps English's forms, as the core alone gives them.
+// English's forms of every part's count texts, from the way the code
+// writes them ("%n frame(s)"): the same forms the core gives without
+// catalogues, so that English has them in one place.
+class EnglishCounts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char*, const char* english, const char*, int n) const override
+    {
+        if (n < 0 || !english)
+            return {};
+        const std::string forms = EnglishForms(english, n);
+        return forms == english ? QString() : QString::fromStdString(forms);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The core's texts through the same catalogues.
 std::string CatalogueText(const char* context, const char* english, const char* disambiguation,
                           int n)
 {
-    const QString text = QCoreApplication::translate(context, english, disambiguation, n);
-    if (n >= 0 &&
-        text == QString::fromUtf8(english).replace(QLatin1String("%n"), QString::number(n)))
-        return QString(text)
-            .replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"))
-            .toStdString();
-    return text.toStdString();
+    return QCoreApplication::translate(context, english, disambiguation, n).toStdString();
 }
 
 } // namespace
@@ -55,11 +65,7 @@ void LoadTranslations(QCoreApplication& application)
     // English's plural forms ("1 frame", "2 frames") under every language,
     // asked last: for a language the tool has no catalogue for, and for
     // the texts a catalogue has not translated yet.
-    auto* plurals = new QTranslator(&application);
-    if (plurals->load(QStringLiteral(":/i18n/kest_en.qm")))
-        QCoreApplication::installTranslator(plurals);
-    else
-        delete plurals;
+    QCoreApplication::installTranslator(new EnglishCounts(&application));
     // The system's locale lists the languages the user reads, best first
     // (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG; on Windows the display
     // language). The tool's catalogue picks the first it has, English

@@ -14,7 +14,7 @@
         <translation>trame %1&#xa0;: trame erronée&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>configuration received, fingerprint %1:</source>
         <translation>configuration reçue, empreinte %1&#xa0;:</translation>
     </message>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../cli/SiteCommands.cpp" line="+177"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+182"/>
         <location line="+81"/>
         <source>no site file given</source>
         <translation>aucun fichier de site indiqué</translation>
@@ -524,7 +524,7 @@
     </message>
     <message numerus="yes">
         <location filename="../../cli/FleetPlan.cpp" line="+48"/>
-        <source>%n adapter(s) have the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
+        <source>%n adapter(s) (has|have) the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
         <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
         <translation>
             <numerusform>%n adaptateur a le numéro de série USB %1 (%2)&#xa0;: indiquez celui du Kest par son chemin.</numerusform>
@@ -749,12 +749,12 @@
         <translation>Un ou plusieurs fichiers de site.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+36"/>
         <source>%1 is a valid site file.</source>
         <translation>%1 est un fichier de site valide.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Site: %1</source>
         <translation>Site&#xa0;: %1</translation>
     </message>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>KestConfigurationTool</name>
+    <message>
+        <location filename="../../ui/main.cpp" line="+47"/>
+        <source>Usage: %1
+Opens the window, with the site file (.kest) open if one is given.</source>
+        <extracomment>%1 is the program and its argument as typed, never translated.</extracomment>
+        <translation>Aufruf: %1
+Öffnet das Fenster, bei Angabe einer Anlagendatei (.kest) mit dieser Datei.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>KestConfigurationTool: only one site file can be opened</source>
+        <translation>KestConfigurationTool: Es kann nur eine Anlagendatei geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>KestConfigurationTool: %1</source>
+        <extracomment>%1 is Qt&apos;s own words for what is wrong with the arguments.</extracomment>
+        <translation>KestConfigurationTool: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>KestConfigurationTool: no graphical display found (%1).
+Start it from a desktop session, or through an X server such as Xvfb.</source>
+        <extracomment>%1 is the display system&apos;s own account of what is missing.</extracomment>
+        <translation>KestConfigurationTool: Keine grafische Anzeige gefunden (%1).
+Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie Xvfb.</translation>
+    </message>
+</context>
+<context>
     <name>kest::BusyLook</name>
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>

@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>KestConfigurationTool</name>
+    <message>
+        <location filename="../../ui/main.cpp" line="+47"/>
+        <source>Usage: %1
+Opens the window, with the site file (.kest) open if one is given.</source>
+        <extracomment>%1 is the program and its argument as typed, never translated.</extracomment>
+        <translation>Utilisation&#xa0;: %1
+Ouvre la fenêtre, avec le fichier de site (.kest) indiqué s&apos;il y en a un.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>KestConfigurationTool: only one site file can be opened</source>
+        <translation>KestConfigurationTool&#xa0;: un seul fichier de site peut être ouvert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>KestConfigurationTool: %1</source>
+        <extracomment>%1 is Qt&apos;s own words for what is wrong with the arguments.</extracomment>
+        <translation>KestConfigurationTool&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>KestConfigurationTool: no graphical display found (%1).
+Start it from a desktop session, or through an X server such as Xvfb.</source>
+        <extracomment>%1 is the display system&apos;s own account of what is missing.</extracomment>
+        <translation>KestConfigurationTool&#xa0;: aucun affichage graphique trouvé (%1).
+Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xvfb.</translation>
+    </message>
+</context>
+<context>
     <name>kest::BusyLook</name>
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
@@ -121,7 +151,7 @@
     <message>
         <location line="+21"/>
         <source>Not sent: the connection to %1 was cancelled.</source>
-        <translation>Non envoyé : la connexion à %1 a été annulée.</translation>
+        <translation>Non envoyé&#xa0;: la connexion à %1 a été annulée.</translation>
     </message>
     <message>
         <location line="+4"/>

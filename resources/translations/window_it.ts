@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>KestConfigurationTool</name>
+    <message>
+        <location filename="../../ui/main.cpp" line="+47"/>
+        <source>Usage: %1
+Opens the window, with the site file (.kest) open if one is given.</source>
+        <extracomment>%1 is the program and its argument as typed, never translated.</extracomment>
+        <translation>Uso: %1
+Apre la finestra, con il file d&apos;impianto (.kest) indicato, se ne viene indicato uno.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>KestConfigurationTool: only one site file can be opened</source>
+        <translation>KestConfigurationTool: è possibile aprire un solo file d&apos;impianto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>KestConfigurationTool: %1</source>
+        <extracomment>%1 is Qt&apos;s own words for what is wrong with the arguments.</extracomment>
+        <translation>KestConfigurationTool: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>KestConfigurationTool: no graphical display found (%1).
+Start it from a desktop session, or through an X server such as Xvfb.</source>
+        <extracomment>%1 is the display system&apos;s own account of what is missing.</extracomment>
+        <translation>KestConfigurationTool: nessun display grafico trovato (%1).
+Avviare il programma da una sessione desktop o tramite un server X come Xvfb.</translation>
+    </message>
+</context>
+<context>
     <name>kest::BusyLook</name>
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>

@@ -167,6 +167,25 @@ private slots:
 
     // Without its end byte a frame has no checksum to check either: the
     // fixed bytes alone refuse it.
+    // A frame's length in the count's form.
+    void shortFramesCountTheirBytes_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("one") << 1 << "1 byte where a frame has 23";
+        QTest::newRow("two") << 2 << "2 bytes where a frame has 23";
+        QTest::newRow("one too many") << 24 << "24 bytes where a frame has 23";
+    }
+    void shortFramesCountTheirBytes()
+    {
+        QFETCH(int, length);
+        QFETCH(QString, fault);
+        const std::vector<std::uint8_t> bytes(std::size_t(length), 0xF0);
+        const FrameCheckResult check = CheckFrame(bytes);
+        QVERIFY(!check.reading);
+        QCOMPARE(QString::fromStdString(check.fault), fault);
+    }
+
     void lastFrameWithoutItsEndByte()
     {
         std::vector<FrameBytes> frames = SentFrames(Preset(Kest8, 1));

@@ -132,6 +132,10 @@ private slots:
             << QStringList{"2:3", "3:1", "4:2", "5:4", "6:3", "7:2", "9:1", "11:1"}
             << "fleet.csv, line 2, column 3: 2 fields where the header has 3; a comma or a "
                "column is missing.";
+        QTest::newRow("one field, in the count's form")
+            << QByteArray("port,site,label\nCOM1\n") << QStringList{"2:2"}
+            << "fleet.csv, line 2, column 2: 1 field where the header has 3; a comma or a "
+               "column is missing.";
         QTest::newRow("the same COM port in another case")
             << QByteArray("port,site,label\nCOM7,a.kest,x\ncom7,b.kest,y\n") << QStringList{"3:1"}
             << "fleet.csv, line 3, column 1: The port com7 is the port of line 2 too; each "

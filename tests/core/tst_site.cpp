@@ -6,10 +6,14 @@
 #include "SentFrames.h"
 #include "Site.h"
 #include "SiteDiff.h"
+#include "Text.h"
+#include "Text.h"
 #include "WorkedExample.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <map>
 
 using namespace kest;
 
@@ -183,6 +187,43 @@ private slots:
         // A half-set pair (only a file or a later edit makes one) shows both halves.
         site.outputs[4] = {2, 0};
         QCOMPARE(RoutingTableOf(site).outputs[4].routing, std::string("Controller 2, Zone None"));
+    }
+
+    // The sheet and the terminal show the rows in the reader's language; the
+    // words scripts read stay as they are, whatever the language.
+    void routingWordsShownAndStored()
+    {
+        kest::SetTextLookup([](const char*, const char* english, const char*, int) {
+            const std::map<std::string, std::string> german{
+                {"Source %1", "Quelle %1"},
+                {"Kest Output %1", "Kest-Ausgang %1"},
+                {"Input %1", "Eingang %1"},
+                {"None", "keine"},
+                {"Controller %1, Zone %2", "Controller %1, Zone %2"}};
+            const auto found = german.find(english);
+            return found == german.end() ? std::string(english) : found->second;
+        });
+        Site site = SiteFromModel(StartModel());
+        site.sourceInputs[8] = 0;
+        site.outputs[4] = {2, 0};
+        const RoutingTable shown = RoutingTableOf(site, RoutingWords::Shown);
+        const RoutingTable stored = RoutingTableOf(site);
+        kest::SetTextLookup(nullptr);
+        QCOMPARE(shown.sources[0].row, std::string("Quelle 1"));
+        QCOMPARE(shown.sources[0].routing, std::string("Eingang 1"));
+        QCOMPARE(shown.sources[8].routing, std::string("keine"));
+        QCOMPARE(shown.outputs[4].row, std::string("Kest-Ausgang 5"));
+        QCOMPARE(shown.outputs[4].routing, std::string("Controller 2, Zone keine"));
+        QCOMPARE(stored.sources[0].row, std::string("Source 1"));
+        QCOMPARE(stored.sources[8].routing, std::string("None"));
+        QCOMPARE(stored.outputs[4].row, std::string("Kest Output 5"));
+        QCOMPARE(stored.outputs[4].routing, std::string("Controller 2, Zone None"));
+        // Without a catalogue the shown words are the stored ones.
+        const RoutingTable english = RoutingTableOf(site, RoutingWords::Shown);
+        for (std::size_t i = 0; i < english.outputs.size(); ++i) {
+            QCOMPARE(english.outputs[i].row, stored.outputs[i].row);
+            QCOMPARE(english.outputs[i].routing, stored.outputs[i].routing);
+        }
     }
 
     // What changed, by the rows' names, from the start preset to the edit.

@@ -668,6 +668,35 @@ private slots:
         QCOMPARE(reading.site->zoneLabels.at({2, 3}), std::string("Patio"));
     }
 
+    // Warnings beyond the limit are counted in one more, in the count's form.
+    void warningsBeyondTheLimitAreCounted_data()
+    {
+        QTest::addColumn<int>("unknown");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("at the limit") << int(SiteFileMaxWarnings)
+                                      << "The key \"extra19\" is not part of a site file; it is "
+                                         "kept as it is, not used.";
+        QTest::newRow("one more") << int(SiteFileMaxWarnings) + 1
+                                  << "1 more key that is not part of a site file is kept as it "
+                                     "is, not used.";
+        QTest::newRow("two more") << int(SiteFileMaxWarnings) + 2
+                                  << "2 more keys that are not part of a site file are kept as "
+                                     "they are, not used.";
+    }
+
+    void warningsBeyondTheLimitAreCounted()
+    {
+        QFETCH(int, unknown);
+        QFETCH(QString, last);
+        QByteArray keys;
+        for (int i = 0; i < unknown; ++i)
+            keys += QByteArray("extra") + QByteArray::number(i).rightJustified(2, '0') + " = 1\n";
+        const SiteFileReading reading = ParseSiteText((keys + StartTextWith(1, "")).toStdString());
+        QCOMPARE(Message(reading), QString("(no error)"));
+        QCOMPARE(reading.warnings.size(), std::min<std::size_t>(unknown, SiteFileMaxWarnings + 1));
+        QCOMPARE(QString::fromStdString(reading.warnings.back().text), last);
+    }
+
     // What is not a readable text file is answered before any parsing.
     void unreadableFilesAreRefusedWithTheirCause()
     {

@@ -2,6 +2,7 @@
 // in the language's forms, English where no catalogue is installed.
 
 #include "Text.h"
+#include "Utf8Text.h"
 
 #include <QTest>
 
@@ -48,6 +49,16 @@ private slots:
         QTest::newRow("many, with an argument")
             << QString::fromStdString(Tr("T", "%n frame(s), %1 bad", nullptr, 22).Arg(3))
             << "22 frames, 3 bad";
+        QTest::newRow("one, a word's two forms")
+            << QString::fromStdString(Tr("T", "%n key(s) (was|were) ignored", nullptr, 1))
+            << "1 key was ignored";
+        QTest::newRow("many, a word's two forms")
+            << QString::fromStdString(Tr("T", "%n key(s) (was|were) ignored", nullptr, 3))
+            << "3 keys were ignored";
+        QTest::newRow("no count: (was|were) is text")
+            << QString::fromStdString(Tr("T", "(was|were) (x)").Str()) << "(was|were) (x)";
+        QTest::newRow("a count: brackets without a bar are text")
+            << QString::fromStdString(Tr("T", "%n (x) (a|b", nullptr, 2)) << "2 (x) (a|b";
         QTest::newRow("no count: (s) is text")
             << QString::fromStdString(Tr("T", "name(s)").Str()) << "name(s)";
     }
@@ -57,6 +68,20 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, expected);
         QCOMPARE(shown, expected);
+    }
+
+    // The window's lists hold wide texts; a port's name goes into a Text and
+    // back unchanged, whatever its characters.
+    void wideTextsThroughATextAndBack()
+    {
+        const std::wstring name = L"/dev/ttyUSB0 \u00fc\u20ac\U0001D11E";
+        QCOMPARE(kest::Utf8Wide(Tr("T", "%1 did not open").Arg(kest::WideUtf8(name)).Str()),
+                 name + L" did not open");
+        QCOMPARE(kest::WideUtf8(name),
+                 std::string("/dev/ttyUSB0 \xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E"));
+        QCOMPARE(kest::Utf8Wide("a\xFF"
+                                "b"),
+                 std::wstring(L"a\uFFFDb"));
     }
 
     void aCatalogueOrdersAndCounts()
