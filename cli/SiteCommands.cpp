@@ -226,7 +226,7 @@ int RunCheck(const CommandLine& line)
         printed = true;
         Out(QStringLiteral("%1: %2, %3")
                 .arg(file, ToQString(DeviceModels.at(site->model).label),
-                     ToQString(ControllerLayouts.at(site->configuration).label)));
+                     QString::fromStdString(ShownLabel(ControllerLayouts.at(site->configuration)))));
         if (!site->name.empty())
             Out(QCoreApplication::translate("kest-config", "Site: %1").arg(ToQString(site->name)));
         PrintRouting(RoutingLines(RoutingTableOf(*site, RoutingWords::Shown)));

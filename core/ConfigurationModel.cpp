@@ -39,7 +39,7 @@ void ConfigurationModel::InitConfigurationModel()
     portList.Select(0);
 
     for (const ControllerLayout& layout : ControllerLayouts)
-        controllerConfigurationList.Append(std::wstring(layout.label));
+        controllerConfigurationList.Append(Utf8Wide(ShownLabel(layout)));
     controllerConfigurationList.Select(DefaultLayout);
 
     for (int n = 1; n <= OutputRowCount; ++n) {

@@ -33,8 +33,8 @@ std::vector<std::string> SiteDifferences(const Site& a, const Site& b)
     Compare(lines, Tr("SiteDiff", "Kest Model: %1 \u2192 %2"),
             AsciiUtf8(DeviceModels.at(a.model).label), AsciiUtf8(DeviceModels.at(b.model).label));
     Compare(lines, Tr("SiteDiff", "Controller Configuration: %1 \u2192 %2"),
-            AsciiUtf8(ControllerLayouts.at(a.configuration).label),
-            AsciiUtf8(ControllerLayouts.at(b.configuration).label));
+            ShownLabel(ControllerLayouts.at(a.configuration)),
+            ShownLabel(ControllerLayouts.at(b.configuration)));
     for (int n = 1; n <= SourceRowCount; ++n) {
         Compare(lines, Tr("SiteDiff", "Source %1: input %2 \u2192 %3").Arg(n),
                 NumberOrNone(a.sourceInputs[n - 1]), NumberOrNone(b.sourceInputs[n - 1]));

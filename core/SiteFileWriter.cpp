@@ -301,7 +301,7 @@ std::string ZonesBeyond(const Site& site)
               "in Site Details, or choose a configuration with %4 zones.",
               nullptr, count)
         .Arg(list)
-        .Arg(Quoted(AsciiUtf8(layout.label)))
+        .Arg(Quoted(ShownLabel(layout)))
         .Arg(layout.zoneCount)
         .Arg(ZoneCount);
 }

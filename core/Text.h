@@ -14,6 +14,11 @@
 #include <string_view>
 #include <vector>
 
+// Marks a text a table holds for lupdate; Tr() looks it up where it is shown.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace kest {
 
 // The text in the reader's language, or `english` when there is none; n < 0

@@ -18,7 +18,9 @@ constexpr bool LabelsAreAscii(const auto& table)
 }
 static_assert(LabelsAreAscii(DeviceModels), "a device model's label is not ASCII");
 static_assert(LabelsAreAscii(ControllerLayouts), "a controller configuration's label is not ASCII");
-static_assert(std::ranges::all_of(NumberLabels, IsAscii), "a number label is not ASCII");
+static_assert(std::ranges::all_of(NumberLabels,
+                                  [](std::wstring_view label) { return IsAscii(label); }),
+              "a number label is not ASCII");
 
 // The length of the well-formed character at `at`, or 0.
 std::size_t CharacterLength(std::string_view text, std::size_t at)

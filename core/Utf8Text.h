@@ -27,6 +27,15 @@ constexpr bool IsAscii(std::wstring_view text)
     return true;
 }
 
+constexpr bool IsAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > 0x7F)
+            return false;
+    }
+    return true;
+}
+
 // The ASCII labels of the device tables, as UTF-8.
 std::string AsciiUtf8(std::wstring_view label);
 

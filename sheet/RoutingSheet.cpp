@@ -76,7 +76,7 @@ QString SheetHtml(const Site& site, const SheetNotes& notes, const QString& targ
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Kest Model:"),
                 ToQString(DeviceModels[site.model].label).toHtmlEscaped()) +
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Controller Configuration:"),
-                ToQString(ControllerLayouts[site.configuration].label).toHtmlEscaped()) +
+                QString::fromStdString(ShownLabel(ControllerLayouts[site.configuration])).toHtmlEscaped()) +
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Frames fingerprint:"),
                 QStringLiteral("<b>%1</b>").arg(notes.fingerprint.toHtmlEscaped())) +
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Site file:"),

@@ -298,6 +298,31 @@
         <source>None</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <location filename="../../core/ControllerLayout.h" line="+20"/>
+        <source>12 Sources, 8 Zones</source>
+        <translation>12 Quellen, 8 Zonen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8 Sources, 8 Zones</source>
+        <translation>8 Quellen, 8 Zonen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7 Sources, 6 Zones (Halden)</source>
+        <translation>7 Quellen, 6 Zonen (Halden)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6 Sources, 6 Zones</source>
+        <translation>6 Quellen, 6 Zonen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand-Alone</source>
+        <translation>Eigenständig</translation>
+    </message>
 </context>
 <context>
     <name>RoutingTable</name>

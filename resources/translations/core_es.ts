@@ -298,6 +298,31 @@
         <source>None</source>
         <translation>ninguna</translation>
     </message>
+    <message>
+        <location filename="../../core/ControllerLayout.h" line="+20"/>
+        <source>12 Sources, 8 Zones</source>
+        <translation>12 fuentes, 8 zonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8 Sources, 8 Zones</source>
+        <translation>8 fuentes, 8 zonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7 Sources, 6 Zones (Halden)</source>
+        <translation>7 fuentes, 6 zonas (Halden)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6 Sources, 6 Zones</source>
+        <translation>6 fuentes, 6 zonas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand-Alone</source>
+        <translation>Autónomo</translation>
+    </message>
 </context>
 <context>
     <name>RoutingTable</name>

@@ -298,6 +298,31 @@
         <source>None</source>
         <translation>aucune</translation>
     </message>
+    <message>
+        <location filename="../../core/ControllerLayout.h" line="+20"/>
+        <source>12 Sources, 8 Zones</source>
+        <translation>12 sources, 8 zones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8 Sources, 8 Zones</source>
+        <translation>8 sources, 8 zones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7 Sources, 6 Zones (Halden)</source>
+        <translation>7 sources, 6 zones (Halden)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6 Sources, 6 Zones</source>
+        <translation>6 sources, 6 zones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand-Alone</source>
+        <translation>Autonome</translation>
+    </message>
 </context>
 <context>
     <name>RoutingTable</name>

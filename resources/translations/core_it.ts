@@ -298,6 +298,31 @@
         <source>None</source>
         <translation>nessuna</translation>
     </message>
+    <message>
+        <location filename="../../core/ControllerLayout.h" line="+20"/>
+        <source>12 Sources, 8 Zones</source>
+        <translation>12 sorgenti, 8 zone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>8 Sources, 8 Zones</source>
+        <translation>8 sorgenti, 8 zone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7 Sources, 6 Zones (Halden)</source>
+        <translation>7 sorgenti, 6 zone (Halden)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6 Sources, 6 Zones</source>
+        <translation>6 sorgenti, 6 zone</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand-Alone</source>
+        <translation>Autonomo</translation>
+    </message>
 </context>
 <context>
     <name>RoutingTable</name>

@@ -79,7 +79,7 @@ class CliFilesTest : public QObject {
             dir_.filePath(QStringLiteral("preset-%1-%2.kest").arg(model).arg(layout));
         const CliResult r = RunCli(
             {"new", "--model", Label(DeviceModels[std::size_t(model)].label), "--configuration",
-             Label(ControllerLayouts[std::size_t(layout)].label), "-o", path, "--force"});
+             QString::fromUtf8(ControllerLayouts[std::size_t(layout)].siteName), "-o", path, "--force"});
         if (r.exitCode != 0 || !r.out.isEmpty())
             qWarning("%s", Said(r).constData());
         return path;
@@ -267,7 +267,7 @@ private slots:
         for (int m = 0; m < int(DeviceModels.size()); ++m) {
             for (int l = 0; l < int(ControllerLayouts.size()); ++l)
                 QTest::addRow("%s, %s", qPrintable(Label(DeviceModels[std::size_t(m)].label)),
-                              qPrintable(Label(ControllerLayouts[std::size_t(l)].label)))
+                              ControllerLayouts[std::size_t(l)].label)
                     << m << l;
         }
     }
@@ -280,7 +280,7 @@ private slots:
 
         const CliResult text =
             RunCli({"new", "--model", Label(DeviceModels[std::size_t(model)].label),
-                    "--configuration", Label(ControllerLayouts[std::size_t(layout)].label)});
+                    "--configuration", QString::fromUtf8(ControllerLayouts[std::size_t(layout)].siteName)});
         QVERIFY2(text.exitCode == 0, Said(text));
         QCOMPARE(text.out, QByteArray::fromStdString(SiteText(SiteFromModel(preset))));
 

@@ -31,7 +31,7 @@ inline void AddEveryPresetRow()
         for (int l = 0; l < int(kest::ControllerLayouts.size()); ++l) {
             const QString name =
                 QString::fromStdWString(std::wstring(kest::DeviceModels[m].label)) + ", " +
-                QString::fromStdWString(std::wstring(kest::ControllerLayouts[l].label));
+                QString::fromUtf8(kest::ControllerLayouts[l].label);
             QTest::newRow(qPrintable(name)) << m << l << false;
             QTest::newRow(qPrintable(name + ", edited")) << m << l << true;
         }

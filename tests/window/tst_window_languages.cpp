@@ -18,6 +18,7 @@ struct Shown {
     QString send, close, input, source1, output1, comPort;
     QString question, save, discard, cancel;
     QString notSent;
+    QString configuration, none; // the default configuration and an unassigned row, as listed
 };
 
 Shown Expected()
@@ -36,7 +37,9 @@ Shown Expected()
                 "Enregistrer",
                 "Ne pas tenir compte",
                 "Annuler",
-                "Non envoyé" + nbsp + ": "};
+                "Non envoyé" + nbsp + ": ",
+                "8 sources, 8 zones",
+                "aucune"};
     return {"Konfiguration an Kest senden",
             "Schließen",
             "Kest-Eingang:",
@@ -48,7 +51,9 @@ Shown Expected()
             "Speichern",
             "Verwerfen",
             "Abbrechen",
-            "Nicht gesendet: "};
+            "Nicht gesendet: ",
+            "8 Quellen, 8 Zonen",
+            "keine"};
 }
 
 QStringList LabelTexts(const Window& w)
@@ -86,6 +91,9 @@ private slots:
                  shown.output1 + ' ' +
                      (QLocale().language() == QLocale::French ? QStringLiteral("Contrôleur")
                                                               : QStringLiteral("Controller")));
+        // The lists read in the language too; the site file keeps the stored words.
+        QCOMPARE(w.Combo(ids::ControllerConfiguration)->currentText(), shown.configuration);
+        QCOMPARE(w.Source(9)->currentText(), shown.none);
         // The product's name is the same in every language.
         QCOMPARE(w.dialog.windowHandle()->title(), "Kest Configuration Tool");
     }
