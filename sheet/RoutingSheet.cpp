@@ -57,7 +57,7 @@ QString SheetHtml(const Site& site, const SheetNotes& notes, const QString& targ
     const QString name = site.name.empty()
                              ? SheetText(QT_TRANSLATE_NOOP("kest::RoutingSheet", "(no site name)"))
                              : Cell(site.name);
-    const RoutingTable table = RoutingTableOf(site);
+    const RoutingTable table = RoutingTableOf(site, RoutingWords::Shown);
     const QString kest = target.isEmpty()
                              ? QString()
                              : QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
@@ -76,7 +76,8 @@ QString SheetHtml(const Site& site, const SheetNotes& notes, const QString& targ
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Kest Model:"),
                 ToQString(DeviceModels[site.model].label).toHtmlEscaped()) +
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Controller Configuration:"),
-                QString::fromStdString(ShownLabel(ControllerLayouts[site.configuration])).toHtmlEscaped()) +
+                QString::fromStdString(ShownLabel(ControllerLayouts[site.configuration]))
+                    .toHtmlEscaped()) +
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Frames fingerprint:"),
                 QStringLiteral("<b>%1</b>").arg(notes.fingerprint.toHtmlEscaped())) +
            line(QT_TRANSLATE_NOOP("kest::RoutingSheet", "Site file:"),

@@ -159,6 +159,46 @@ private slots:
         }
     }
 
+    void sheetInTheReadersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown"); // title, a row, its "None", the configuration
+        QTest::newRow("en") << "C.UTF-8"
+                            << QStringList{"Kest routing sheet: Halle Süd", "Source 9", "None",
+                                           "7 Sources, 6 Zones (Halden)"};
+        QTest::newRow("de") << "de_DE.UTF-8"
+                            << QStringList{"Kest-Belegungsplan: Halle Süd", "Quelle 9", "keine",
+                                           "7 Quellen, 6 Zonen (Halden)"};
+        QTest::newRow("fr") << "fr_FR.UTF-8"
+                            << QStringList{"Fiche de routage Kest\u00a0: Halle Süd", "Source 9",
+                                           "aucune", "7 sources, 6 zones (Halden)"};
+        QTest::newRow("es") << "es_ES.UTF-8"
+                            << QStringList{"Hoja de asignaciones Kest: Halle Süd", "Fuente 9",
+                                           "ninguna", "7 fuentes, 6 zonas (Halden)"};
+        QTest::newRow("it") << "it_IT.UTF-8"
+                            << QStringList{"Scheda di assegnazione Kest: Halle Süd", "Sorgente 9",
+                                           "nessuna", "7 sorgenti, 6 zone (Halden)"};
+    }
+
+    // The routing sheet is for people on site: its rows and routing in their words.
+    void sheetInTheReadersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        const QString pdf = language.left(2) + "-sheet.pdf";
+        const CliResult sheet = RunIn(language, {"sheet", "site.kest", "-o", pdf}, folder_.path());
+        QVERIFY2(sheet.finished && sheet.exitCode == ExitStatus::Done, Said(sheet));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {Path(pdf), "-"});
+        QVERIFY(text.waitForFinished(CliGuardMs) && text.exitCode() == 0);
+        // pdftotext breaks lines where the table's cells end.
+        const QString page = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        for (QString word : shown) {
+            word.replace("\\u00a0", QString(QChar(0x00a0))).replace(QChar(0x00a0), ' ');
+            QVERIFY2(page.contains(word), qPrintable(word + " not in:\n" + page));
+        }
+    }
+
     void faultsInTheReadersLanguage_data()
     {
         QTest::addColumn<QString>("language");
