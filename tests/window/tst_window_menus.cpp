@@ -37,6 +37,9 @@ void Activate(Window& w)
 {
     w.dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.dialog));
+    // On X the focus comes back from a closed list's popup when the server
+    // says so, and until then the keys go to the popup's window.
+    QTRY_COMPARE(QGuiApplication::focusWindow(), w.dialog.windowHandle());
 }
 
 QString ShownTitle(const Window& w)
