@@ -1,5 +1,7 @@
 #include "DisplayCheck.h"
 
+#include "Text.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QLibraryInfo>
@@ -54,11 +56,14 @@ std::string XServerProblem()
 {
     const QByteArray display = Env("DISPLAY");
     if (display.isEmpty())
-        return "X server: DISPLAY is not set";
+        return Tr("DisplayCheck", "X server: DISPLAY is not set").Str();
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool failed = xcb_connection_has_error(connection) != 0;
     xcb_disconnect(connection);
-    return failed ? "X server: none answers at DISPLAY=" + display.toStdString() : std::string();
+    return failed ? Tr("DisplayCheck", "X server: none answers at DISPLAY=%1")
+                        .Arg(display.toStdString())
+                        .Str()
+                  : std::string();
 }
 
 std::string WaylandProblem()
@@ -70,13 +75,15 @@ std::string WaylandProblem()
     if (!name.startsWith('/')) {
         const QByteArray runtime = Env("XDG_RUNTIME_DIR");
         if (runtime.isEmpty())
-            return "Wayland: XDG_RUNTIME_DIR is not set";
+            return Tr("DisplayCheck", "Wayland: XDG_RUNTIME_DIR is not set").Str();
         path = runtime + '/' + name;
     }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= qsizetype(sizeof address.sun_path))
-        return "Wayland: the socket path " + path.toStdString() + " is too long";
+        return Tr("DisplayCheck", "Wayland: the socket path %1 is too long")
+            .Arg(path.toStdString())
+            .Str();
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const bool answered =
@@ -84,7 +91,9 @@ std::string WaylandProblem()
     if (fd >= 0)
         ::close(fd);
     return answered ? std::string()
-                    : "Wayland: no compositor answers at WAYLAND_DISPLAY=" + name.toStdString();
+                    : Tr("DisplayCheck", "Wayland: no compositor answers at WAYLAND_DISPLAY=%1")
+                          .Arg(name.toStdString())
+                          .Str();
 }
 
 std::string PlatformProblem(const QString& platform, const QStringList& plugins)
@@ -97,7 +106,9 @@ std::string PlatformProblem(const QString& platform, const QStringList& plugins)
     if (!server.empty())
         return server;
     if (!IsInstalled(platform, plugins))
-        return "no Qt platform plugin \"" + platform.toStdString() + "\" is installed";
+        return Tr("DisplayCheck", "no Qt platform plugin \"%1\" is installed")
+            .Arg(platform.toStdString())
+            .Str();
     return {};
 }
 
@@ -123,7 +134,8 @@ std::string DisplayProblem()
         const std::string problem = PlatformProblem(platform, plugins);
         if (problem.empty())
             return {};
-        tried += (tried.empty() ? "" : "; ") + problem;
+        tried =
+            tried.empty() ? problem : Tr("DisplayCheck", "%1; %2").Arg(tried).Arg(problem).Str();
     }
     return tried;
 }

@@ -90,14 +90,15 @@ int main(int argc, char** argv)
     const QString siteFile = parser.positionalArguments().value(0);
 
     // Without a usable display Qt would abort with advice few users can act on.
-    if (const std::string problem = kest::DisplayProblem(); !problem.empty()) {
+    if (!kest::DisplayProblem().empty()) {
         return Say(argv, stderr, 1, [&] {
+            // Asked again once the catalogues are in, for the reader's words.
             //: %1 is the display system's own account of what is missing.
             return QCoreApplication::translate(
                        "KestConfigurationTool",
                        "KestConfigurationTool: no graphical display found (%1).\nStart it from a "
                        "desktop session, or through an X server such as Xvfb.")
-                       .arg(QString::fromStdString(problem)) +
+                       .arg(QString::fromStdString(kest::DisplayProblem())) +
                    '\n';
         });
     }

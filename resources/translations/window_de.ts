@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../ui/DisplayCheck.cpp" line="+59"/>
+        <source>X server: DISPLAY is not set</source>
+        <translation>X-Server: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>X server: none answers at DISPLAY=%1</source>
+        <translation>X-Server: unter DISPLAY=%1 antwortet keiner</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wayland: XDG_RUNTIME_DIR is not set</source>
+        <translation>Wayland: XDG_RUNTIME_DIR ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wayland: the socket path %1 is too long</source>
+        <translation>Wayland: der Socket-Pfad %1 ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Wayland: no compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>Wayland: unter WAYLAND_DISPLAY=%1 antwortet kein Compositor</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no Qt platform plugin &quot;%1&quot; is installed</source>
+        <translation>kein Qt-Plattform-Plugin „%1“ installiert</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>KestConfigurationTool</name>
     <message>
         <location filename="../../ui/main.cpp" line="+47"/>
@@ -23,7 +61,7 @@ Opens the window, with the site file (.kest) open if one is given.</source>
         <translation>KestConfigurationTool: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>KestConfigurationTool: no graphical display found (%1).
 Start it from a desktop session, or through an X server such as Xvfb.</source>
         <extracomment>%1 is the display system&apos;s own account of what is missing.</extracomment>
@@ -227,7 +265,7 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie
         <translation>Controller-Konfiguration:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Frames fingerprint:</source>
         <translation>Fingerabdruck der Datenpakete:</translation>
     </message>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../ui/DisplayCheck.cpp" line="+59"/>
+        <source>X server: DISPLAY is not set</source>
+        <translation>servidor X: DISPLAY no está definido</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>X server: none answers at DISPLAY=%1</source>
+        <translation>servidor X: ninguno responde en DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wayland: XDG_RUNTIME_DIR is not set</source>
+        <translation>Wayland: XDG_RUNTIME_DIR no está definido</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wayland: the socket path %1 is too long</source>
+        <translation>Wayland: la ruta del socket %1 es demasiado larga</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Wayland: no compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>Wayland: ningún compositor responde en WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no Qt platform plugin &quot;%1&quot; is installed</source>
+        <translation>no está instalado ningún complemento de plataforma Qt «%1»</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>KestConfigurationTool</name>
     <message>
         <location filename="../../ui/main.cpp" line="+47"/>
@@ -23,7 +61,7 @@ Abre la ventana, con el archivo de instalación (.kest) indicado, si se indica u
         <translation>KestConfigurationTool: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>KestConfigurationTool: no graphical display found (%1).
 Start it from a desktop session, or through an X server such as Xvfb.</source>
         <extracomment>%1 is the display system&apos;s own account of what is missing.</extracomment>
@@ -227,7 +265,7 @@ Inicie el programa desde una sesión de escritorio o mediante un servidor X como
         <translation>Configuración de controladores:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Frames fingerprint:</source>
         <translation>Huella de las tramas:</translation>
     </message>

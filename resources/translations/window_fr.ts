@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../ui/DisplayCheck.cpp" line="+59"/>
+        <source>X server: DISPLAY is not set</source>
+        <translation>serveur X&#xa0;: DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>X server: none answers at DISPLAY=%1</source>
+        <translation>serveur X&#xa0;: aucun ne répond à DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wayland: XDG_RUNTIME_DIR is not set</source>
+        <translation>Wayland&#xa0;: XDG_RUNTIME_DIR n’est pas défini</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wayland: the socket path %1 is too long</source>
+        <translation>Wayland&#xa0;: le chemin de socket %1 est trop long</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Wayland: no compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>Wayland&#xa0;: aucun compositeur ne répond à WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no Qt platform plugin &quot;%1&quot; is installed</source>
+        <translation>aucun module de plateforme Qt «&#xa0;%1&#xa0;» n’est installé</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+</context>
+<context>
     <name>KestConfigurationTool</name>
     <message>
         <location filename="../../ui/main.cpp" line="+47"/>
@@ -23,7 +61,7 @@ Ouvre la fenêtre, avec le fichier de site (.kest) indiqué s&apos;il y en a un.
         <translation>KestConfigurationTool&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>KestConfigurationTool: no graphical display found (%1).
 Start it from a desktop session, or through an X server such as Xvfb.</source>
         <extracomment>%1 is the display system&apos;s own account of what is missing.</extracomment>
@@ -227,7 +265,7 @@ Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xv
         <translation>Configuration des contrôleurs&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Frames fingerprint:</source>
         <translation>Empreinte des trames&#xa0;:</translation>
     </message>

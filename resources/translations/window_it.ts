@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../ui/DisplayCheck.cpp" line="+59"/>
+        <source>X server: DISPLAY is not set</source>
+        <translation>server X: DISPLAY non è impostato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>X server: none answers at DISPLAY=%1</source>
+        <translation>server X: nessuno risponde a DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Wayland: XDG_RUNTIME_DIR is not set</source>
+        <translation>Wayland: XDG_RUNTIME_DIR non è impostato</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Wayland: the socket path %1 is too long</source>
+        <translation>Wayland: il percorso del socket %1 è troppo lungo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Wayland: no compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>Wayland: nessun compositor risponde a WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>no Qt platform plugin &quot;%1&quot; is installed</source>
+        <translation>nessun plugin di piattaforma Qt «%1» installato</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>KestConfigurationTool</name>
     <message>
         <location filename="../../ui/main.cpp" line="+47"/>
@@ -23,7 +61,7 @@ Apre la finestra, con il file d&apos;impianto (.kest) indicato, se ne viene indi
         <translation>KestConfigurationTool: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>KestConfigurationTool: no graphical display found (%1).
 Start it from a desktop session, or through an X server such as Xvfb.</source>
         <extracomment>%1 is the display system&apos;s own account of what is missing.</extracomment>
@@ -227,7 +265,7 @@ Avviare il programma da una sessione desktop o tramite un server X come Xvfb.</t
         <translation>Configurazione dei controller:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Frames fingerprint:</source>
         <translation>Impronta delle trame:</translation>
     </message>
