@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -217,6 +218,42 @@ QStyleOptionGroupBox FrameOption(const QGroupBox& frame)
 
 // Each text that would not show whole in its control, measured as the
 // control's style draws it.
+// Texts of the window that no catalogue reached: in the pseudo-language
+// every text a person reads is bracketed, but for the names that stay as
+// they are in every language (the models, the ports, the numbers).
+QStringList Untranslated(const QList<QWidget*>& controls, const QMenuBar& bar)
+{
+    static const QRegularExpression kept(QStringLiteral("^(Kest-[48]|COM[0-9]+|[0-9]+|)$"));
+    QStringList texts;
+    for (const QWidget* control : controls) {
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            texts << label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            texts << button->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            texts << frame->title();
+        else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+        }
+    }
+    for (const QAction* menu : bar.actions()) {
+        texts << menu->text();
+        if (menu->menu()) {
+            for (const QAction* item : menu->menu()->actions()) {
+                if (!item->isSeparator())
+                    texts << item->text();
+            }
+        }
+    }
+    QStringList bare;
+    for (const QString& text : texts) {
+        if (!text.contains('[') && !kept.match(text).hasMatch())
+            bare << text;
+    }
+    return bare;
+}
+
 QStringList CutTexts(const QList<QWidget*>& controls)
 {
     QStringList cut;
@@ -410,9 +447,12 @@ private slots:
             QCOMPARE(laidOut->size(),
                      specified + QSize(0, laidOut == &w.dialog ? bar->height() : 0));
         }
-        if (pseudo) // the longer texts made room, which the test sees
+        if (pseudo) { // the longer texts made room, which the test sees
             QVERIFY2(LayoutWidth(w) > englishWidth,
                      qPrintable(QString("%1 px as in English").arg(englishWidth)));
+            const QStringList bare = Untranslated(controls, *bar);
+            QVERIFY2(bare.isEmpty(), qPrintable("not through a catalogue: " + bare.join(" | ")));
+        }
 
         // Every menu of the bar shows its title, none in its overflow.
         for (QAction* menu : bar->actions()) {
