@@ -299,13 +299,13 @@
         <location line="-12"/>
         <location line="+15"/>
         <source>there is no route to the host</source>
-        <translation>es gibt keine Route zum Host</translation>
+        <translation>keine Route zum Host</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+15"/>
         <source>the connection timed out</source>
-        <translation>die Zeit für die Verbindung ist abgelaufen</translation>
+        <translation>Zeitüberschreitung beim Verbindungsaufbau</translation>
     </message>
     <message>
         <location line="-12"/>
