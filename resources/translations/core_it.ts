@@ -58,12 +58,12 @@
     <message>
         <location line="+3"/>
         <source>byte %1 is %2 where every frame has %3</source>
-        <translation>il byte %1 vale %2, mentre ogni trama vi ha %3</translation>
+        <translation>il byte %1 vale %2, mentre in ogni trama vale %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>checksum %1 where the bytes give %2</source>
-        <translation>checksum %1 dove i byte danno %2</translation>
+        <translation>checksum %1, mentre i byte danno %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -88,7 +88,7 @@
     <message>
         <location line="+5"/>
         <source>Source %1: second parameter %2 where input frames have 0x00</source>
-        <translation>Sorgente %1: secondo parametro %2 dove le trame di ingresso hanno 0x00</translation>
+        <translation>Sorgente %1: secondo parametro %2, mentre le trame di ingresso hanno 0x00</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -123,7 +123,7 @@
     <message>
         <location line="+79"/>
         <source>%1 where the sequence has %2</source>
-        <translation>%1 dove la sequenza prevede %2</translation>
+        <translation>%1, mentre la sequenza prevede %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -212,16 +212,16 @@
         <location line="+22"/>
         <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
         <translation>
-            <numerusform>%n campo dove l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
-            <numerusform>%n campi dove l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
+            <numerusform>%n campo, mentre l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
+            <numerusform>%n campi, mentre l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
         <translation>
-            <numerusform>%n campo dove l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
-            <numerusform>%n campi dove l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
+            <numerusform>%n campo, mentre l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
+            <numerusform>%n campi, mentre l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
         </translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     <message>
         <location line="+1"/>
         <source>Stand-Alone</source>
-        <translation>Autonomo</translation>
+        <translation>Autonoma</translation>
     </message>
 </context>
 <context>
@@ -343,8 +343,8 @@
         <location line="+29"/>
         <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
         <translation>
-            <numerusform>La configurazione non è stata inviata al Kest: %1 non si è aperta, quindi è stata saltata %n delle %2 trame.</numerusform>
-            <numerusform>La configurazione non è stata inviata al Kest: %1 non si è aperta, quindi sono state saltate %n delle %2 trame.</numerusform>
+            <numerusform>La configurazione non è stata inviata al Kest: non è stato possibile aprire %1, quindi è stata saltata %n delle %2 trame.</numerusform>
+            <numerusform>La configurazione non è stata inviata al Kest: non è stato possibile aprire %1, quindi sono state saltate %n delle %2 trame.</numerusform>
         </translation>
     </message>
     <message>
@@ -705,7 +705,7 @@
     <message>
         <location line="+4"/>
         <source>Controller %1, zone %2 is named twice: here and at line %3.</source>
-        <translation>Controller %1, zona %2 ha due nomi: qui e alla riga %3.</translation>
+        <translation>Il controller %1, zona %2, ha due nomi: qui e alla riga %3.</translation>
     </message>
     <message>
         <location line="+25"/>
