@@ -133,12 +133,12 @@
     <message>
         <location line="+8"/>
         <source>%1 needs a value: %1 %2</source>
-        <translation>%1 braucht einen Wert: %1 %2</translation>
+        <translation>%1 erwartet einen Wert: %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 takes no value, not &apos;%2&apos;</source>
-        <translation>%1 nimmt keinen Wert an, auch nicht „%2“</translation>
+        <translation>%1 erwartet keinen Wert, auch nicht „%2“</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -322,7 +322,7 @@
         <location line="+10"/>
         <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2 or %3.</source>
         <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 and %3 the two forms of a serial server&apos;s port.</extracomment>
-        <translation>%1 mit den Nummern des Fensters, ein Gerätepfad oder der Anschluss eines seriellen Geräteservers: %2 oder %3.</translation>
+        <translation>%1 in der Nummerierung des Fensters, ein Gerätepfad oder der Anschluss eines seriellen Geräteservers: %2 oder %3.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -585,7 +585,7 @@
     <message>
         <location filename="../../cli/PortsCommand.cpp" line="-10"/>
         <source>Lists every serial port as the window numbers it, with what the system knows of its adapter and whether another program holds it. A Kest behind a serial server is reached as rfc2217://HOST:PORT, where the tool sets the server&apos;s port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, where the server passes raw bytes to a port set up on the server.</source>
-        <translation>Listet jeden seriellen Anschluss mit der Nummer des Fensters auf, dazu, was das System über seinen Adapter weiß und ob ein anderes Programm ihn belegt. Ein Kest hinter einem seriellen Geräteserver ist über rfc2217://HOST:PORT erreichbar, wobei das Programm den Anschluss des Servers einrichtet (Telnet COM-PORT-OPTION), oder über socket://HOST:PORT, wobei der Server die Bytes unverändert an einen auf dem Server eingerichteten Anschluss weitergibt.</translation>
+        <translation>Listet jeden seriellen Anschluss in der Nummerierung des Fensters auf, dazu, was das System über seinen Adapter weiß und ob ein anderes Programm ihn belegt. Ein Kest hinter einem seriellen Geräteserver ist über rfc2217://HOST:PORT erreichbar, wobei das Programm den Anschluss des Servers einrichtet (Telnet COM-PORT-OPTION), oder über socket://HOST:PORT, wobei der Server die Bytes unverändert an einen auf dem Server eingerichteten Anschluss weitergibt.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -676,7 +676,7 @@
     <message>
         <location filename="../../cli/SiteCommands.cpp" line="-29"/>
         <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
-        <translation>Schreibt eine Anlagendatei einer Voreinstellung: die Zeilen, die das Fenster für das Modell und die Controller-Konfiguration ausfüllt.</translation>
+        <translation>Schreibt die Anlagendatei einer Voreinstellung: die Zeilen, die das Fenster für das Modell und die Controller-Konfiguration ausfüllt.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -108,7 +108,7 @@
     <message>
         <location line="+8"/>
         <source>unknown command %1 at byte %2</source>
-        <translation>unbekannter Befehl %1 in Byte %2</translation>
+        <translation>unbekannter Befehl %1 bei Byte %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -171,7 +171,7 @@
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>Die Datei ist kein UTF-8-Text; speichern Sie sie in der Tabellenkalkulation als &quot;CSV UTF-8&quot;.</translation>
+        <translation>Die Datei ist kein UTF-8-Text; speichern Sie sie in der Tabellenkalkulation als „CSV UTF-8“.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Eine zweite Spalte namens &quot;%1&quot;.</translation>
+        <translation>Eine zweite Spalte namens „%1“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>Die Kopfzeile hat keine Spalte &quot;%1&quot;; eine Bestandsliste braucht port, site und label.</translation>
+        <translation>Die Kopfzeile hat keine Spalte „%1“; eine Bestandsliste braucht port, site und label.</translation>
     </message>
     <message>
         <location line="+25"/>
