@@ -171,7 +171,7 @@
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>Le fichier n&apos;est pas du texte UTF-8&#xa0;; enregistrez-le depuis le tableur au format &quot;CSV UTF-8&quot;.</translation>
+        <translation>Le fichier n&apos;est pas du texte UTF-8&#xa0;; enregistrez-le depuis le tableur au format «&#xa0;CSV UTF-8&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Une deuxième colonne nommée &quot;%1&quot;.</translation>
+        <translation>Une deuxième colonne nommée «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>L&apos;en-tête n&apos;a pas de colonne &quot;%1&quot;&#xa0;; un inventaire a besoin de port, site et label.</translation>
+        <translation>L&apos;en-tête n&apos;a pas de colonne «&#xa0;%1&#xa0;»&#xa0;; un inventaire a besoin de port, site et label.</translation>
     </message>
     <message>
         <location line="+25"/>
