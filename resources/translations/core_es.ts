@@ -171,7 +171,7 @@
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>El archivo no es texto UTF-8; guárdelo desde la hoja de cálculo como &quot;CSV UTF-8&quot;.</translation>
+        <translation>El archivo no es texto UTF-8; guárdelo desde la hoja de cálculo como «CSV UTF-8».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Una segunda columna llamada &quot;%1&quot;.</translation>
+        <translation>Una segunda columna llamada «%1».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>El encabezado no tiene la columna &quot;%1&quot;; un inventario necesita port, site y label.</translation>
+        <translation>El encabezado no tiene la columna «%1»; un inventario necesita port, site y label.</translation>
     </message>
     <message>
         <location line="+25"/>
