@@ -171,7 +171,7 @@
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>Il file non è testo UTF-8; salvarlo dal foglio di calcolo come &quot;CSV UTF-8&quot;.</translation>
+        <translation>Il file non è testo UTF-8; salvarlo dal foglio di calcolo come «CSV UTF-8».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Una seconda colonna denominata &quot;%1&quot;.</translation>
+        <translation>Una seconda colonna denominata «%1».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>L&apos;intestazione non ha la colonna &quot;%1&quot;; un inventario richiede port, site e label.</translation>
+        <translation>L&apos;intestazione non ha la colonna «%1»; un inventario richiede port, site e label.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -370,22 +370,22 @@
     <message>
         <location line="+11"/>
         <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (nessuna trama confermata; la prima potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (nessuna trama confermata; la prima potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (1 trama confermata; la seconda potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (1 trama confermata; la seconda potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (%1 trame confermate; la %4 trama potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (%1 trame confermate; la %4 trama potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 delle %2 trame: inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 delle %2 trame: inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
 </context>
 <context>
