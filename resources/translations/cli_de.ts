@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>Aufruf: ein unbekannter Befehl oder eine unbekannte Option, ein fehlendes oder ungültiges Argument</translation>
+        <translation>Aufruffehler: ein unbekannter Befehl oder eine unbekannte Option, ein fehlendes oder ungültiges Argument</translation>
     </message>
     <message>
         <location line="+3"/>
