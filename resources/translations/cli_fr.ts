@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>utilisation&#xa0;: une commande ou option inconnue, un argument manquant ou invalide</translation>
+        <translation>erreur d&apos;utilisation&#xa0;: une commande ou option inconnue, un argument manquant ou invalide</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -305,7 +305,7 @@
     <message>
         <location line="+4"/>
         <source>Exit status:</source>
-        <translation>Code de sortie&#xa0;:</translation>
+        <translation>Codes de sortie&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../cli/PortChoice.cpp" line="+48"/>
