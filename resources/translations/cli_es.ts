@@ -95,7 +95,7 @@
     <message>
         <location line="+4"/>
         <source>End once N configurations have ended, whole or not.</source>
-        <translation>Terminar en cuanto hayan terminado N configuraciones, completas o no.</translation>
+        <translation>Terminar en cuanto hayan concluido N configuraciones, completas o no.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>uso: un comando o una opción desconocidos, un argumento que falta o no es válido</translation>
+        <translation>error de uso: un comando o una opción desconocidos, un argumento que falta o no es válido</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -305,7 +305,7 @@
     <message>
         <location line="+4"/>
         <source>Exit status:</source>
-        <translation>Código de salida:</translation>
+        <translation>Códigos de salida:</translation>
     </message>
     <message>
         <location filename="../../cli/PortChoice.cpp" line="+48"/>
@@ -368,7 +368,7 @@
     <message>
         <location line="+1"/>
         <source>Time: %1 s</source>
-        <translation>Tiempo: %1 s</translation>
+        <translation>Duración: %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
