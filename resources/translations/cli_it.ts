@@ -95,7 +95,7 @@
     <message>
         <location line="+4"/>
         <source>End once N configurations have ended, whole or not.</source>
-        <translation>Terminare non appena sono terminate N configurazioni, complete o no.</translation>
+        <translation>Terminare non appena si sono concluse N configurazioni, complete o no.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>uso: un comando o un&apos;opzione sconosciuti, un argomento mancante o non valido</translation>
+        <translation>errore di utilizzo: un comando o un&apos;opzione sconosciuti, un argomento mancante o non valido</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -305,7 +305,7 @@
     <message>
         <location line="+4"/>
         <source>Exit status:</source>
-        <translation>Codice di uscita:</translation>
+        <translation>Codici di uscita:</translation>
     </message>
     <message>
         <location filename="../../cli/PortChoice.cpp" line="+48"/>
@@ -368,7 +368,7 @@
     <message>
         <location line="+1"/>
         <source>Time: %1 s</source>
-        <translation>Tempo: %1 s</translation>
+        <translation>Durata: %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -420,7 +420,7 @@
     <message>
         <location line="+15"/>
         <source>Sends the site file&apos;s configuration as the window&apos;s send button does: 22 frames, the port opened before and closed after each one; a serial server&apos;s connection is held for the whole send.</source>
-        <translation>Invia la configurazione del file d&apos;impianto come il pulsante di invio della finestra: 22 trame, con la porta aperta prima di ognuna e chiusa dopo; la connessione a un server seriale resta aperta per tutto l&apos;invio.</translation>
+        <translation>Invia la configurazione del file d&apos;impianto come fa il pulsante di invio della finestra: 22 trame, con la porta aperta prima di ognuna e chiusa dopo; la connessione a un server seriale resta aperta per tutto l&apos;invio.</translation>
     </message>
     <message>
         <location line="+8"/>
