@@ -393,7 +393,7 @@
     <message>
         <location filename="../../core/SiteDiff.cpp" line="+17"/>
         <source>none</source>
-        <translation>keine</translation>
+        <translation>keine Angabe</translation>
     </message>
     <message>
         <location line="+15"/>
