@@ -393,7 +393,7 @@
     <message>
         <location filename="../../core/SiteDiff.cpp" line="+17"/>
         <source>none</source>
-        <translation>ninguna</translation>
+        <translation>sin definir</translation>
     </message>
     <message>
         <location line="+15"/>
