@@ -393,7 +393,7 @@
     <message>
         <location filename="../../core/SiteDiff.cpp" line="+17"/>
         <source>none</source>
-        <translation>nessuna</translation>
+        <translation>nessun valore</translation>
     </message>
     <message>
         <location line="+15"/>
