@@ -166,7 +166,7 @@
     <message>
         <location line="+51"/>
         <source>The file is larger than %1 MB, too large for an inventory.</source>
-        <translation>El archivo ocupa más de %1 MB, demasiado para un inventario.</translation>
+        <translation>El archivo ocupa más de %1 MB: es demasiado grande para un inventario.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -470,7 +470,7 @@
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation>El archivo ocupa %1 KB, demasiado para un archivo de instalación (máximo %2 KB).</translation>
+        <translation>El archivo ocupa %1 KB: es demasiado grande para un archivo de instalación (máximo %2 KB).</translation>
     </message>
     <message>
         <location line="+20"/>
