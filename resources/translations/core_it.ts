@@ -166,7 +166,7 @@
     <message>
         <location line="+51"/>
         <source>The file is larger than %1 MB, too large for an inventory.</source>
-        <translation>Il file supera %1 MB, troppo per un inventario.</translation>
+        <translation>Il file supera %1 MB: è troppo grande per un inventario.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -470,7 +470,7 @@
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation>Il file occupa %1 KB, troppo per un file d&apos;impianto (al massimo %2 KB).</translation>
+        <translation>Il file occupa %1 KB: è troppo grande per un file d&apos;impianto (al massimo %2 KB).</translation>
     </message>
     <message>
         <location line="+20"/>
