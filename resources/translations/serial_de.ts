@@ -142,7 +142,7 @@
     <message>
         <location line="+38"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is a symbolic link. If no program uses the port, remove that file, then send again.</source>
-        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist eine symbolische Verknüpfung. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist ein symbolischer Link. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -177,7 +177,7 @@
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 holds no process id. If no program uses the port, remove that file, then send again.</source>
-        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 enthält keine Prozessnummer. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 enthält keine Prozess-ID. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -360,12 +360,12 @@
         <location line="+3"/>
         <source>%1, in use by another program (process %2)</source>
         <extracomment>%1 is the port and its device, %2 the holder&apos;s process id.</extracomment>
-        <translation>%1, von einem anderen Programm verwendet (Prozess %2)</translation>
+        <translation>%1, von einem anderen Programm belegt (Prozess %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, in use by another program</source>
-        <translation>%1, von einem anderen Programm verwendet</translation>
+        <translation>%1, von einem anderen Programm belegt</translation>
     </message>
     <message>
         <location line="+8"/>
