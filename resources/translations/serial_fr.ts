@@ -177,7 +177,7 @@
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 holds no process id. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne contient aucun numéro de processus. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne contient aucun identifiant de processus. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+15"/>
