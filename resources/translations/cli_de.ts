@@ -48,8 +48,8 @@
         <location line="+10"/>
         <source>%1 of the %n configuration(s) asked for arrived</source>
         <translation>
-            <numerusform>%1 von %n verlangten Konfiguration eingetroffen</numerusform>
-            <numerusform>%1 von %n verlangten Konfigurationen eingetroffen</numerusform>
+            <numerusform>%1 von %n angeforderten Konfiguration eingetroffen</numerusform>
+            <numerusform>%1 von %n angeforderten Konfigurationen eingetroffen</numerusform>
         </translation>
     </message>
     <message>
@@ -65,12 +65,12 @@
     <message>
         <location line="+9"/>
         <source>--timeout takes a number of seconds above 0</source>
-        <translation>--timeout erwartet eine Anzahl Sekunden über 0</translation>
+        <translation>--timeout erwartet eine Sekundenzahl größer als 0</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The monitor&apos;s --virtual needs pseudo-terminals, which Windows does not have.</source>
-        <translation>--virtual des Monitors braucht Pseudoterminals, die es unter Windows nicht gibt.</translation>
+        <translation>Die Option --virtual des Monitors benötigt Pseudoterminals, die es unter Windows nicht gibt.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -80,12 +80,12 @@
     <message>
         <location line="+19"/>
         <source>Reading %1 at 19200 bits per second, 8N1.</source>
-        <translation>%1 wird mit 19200 Bit pro Sekunde, 8N1 gelesen.</translation>
+        <translation>%1 wird mit 19200 Bit pro Sekunde (8N1) gelesen.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Reads a serial line at 19200 8N1, checks and decodes every frame, and prints the routing of each whole configuration. Ends after N configurations, after S seconds without data, or on Ctrl+C.</source>
-        <translation>Liest eine serielle Leitung mit 19200 8N1, prüft und entschlüsselt jedes Datenpaket und gibt die Belegung jeder vollständigen Konfiguration aus. Endet nach N Konfigurationen, nach S Sekunden ohne Daten oder mit Strg+C.</translation>
+        <translation>Liest eine serielle Leitung mit 19200 8N1, prüft und dekodiert jedes Datenpaket und gibt die Belegung jeder vollständigen Konfiguration aus. Endet nach N Konfigurationen, nach S Sekunden ohne Daten oder mit Strg+C.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -95,7 +95,7 @@
     <message>
         <location line="+4"/>
         <source>End once N configurations have ended, whole or not.</source>
-        <translation>Beenden, sobald N Konfigurationen zu Ende sind, vollständig oder nicht.</translation>
+        <translation>Beenden, sobald N Konfigurationen abgeschlossen sind, ob vollständig oder nicht.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -133,12 +133,12 @@
     <message>
         <location line="+8"/>
         <source>%1 needs a value: %1 %2</source>
-        <translation>%1 braucht einen Wert: %1 %2</translation>
+        <translation>%1 erwartet einen Wert: %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 takes no value, not &apos;%2&apos;</source>
-        <translation>%1 nimmt keinen Wert an, auch nicht „%2“</translation>
+        <translation>%1 erwartet keinen Wert, auch nicht „%2“</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>Aufruf: ein unbekannter Befehl oder eine unbekannte Option, ein fehlendes oder ungültiges Argument</translation>
+        <translation>Aufruffehler: ein unbekannter Befehl oder eine unbekannte Option, ein fehlendes oder ungültiges Argument</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -195,17 +195,17 @@
     <message>
         <location line="+4"/>
         <source>the send stopped midway, or was stopped by a signal; the report says how many frames the Kest received</source>
-        <translation>das Senden brach mittendrin ab oder wurde durch ein Signal beendet; der Bericht nennt, wie viele Datenpakete der Kest erhalten hat</translation>
+        <translation>das Senden brach mittendrin ab oder wurde durch ein Signal gestoppt; der Bericht nennt, wie viele Datenpakete der Kest erhalten hat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the monitor saw a bad frame or an incomplete sequence</source>
-        <translation>der Monitor hat ein fehlerhaftes Datenpaket oder eine unvollständige Folge gesehen</translation>
+        <translation>der Monitor hat ein fehlerhaftes Datenpaket oder eine unvollständige Folge erkannt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the monitor ended, by its timeout or a signal, before it saw the configurations --sequences asked for</source>
-        <translation>der Monitor endete durch seine Zeitgrenze oder ein Signal, bevor er die mit --sequences verlangten Konfigurationen gesehen hatte</translation>
+        <translation>der Monitor wurde durch sein Zeitlimit oder ein Signal beendet, bevor er die mit --sequences angeforderten Konfigurationen empfangen hatte</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -322,7 +322,7 @@
         <location line="+10"/>
         <source>%1 as the window numbers them, a device path, or a serial server&apos;s port: %2 or %3.</source>
         <extracomment>%1 is &quot;COM1 … COM12&quot;, %2 and %3 the two forms of a serial server&apos;s port.</extracomment>
-        <translation>%1 mit den Nummern des Fensters, ein Gerätepfad oder der Anschluss eines seriellen Geräteservers: %2 oder %3.</translation>
+        <translation>%1 in der Nummerierung des Fensters, ein Gerätepfad oder der Anschluss eines seriellen Geräteservers: %2 oder %3.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -445,7 +445,7 @@
     <message>
         <location line="+10"/>
         <source>--timeout takes a number of seconds above 0, up to 3600</source>
-        <translation>--timeout erwartet eine Anzahl Sekunden über 0, höchstens 3600</translation>
+        <translation>--timeout erwartet eine Sekundenzahl größer als 0, höchstens 3600</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -465,7 +465,7 @@
     <message>
         <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
         <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
-        <translation>Das Senden endete nicht innerhalb der Zeitgrenze und wurde nach %1 der %2 Datenpakete abgebrochen.</translation>
+        <translation>Das Senden endete nicht innerhalb des Zeitlimits und wurde nach %1 der %2 Datenpakete abgebrochen.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -585,7 +585,7 @@
     <message>
         <location filename="../../cli/PortsCommand.cpp" line="-10"/>
         <source>Lists every serial port as the window numbers it, with what the system knows of its adapter and whether another program holds it. A Kest behind a serial server is reached as rfc2217://HOST:PORT, where the tool sets the server&apos;s port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, where the server passes raw bytes to a port set up on the server.</source>
-        <translation>Listet jeden seriellen Anschluss mit der Nummer des Fensters auf, dazu, was das System über seinen Adapter weiß und ob ein anderes Programm ihn belegt. Ein Kest hinter einem seriellen Geräteserver ist über rfc2217://HOST:PORT erreichbar, wobei das Programm den Anschluss des Servers einrichtet (Telnet COM-PORT-OPTION), oder über socket://HOST:PORT, wobei der Server die Bytes unverändert an einen auf dem Server eingerichteten Anschluss weitergibt.</translation>
+        <translation>Listet jeden seriellen Anschluss in der Nummerierung des Fensters auf, dazu, was das System über seinen Adapter weiß und ob ein anderes Programm ihn belegt. Ein Kest hinter einem seriellen Geräteserver ist über rfc2217://HOST:PORT erreichbar, wobei das Programm den Anschluss des Servers einrichtet (Telnet COM-PORT-OPTION), oder über socket://HOST:PORT, wobei der Server die Bytes unverändert an einen auf dem Server eingerichteten Anschluss weitergibt.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -676,7 +676,7 @@
     <message>
         <location filename="../../cli/SiteCommands.cpp" line="-29"/>
         <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
-        <translation>Schreibt eine Anlagendatei einer Voreinstellung: die Zeilen, die das Fenster für das Modell und die Controller-Konfiguration ausfüllt.</translation>
+        <translation>Schreibt die Anlagendatei einer Voreinstellung: die Zeilen, die das Fenster für das Modell und die Controller-Konfiguration ausfüllt.</translation>
     </message>
     <message>
         <location line="+5"/>

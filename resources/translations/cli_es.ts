@@ -48,8 +48,8 @@
         <location line="+10"/>
         <source>%1 of the %n configuration(s) asked for arrived</source>
         <translation>
-            <numerusform>configuraciones recibidas: %1 de %n pedida</numerusform>
-            <numerusform>configuraciones recibidas: %1 de %n pedidas</numerusform>
+            <numerusform>configuraciones recibidas: %1 de %n solicitada</numerusform>
+            <numerusform>configuraciones recibidas: %1 de %n solicitadas</numerusform>
         </translation>
     </message>
     <message>
@@ -90,12 +90,12 @@
     <message>
         <location line="+7"/>
         <source>Open a pseudo-terminal and print its device, to send to, as the first line (Linux and macOS).</source>
-        <translation>Abrir un pseudoterminal y mostrar en la primera línea su dispositivo, al que enviar (Linux y macOS).</translation>
+        <translation>Abrir un pseudoterminal y mostrar en la primera línea el dispositivo al que enviar (Linux y macOS).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>End once N configurations have ended, whole or not.</source>
-        <translation>Terminar en cuanto hayan terminado N configuraciones, completas o no.</translation>
+        <translation>Terminar en cuanto hayan concluido N configuraciones, completas o no.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>uso: un comando o una opción desconocidos, un argumento que falta o no es válido</translation>
+        <translation>error de uso: un comando o una opción desconocidos, un argumento que falta o no es válido</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -200,12 +200,12 @@
     <message>
         <location line="+4"/>
         <source>the monitor saw a bad frame or an incomplete sequence</source>
-        <translation>el monitor vio una trama errónea o una secuencia incompleta</translation>
+        <translation>el monitor detectó una trama errónea o una secuencia incompleta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the monitor ended, by its timeout or a signal, before it saw the configurations --sequences asked for</source>
-        <translation>el monitor terminó, por su tiempo límite o por una señal, antes de ver las configuraciones que pedía --sequences</translation>
+        <translation>el monitor terminó, por su tiempo límite o por una señal, antes de recibir las configuraciones pedidas con --sequences</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -305,7 +305,7 @@
     <message>
         <location line="+4"/>
         <source>Exit status:</source>
-        <translation>Código de salida:</translation>
+        <translation>Códigos de salida:</translation>
     </message>
     <message>
         <location filename="../../cli/PortChoice.cpp" line="+48"/>
@@ -368,7 +368,7 @@
     <message>
         <location line="+1"/>
         <source>Time: %1 s</source>
-        <translation>Tiempo: %1 s</translation>
+        <translation>Duración: %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -676,7 +676,7 @@
     <message>
         <location filename="../../cli/SiteCommands.cpp" line="-29"/>
         <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
-        <translation>Escribe un archivo de instalación de un valor predefinido: las filas que la ventana rellena para el modelo y la configuración de controladores.</translation>
+        <translation>Escribe el archivo de instalación de un ajuste predefinido: las filas que la ventana rellena para el modelo y la configuración de controladores.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -85,12 +85,12 @@
     <message>
         <location line="+56"/>
         <source>Reads a serial line at 19200 8N1, checks and decodes every frame, and prints the routing of each whole configuration. Ends after N configurations, after S seconds without data, or on Ctrl+C.</source>
-        <translation>Lit une liaison série à 19200 8N1, vérifie et décode chaque trame, et affiche le routage de chaque configuration complète. S&apos;arrête après N configurations, après S secondes sans données ou sur Ctrl+C.</translation>
+        <translation>Lit une liaison série à 19200 8N1, vérifie et décode chaque trame, et affiche le routage de chaque configuration complète. S&apos;arrête après N configurations, après S secondes sans données ou avec Ctrl+C.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open a pseudo-terminal and print its device, to send to, as the first line (Linux and macOS).</source>
-        <translation>Ouvrir un pseudo-terminal et afficher en première ligne son périphérique, vers lequel envoyer (Linux et macOS).</translation>
+        <translation>Ouvrir un pseudo-terminal et afficher en première ligne le périphérique vers lequel envoyer (Linux et macOS).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -138,7 +138,7 @@
     <message>
         <location line="+3"/>
         <source>%1 takes no value, not &apos;%2&apos;</source>
-        <translation>%1 ne prend pas de valeur, pas même «&#xa0;%2&#xa0;»</translation>
+        <translation>%1 n&apos;accepte aucune valeur, pas même «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>utilisation&#xa0;: une commande ou option inconnue, un argument manquant ou invalide</translation>
+        <translation>erreur d&apos;utilisation&#xa0;: une commande ou option inconnue, un argument manquant ou invalide</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -200,12 +200,12 @@
     <message>
         <location line="+4"/>
         <source>the monitor saw a bad frame or an incomplete sequence</source>
-        <translation>le moniteur a vu une trame erronée ou une séquence incomplète</translation>
+        <translation>le moniteur a détecté une trame erronée ou une séquence incomplète</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the monitor ended, by its timeout or a signal, before it saw the configurations --sequences asked for</source>
-        <translation>le moniteur s&apos;est arrêté, par son délai ou par un signal, avant d&apos;avoir vu les configurations demandées par --sequences</translation>
+        <translation>le moniteur s&apos;est arrêté, à l&apos;expiration de son délai ou sur un signal, avant d&apos;avoir reçu les configurations demandées par --sequences</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -237,8 +237,8 @@
         <source>%1 of %n target(s) succeeded.</source>
         <extracomment>%1 is how many succeeded, %n how many targets the run had.</extracomment>
         <translation>
-            <numerusform>%1 sur %n cible a réussi.</numerusform>
-            <numerusform>%1 sur %n cibles ont réussi.</numerusform>
+            <numerusform>Cible réussie&#xa0;: %1 sur %n.</numerusform>
+            <numerusform>Cibles réussies&#xa0;: %1 sur %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -256,13 +256,13 @@
         <location line="+24"/>
         <source>[%1/%2] %3: %4, %5 of %6 frames: %7</source>
         <extracomment>%4 is the result word, %5 of %6 the frames written, %7 what went wrong.</extracomment>
-        <translation>[%1/%2] %3&#xa0;: %4, %5 trames sur %6&#xa0;: %7</translation>
+        <translation>[%1/%2] %3&#xa0;: %4, %5 sur %6 trames&#xa0;: %7</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[%1/%2] %3: %4, %5 of %6 frames</source>
         <extracomment>%4 is the result word, %5 of %6 the frames written.</extracomment>
-        <translation>[%1/%2] %3&#xa0;: %4, %5 trames sur %6</translation>
+        <translation>[%1/%2] %3&#xa0;: %4, %5 sur %6 trames</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -273,13 +273,13 @@
         <location filename="../../cli/main.cpp" line="+80"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
-        <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;»&#xa0;; %1 --help liste les commandes.</translation>
+        <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;»&#xa0;; %1 --help affiche la liste des commandes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: unknown command &apos;%2&apos;; did you mean &apos;%3&apos;? %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed, %3 the command meant.</extracomment>
-        <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;»&#xa0;; vouliez-vous dire «&#xa0;%3&#xa0;»&#xa0;? %1 --help liste les commandes.</translation>
+        <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;»&#xa0;; vouliez-vous dire «&#xa0;%3&#xa0;»&#xa0;? %1 --help affiche la liste des commandes.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -305,7 +305,7 @@
     <message>
         <location line="+4"/>
         <source>Exit status:</source>
-        <translation>Code de sortie&#xa0;:</translation>
+        <translation>Codes de sortie&#xa0;:</translation>
     </message>
     <message>
         <location filename="../../cli/PortChoice.cpp" line="+48"/>
@@ -415,7 +415,7 @@
     <message>
         <location line="+4"/>
         <source>stopped midway</source>
-        <translation>arrêté en cours de route</translation>
+        <translation>interrompu en cours d&apos;envoi</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -480,7 +480,7 @@
     <message>
         <location line="+10"/>
         <source>Sends each Kest of an inventory its site file, up to N at once, each send in a process of its own. Exit status 0 when every target was sent, otherwise that of the worst result.</source>
-        <translation>Envoie à chaque Kest d&apos;un inventaire son fichier de site, jusqu&apos;à N à la fois, chaque envoi dans son propre processus. Code de sortie 0 si chaque cible a été envoyée, sinon celui du pire résultat.</translation>
+        <translation>Envoie à chaque Kest d&apos;un inventaire son fichier de site, jusqu&apos;à N à la fois, chaque envoi dans son propre processus. Code de sortie 0 si l&apos;envoi a réussi pour chaque cible, sinon celui du pire résultat.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -585,7 +585,7 @@
     <message>
         <location filename="../../cli/PortsCommand.cpp" line="-10"/>
         <source>Lists every serial port as the window numbers it, with what the system knows of its adapter and whether another program holds it. A Kest behind a serial server is reached as rfc2217://HOST:PORT, where the tool sets the server&apos;s port up (Telnet COM-PORT-OPTION), or socket://HOST:PORT, where the server passes raw bytes to a port set up on the server.</source>
-        <translation>Liste chaque port série avec le numéro de la fenêtre, ce que le système sait de son adaptateur et si un autre programme l&apos;occupe. Un Kest derrière un serveur série s&apos;atteint par rfc2217://HOST:PORT, où l&apos;outil règle le port du serveur (Telnet COM-PORT-OPTION), ou par socket://HOST:PORT, où le serveur transmet les octets tels quels à un port réglé sur le serveur.</translation>
+        <translation>Liste chaque port série avec le numéro de la fenêtre, ce que le système sait de son adaptateur et si un autre programme l&apos;occupe. Un Kest derrière un serveur série est joignable par rfc2217://HOST:PORT, où l&apos;outil règle le port du serveur (Telnet COM-PORT-OPTION), ou par socket://HOST:PORT, où le serveur transmet les octets tels quels à un port réglé sur le serveur.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -611,7 +611,7 @@
     <message>
         <location line="+8"/>
         <source>The site file to compare with it.</source>
-        <translation>Le fichier de site à comparer avec lui.</translation>
+        <translation>Le fichier de site à comparer au premier.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -656,7 +656,7 @@
     <message>
         <location line="+3"/>
         <source>The PDF to write; an old one is replaced only once the new one is whole.</source>
-        <translation>Le PDF à écrire&#xa0;; un ancien n&apos;est remplacé qu&apos;une fois le nouveau complet.</translation>
+        <translation>Le PDF à écrire&#xa0;; un PDF existant n&apos;est remplacé qu&apos;une fois le nouveau complet.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -676,7 +676,7 @@
     <message>
         <location filename="../../cli/SiteCommands.cpp" line="-29"/>
         <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
-        <translation>Écrit un fichier de site d&apos;un préréglage&#xa0;: les lignes que la fenêtre remplit pour le modèle et la configuration des contrôleurs.</translation>
+        <translation>Écrit le fichier de site d&apos;un préréglage&#xa0;: les lignes que la fenêtre remplit pour le modèle et la configuration des contrôleurs.</translation>
     </message>
     <message>
         <location line="+5"/>

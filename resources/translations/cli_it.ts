@@ -90,12 +90,12 @@
     <message>
         <location line="+7"/>
         <source>Open a pseudo-terminal and print its device, to send to, as the first line (Linux and macOS).</source>
-        <translation>Aprire uno pseudo-terminale e mostrare nella prima riga il suo dispositivo, a cui inviare (Linux e macOS).</translation>
+        <translation>Aprire uno pseudo-terminale e mostrare nella prima riga il dispositivo a cui inviare (Linux e macOS).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>End once N configurations have ended, whole or not.</source>
-        <translation>Terminare non appena sono terminate N configurazioni, complete o no.</translation>
+        <translation>Terminare non appena si sono concluse N configurazioni, complete o no.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -128,7 +128,7 @@
     <message>
         <location line="+2"/>
         <source>unknown option &apos;%1&apos;; did you mean &apos;--%2&apos;?</source>
-        <translation>opzione sconosciuta «%1»; si intendeva «--%2»?</translation>
+        <translation>opzione sconosciuta «%1»; forse si intendeva «--%2»?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -180,7 +180,7 @@
     <message>
         <location line="+1"/>
         <source>usage: an unknown command or option, a missing or bad argument</source>
-        <translation>uso: un comando o un&apos;opzione sconosciuti, un argomento mancante o non valido</translation>
+        <translation>errore di utilizzo: un comando o un&apos;opzione sconosciuti, un argomento mancante o non valido</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -205,7 +205,7 @@
     <message>
         <location line="+2"/>
         <source>the monitor ended, by its timeout or a signal, before it saw the configurations --sequences asked for</source>
-        <translation>il monitor è terminato, per il suo tempo limite o per un segnale, prima di rilevare le configurazioni richieste con --sequences</translation>
+        <translation>il monitor è terminato, per il suo tempo limite o per un segnale, prima di ricevere le configurazioni richieste con --sequences</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -256,13 +256,13 @@
         <location line="+24"/>
         <source>[%1/%2] %3: %4, %5 of %6 frames: %7</source>
         <extracomment>%4 is the result word, %5 of %6 the frames written, %7 what went wrong.</extracomment>
-        <translation>[%1/%2] %3: %4, %5 trame su %6: %7</translation>
+        <translation>[%1/%2] %3: %4, %5 su %6 trame: %7</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>[%1/%2] %3: %4, %5 of %6 frames</source>
         <extracomment>%4 is the result word, %5 of %6 the frames written.</extracomment>
-        <translation>[%1/%2] %3: %4, %5 trame su %6</translation>
+        <translation>[%1/%2] %3: %4, %5 su %6 trame</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -279,7 +279,7 @@
         <location line="+5"/>
         <source>%1: unknown command &apos;%2&apos;; did you mean &apos;%3&apos;? %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed, %3 the command meant.</extracomment>
-        <translation>%1: comando sconosciuto «%2»; si intendeva «%3»? %1 --help elenca i comandi.</translation>
+        <translation>%1: comando sconosciuto «%2»; forse si intendeva «%3»? %1 --help elenca i comandi.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -305,7 +305,7 @@
     <message>
         <location line="+4"/>
         <source>Exit status:</source>
-        <translation>Codice di uscita:</translation>
+        <translation>Codici di uscita:</translation>
     </message>
     <message>
         <location filename="../../cli/PortChoice.cpp" line="+48"/>
@@ -353,12 +353,12 @@
     <message>
         <location line="+3"/>
         <source>Frames written: %1 of %2, and frame %3 may have arrived</source>
-        <translation>Trame scritte: %1 di %2, e la trama %3 potrebbe essere arrivata</translation>
+        <translation>Trame scritte: %1 su %2, e la trama %3 potrebbe essere arrivata</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Frames written: %1 of %2</source>
-        <translation>Trame scritte: %1 di %2</translation>
+        <translation>Trame scritte: %1 su %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -368,7 +368,7 @@
     <message>
         <location line="+1"/>
         <source>Time: %1 s</source>
-        <translation>Tempo: %1 s</translation>
+        <translation>Durata: %1 s</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -420,7 +420,7 @@
     <message>
         <location line="+15"/>
         <source>Sends the site file&apos;s configuration as the window&apos;s send button does: 22 frames, the port opened before and closed after each one; a serial server&apos;s connection is held for the whole send.</source>
-        <translation>Invia la configurazione del file d&apos;impianto come il pulsante di invio della finestra: 22 trame, con la porta aperta prima di ognuna e chiusa dopo; la connessione a un server seriale resta aperta per tutto l&apos;invio.</translation>
+        <translation>Invia la configurazione del file d&apos;impianto come fa il pulsante di invio della finestra: 22 trame, con la porta aperta prima di ognuna e chiusa dopo; la connessione a un server seriale resta aperta per tutto l&apos;invio.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -676,7 +676,7 @@
     <message>
         <location filename="../../cli/SiteCommands.cpp" line="-29"/>
         <source>Writes a site file of a preset: the rows the window fills in for the model and controller configuration.</source>
-        <translation>Scrive un file d&apos;impianto di una preimpostazione: le righe che la finestra compila per il modello e la configurazione dei controller.</translation>
+        <translation>Scrive il file d&apos;impianto di una preimpostazione: le righe che la finestra compila per il modello e la configurazione dei controller.</translation>
     </message>
     <message>
         <location line="+5"/>

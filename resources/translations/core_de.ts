@@ -58,12 +58,12 @@
     <message>
         <location line="+3"/>
         <source>byte %1 is %2 where every frame has %3</source>
-        <translation>Byte %1 ist %2, obwohl jedes Datenpaket dort %3 hat</translation>
+        <translation>Byte %1 ist %2, in jedem Datenpaket steht dort aber %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>checksum %1 where the bytes give %2</source>
-        <translation>Prüfsumme %1, wo die Bytes %2 ergeben</translation>
+        <translation>Prüfsumme %1, die Bytes ergeben aber %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -88,7 +88,7 @@
     <message>
         <location line="+5"/>
         <source>Source %1: second parameter %2 where input frames have 0x00</source>
-        <translation>Quelle %1: zweiter Parameter %2, wo Eingangs-Datenpakete 0x00 haben</translation>
+        <translation>Quelle %1: zweiter Parameter %2, in Eingangs-Datenpaketen steht dort aber 0x00</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -108,7 +108,7 @@
     <message>
         <location line="+8"/>
         <source>unknown command %1 at byte %2</source>
-        <translation>unbekannter Befehl %1 in Byte %2</translation>
+        <translation>unbekannter Befehl %1 bei Byte %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -123,7 +123,7 @@
     <message>
         <location line="+79"/>
         <source>%1 where the sequence has %2</source>
-        <translation>%1, wo die Abfolge %2 vorsieht</translation>
+        <translation>%1, die Abfolge sieht aber %2 vor</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -171,7 +171,7 @@
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>Die Datei ist kein UTF-8-Text; speichern Sie sie in der Tabellenkalkulation als &quot;CSV UTF-8&quot;.</translation>
+        <translation>Die Datei ist kein UTF-8-Text; speichern Sie sie in der Tabellenkalkulation als „CSV UTF-8“.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Eine zweite Spalte namens &quot;%1&quot;.</translation>
+        <translation>Eine zweite Spalte namens „%1“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>Die Kopfzeile hat keine Spalte &quot;%1&quot;; eine Bestandsliste braucht port, site und label.</translation>
+        <translation>Die Kopfzeile hat keine Spalte „%1“; eine Bestandsliste braucht port, site und label.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -227,7 +227,7 @@
     <message>
         <location line="+37"/>
         <source>The inventory lists no Kest: it has a header row and nothing else.</source>
-        <translation>Die Bestandsliste nennt keinen Kest: Sie hat eine Kopfzeile und sonst nichts.</translation>
+        <translation>Die Bestandsliste nennt keinen Kest, sie enthält nur eine Kopfzeile.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -370,22 +370,22 @@
     <message>
         <location line="+11"/>
         <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (kein Datenpaket bestätigt; das erste ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (kein Datenpaket bestätigt; das erste ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit sich der Kest in einem definierten Zustand befindet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (1 Datenpaket bestätigt; das zweite ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (1 Datenpaket bestätigt; das zweite ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit sich der Kest in einem definierten Zustand befindet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (%1 Datenpakete bestätigt; das %4 Datenpaket ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+        <translation>Der Kest hat %1 oder %2 der %3 Datenpakete empfangen (%1 Datenpakete bestätigt; das %4 Datenpaket ist möglicherweise angekommen): Senden Sie die gesamte Konfiguration erneut, damit sich der Kest in einem definierten Zustand befindet.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
-        <translation>Der Kest hat %1 der %2 Datenpakete empfangen: Senden Sie die gesamte Konfiguration erneut, damit der Kest in einem bekannten Zustand ist.</translation>
+        <translation>Der Kest hat %1 der %2 Datenpakete empfangen: Senden Sie die gesamte Konfiguration erneut, damit sich der Kest in einem definierten Zustand befindet.</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@
     <message>
         <location filename="../../core/SiteDiff.cpp" line="+17"/>
         <source>none</source>
-        <translation>keine</translation>
+        <translation>keine Angabe</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -505,7 +505,7 @@
     <message>
         <location line="+1"/>
         <source>%1: there is no input %2; the inputs are 1 to %3, or &quot;None&quot;.</source>
-        <translation>%1: Einen Eingang %2 gibt es nicht; die Eingänge sind 1 bis %3 oder &quot;None&quot;.</translation>
+        <translation>%1: Einen Eingang %2 gibt es nicht; gültig sind die Eingänge 1 bis %3 oder &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -515,7 +515,7 @@
     <message>
         <location line="+1"/>
         <source>%1: input %2 cannot be set, since with %3 and %4 this row&apos;s input is fixed at %5.</source>
-        <translation>%1: Eingang %2 lässt sich nicht einstellen, da bei %3 mit %4 der Eingang dieser Zeile fest auf %5 steht.</translation>
+        <translation>%1: Eingang %2 lässt sich nicht einstellen, denn bei %3 mit %4 ist der Eingang dieser Zeile fest auf %5 eingestellt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -525,7 +525,7 @@
     <message>
         <location line="+1"/>
         <source>%1: there is no controller %2; the controllers are 1 to %3, or &quot;None&quot;.</source>
-        <translation>%1: Einen Controller %2 gibt es nicht; die Controller sind 1 bis %3 oder &quot;None&quot;.</translation>
+        <translation>%1: Einen Controller %2 gibt es nicht; gültig sind die Controller 1 bis %3 oder &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -535,7 +535,7 @@
     <message>
         <location line="+1"/>
         <source>%1: controller %2 cannot be set, since with %3 and %4 this row&apos;s controller is fixed at %5.</source>
-        <translation>%1: Controller %2 lässt sich nicht einstellen, da bei %3 mit %4 der Controller dieser Zeile fest auf %5 steht.</translation>
+        <translation>%1: Controller %2 lässt sich nicht einstellen, denn bei %3 mit %4 ist der Controller dieser Zeile fest auf %5 eingestellt.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -545,7 +545,7 @@
     <message>
         <location line="+1"/>
         <source>%1: there is no zone %2 in %3; the zones are 1 to %4, or &quot;None&quot;.</source>
-        <translation>%1: In %3 gibt es keine Zone %2; die Zonen sind 1 bis %4 oder &quot;None&quot;.</translation>
+        <translation>%1: In %3 gibt es keine Zone %2; gültig sind die Zonen 1 bis %4 oder &quot;None&quot;.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -555,7 +555,7 @@
     <message>
         <location line="+1"/>
         <source>%1: zone %2 cannot be set, since with %3 and %4 this row&apos;s zone is fixed at %5.</source>
-        <translation>%1: Zone %2 lässt sich nicht einstellen, da bei %3 mit %4 die Zone dieser Zeile fest auf %5 steht.</translation>
+        <translation>%1: Zone %2 lässt sich nicht einstellen, denn bei %3 mit %4 ist die Zone dieser Zeile fest auf %5 eingestellt.</translation>
     </message>
     <message>
         <location line="+122"/>

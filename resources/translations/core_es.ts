@@ -58,12 +58,12 @@
     <message>
         <location line="+3"/>
         <source>byte %1 is %2 where every frame has %3</source>
-        <translation>el byte %1 es %2, cuando toda trama tiene ahí %3</translation>
+        <translation>el byte %1 es %2, cuando en toda trama es %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>checksum %1 where the bytes give %2</source>
-        <translation>suma de comprobación %1 donde los bytes dan %2</translation>
+        <translation>suma de comprobación %1, cuando los bytes dan %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -83,12 +83,12 @@
     <message>
         <location line="+7"/>
         <source>Source %1: device input %2 is out of range (0x00 … %3 or %4 for none)</source>
-        <translation>Fuente %1: la entrada del equipo %2 está fuera de rango (0x00 … %3, o %4 para ninguna)</translation>
+        <translation>Fuente %1: la entrada del dispositivo %2 está fuera de rango (0x00 … %3, o %4 para ninguna)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Source %1: second parameter %2 where input frames have 0x00</source>
-        <translation>Fuente %1: segundo parámetro %2 donde las tramas de entrada tienen 0x00</translation>
+        <translation>Fuente %1: segundo parámetro %2, cuando las tramas de entrada tienen 0x00</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -123,7 +123,7 @@
     <message>
         <location line="+79"/>
         <source>%1 where the sequence has %2</source>
-        <translation>%1 donde la secuencia prevé %2</translation>
+        <translation>%1, cuando la secuencia prevé %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -166,12 +166,12 @@
     <message>
         <location line="+51"/>
         <source>The file is larger than %1 MB, too large for an inventory.</source>
-        <translation>El archivo ocupa más de %1 MB, demasiado para un inventario.</translation>
+        <translation>El archivo ocupa más de %1 MB: es demasiado grande para un inventario.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>El archivo no es texto UTF-8; guárdelo desde la hoja de cálculo como &quot;CSV UTF-8&quot;.</translation>
+        <translation>El archivo no es texto UTF-8; guárdelo desde la hoja de cálculo como «CSV UTF-8».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Una segunda columna llamada &quot;%1&quot;.</translation>
+        <translation>Una segunda columna llamada «%1».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>El encabezado no tiene la columna &quot;%1&quot;; un inventario necesita port, site y label.</translation>
+        <translation>El encabezado no tiene la columna «%1»; un inventario necesita port, site y label.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -212,16 +212,16 @@
         <location line="+22"/>
         <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
         <translation>
-            <numerusform>%n campo donde el encabezado tiene %1; falta una coma o una columna.</numerusform>
-            <numerusform>%n campos donde el encabezado tiene %1; falta una coma o una columna.</numerusform>
+            <numerusform>%n campo, cuando el encabezado tiene %1; falta una coma o una columna.</numerusform>
+            <numerusform>%n campos, cuando el encabezado tiene %1; falta una coma o una columna.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
         <translation>
-            <numerusform>%n campo donde el encabezado tiene %1; un campo que contiene una coma debe ir entre comillas.</numerusform>
-            <numerusform>%n campos donde el encabezado tiene %1; un campo que contiene una coma debe ir entre comillas.</numerusform>
+            <numerusform>%n campo, cuando el encabezado tiene %1; un campo que contiene una coma debe ir entre comillas.</numerusform>
+            <numerusform>%n campos, cuando el encabezado tiene %1; un campo que contiene una coma debe ir entre comillas.</numerusform>
         </translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     <message>
         <location line="+1"/>
         <source>Stand-Alone</source>
-        <translation>Autónomo</translation>
+        <translation>Autónoma</translation>
     </message>
 </context>
 <context>
@@ -343,8 +343,8 @@
         <location line="+29"/>
         <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
         <translation>
-            <numerusform>La configuración no se envió al Kest: %1 no se abrió, así que se omitió %n de las %2 tramas.</numerusform>
-            <numerusform>La configuración no se envió al Kest: %1 no se abrió, así que se omitieron %n de las %2 tramas.</numerusform>
+            <numerusform>La configuración no se envió al Kest: no se pudo abrir %1, así que se omitió %n de las %2 tramas.</numerusform>
+            <numerusform>La configuración no se envió al Kest: no se pudo abrir %1, así que se omitieron %n de las %2 tramas.</numerusform>
         </translation>
     </message>
     <message>
@@ -393,7 +393,7 @@
     <message>
         <location filename="../../core/SiteDiff.cpp" line="+17"/>
         <source>none</source>
-        <translation>ninguna</translation>
+        <translation>sin definir</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -470,7 +470,7 @@
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation>El archivo ocupa %1 KB, demasiado para un archivo de instalación (máximo %2 KB).</translation>
+        <translation>El archivo ocupa %1 KB: es demasiado grande para un archivo de instalación (máximo %2 KB).</translation>
     </message>
     <message>
         <location line="+20"/>

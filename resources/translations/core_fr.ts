@@ -58,7 +58,7 @@
     <message>
         <location line="+3"/>
         <source>byte %1 is %2 where every frame has %3</source>
-        <translation>l&apos;octet %1 vaut %2 alors que toute trame y a %3</translation>
+        <translation>l&apos;octet %1 vaut %2 alors qu&apos;il vaut %3 dans toute trame</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -138,7 +138,7 @@
     <message>
         <location line="+15"/>
         <source>frames outside a configuration (no Mode 1 before them)</source>
-        <translation>trames hors d&apos;une configuration (aucun mode 1 avant elles)</translation>
+        <translation>trames hors d&apos;une configuration (sans mode 1 qui les précède)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -166,12 +166,12 @@
     <message>
         <location line="+51"/>
         <source>The file is larger than %1 MB, too large for an inventory.</source>
-        <translation>Le fichier dépasse %1 Mo, c&apos;est trop pour un inventaire.</translation>
+        <translation>Le fichier dépasse %1 Mo&#xa0;: il est trop volumineux pour un inventaire.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>Le fichier n&apos;est pas du texte UTF-8&#xa0;; enregistrez-le depuis le tableur au format &quot;CSV UTF-8&quot;.</translation>
+        <translation>Le fichier n&apos;est pas du texte UTF-8&#xa0;; enregistrez-le depuis le tableur au format «&#xa0;CSV UTF-8&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Une deuxième colonne nommée &quot;%1&quot;.</translation>
+        <translation>Une deuxième colonne nommée «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>L&apos;en-tête n&apos;a pas de colonne &quot;%1&quot;&#xa0;; un inventaire a besoin de port, site et label.</translation>
+        <translation>L&apos;en-tête n&apos;a pas de colonne «&#xa0;%1&#xa0;»&#xa0;; un inventaire a besoin de port, site et label.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -343,8 +343,8 @@
         <location line="+29"/>
         <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
         <translation>
-            <numerusform>La configuration n&apos;a pas été envoyée au Kest&#xa0;: %1 ne s&apos;est pas ouvert, %n des %2 trames a donc été ignorée.</numerusform>
-            <numerusform>La configuration n&apos;a pas été envoyée au Kest&#xa0;: %1 ne s&apos;est pas ouvert, %n des %2 trames ont donc été ignorées.</numerusform>
+            <numerusform>La configuration n&apos;a pas été envoyée au Kest&#xa0;: %1 n&apos;a pas pu être ouvert, %n des %2 trames a donc été ignorée.</numerusform>
+            <numerusform>La configuration n&apos;a pas été envoyée au Kest&#xa0;: %1 n&apos;a pas pu être ouvert, %n des %2 trames ont donc été ignorées.</numerusform>
         </translation>
     </message>
     <message>
@@ -370,22 +370,22 @@
     <message>
         <location line="+11"/>
         <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Le Kest a reçu %1 ou %2 des %3 trames (aucune trame confirmée&#xa0;; la première est peut-être arrivée)&#xa0;: envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
+        <translation>Le Kest a reçu %1 ou %2 des %3 trames (aucune trame confirmée&#xa0;; la première est peut-être arrivée)&#xa0;: envoyez de nouveau toute la configuration pour le remettre dans un état connu.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Le Kest a reçu %1 ou %2 des %3 trames (1 trame confirmée&#xa0;; la deuxième est peut-être arrivée)&#xa0;: envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
+        <translation>Le Kest a reçu %1 ou %2 des %3 trames (1 trame confirmée&#xa0;; la deuxième est peut-être arrivée)&#xa0;: envoyez de nouveau toute la configuration pour le remettre dans un état connu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Le Kest a reçu %1 ou %2 des %3 trames (%1 trames confirmées&#xa0;; la %4 trame est peut-être arrivée)&#xa0;: envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
+        <translation>Le Kest a reçu %1 ou %2 des %3 trames (%1 trames confirmées&#xa0;; la %4 trame est peut-être arrivée)&#xa0;: envoyez de nouveau toute la configuration pour le remettre dans un état connu.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
-        <translation>Le Kest a reçu %1 des %2 trames&#xa0;: envoyez de nouveau toute la configuration pour le laisser dans un état connu.</translation>
+        <translation>Le Kest a reçu %1 des %2 trames&#xa0;: envoyez de nouveau toute la configuration pour le remettre dans un état connu.</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation>Le fichier fait %1 Ko, c&apos;est trop pour un fichier de site (%2 Ko au plus).</translation>
+        <translation>Le fichier fait %1 Ko&#xa0;: il est trop volumineux pour un fichier de site (%2 Ko au maximum).</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -685,12 +685,12 @@
     <message>
         <location line="+4"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the most zones a configuration has, not %2.</source>
-        <translation>La zone d&apos;une entrée [[zone]] doit être un nombre de 1 à %1, le plus grand nombre de zones d&apos;une configuration, et non %2.</translation>
+        <translation>La zone d&apos;une entrée [[zone]] doit être un nombre de 1 à %1, soit le nombre maximal de zones d&apos;une configuration, et non %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A [[zone]] entry&apos;s zone must be a number from 1 to %1, the zones of %2, not %3.</source>
-        <translation>La zone d&apos;une entrée [[zone]] doit être un nombre de 1 à %1, les zones de %2, et non %3.</translation>
+        <translation>La zone d&apos;une entrée [[zone]] doit être un nombre de 1 à %1, soit les zones de %2, et non %3.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -756,7 +756,7 @@
     <message>
         <location filename="../../core/SiteFileWriter.cpp" line="-25"/>
         <source>The site&apos;s names are too long: the file would be %1 KB, and a site file is at most %2 KB.</source>
-        <translation>Les noms du site sont trop longs&#xa0;: le fichier ferait %1 Ko, alors qu&apos;un fichier de site fait au plus %2 Ko.</translation>
+        <translation>Les noms du site sont trop longs&#xa0;: le fichier ferait %1 Ko, alors qu&apos;un fichier de site ne peut dépasser %2 Ko.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -779,17 +779,17 @@
     <message>
         <location line="+36"/>
         <source>The file would not open again as this site (it would read as another site); nothing was saved.</source>
-        <translation>Le fichier ne se rouvrirait pas comme ce site (il serait lu comme un autre site)&#xa0;; rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier ne pourrait pas être rouvert comme ce site (il serait lu comme un autre site)&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file would not open again as this site (at line %1: %2); nothing was saved.</source>
-        <translation>Le fichier ne se rouvrirait pas comme ce site (à la ligne %1&#xa0;: %2)&#xa0;; rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier ne pourrait pas être rouvert comme ce site (à la ligne %1&#xa0;: %2)&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file would not open again as this site (%1); nothing was saved.</source>
-        <translation>Le fichier ne se rouvrirait pas comme ce site (%1)&#xa0;; rien n&apos;a été enregistré.</translation>
+        <translation>Le fichier ne pourrait pas être rouvert comme ce site (%1)&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -58,12 +58,12 @@
     <message>
         <location line="+3"/>
         <source>byte %1 is %2 where every frame has %3</source>
-        <translation>il byte %1 vale %2, mentre ogni trama vi ha %3</translation>
+        <translation>il byte %1 vale %2, mentre in ogni trama vale %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>checksum %1 where the bytes give %2</source>
-        <translation>checksum %1 dove i byte danno %2</translation>
+        <translation>checksum %1, mentre i byte danno %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -88,7 +88,7 @@
     <message>
         <location line="+5"/>
         <source>Source %1: second parameter %2 where input frames have 0x00</source>
-        <translation>Sorgente %1: secondo parametro %2 dove le trame di ingresso hanno 0x00</translation>
+        <translation>Sorgente %1: secondo parametro %2, mentre le trame di ingresso hanno 0x00</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -123,7 +123,7 @@
     <message>
         <location line="+79"/>
         <source>%1 where the sequence has %2</source>
-        <translation>%1 dove la sequenza prevede %2</translation>
+        <translation>%1, mentre la sequenza prevede %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -166,12 +166,12 @@
     <message>
         <location line="+51"/>
         <source>The file is larger than %1 MB, too large for an inventory.</source>
-        <translation>Il file supera %1 MB, troppo per un inventario.</translation>
+        <translation>Il file supera %1 MB: è troppo grande per un inventario.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The file is not UTF-8 text; save it from the spreadsheet as &quot;CSV UTF-8&quot;.</source>
-        <translation>Il file non è testo UTF-8; salvarlo dal foglio di calcolo come &quot;CSV UTF-8&quot;.</translation>
+        <translation>Il file non è testo UTF-8; salvarlo dal foglio di calcolo come «CSV UTF-8».</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -186,12 +186,12 @@
     <message>
         <location line="+5"/>
         <source>A second column named &quot;%1&quot;.</source>
-        <translation>Una seconda colonna denominata &quot;%1&quot;.</translation>
+        <translation>Una seconda colonna denominata «%1».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The header has no column &quot;%1&quot;; an inventory needs port, site and label.</source>
-        <translation>L&apos;intestazione non ha la colonna &quot;%1&quot;; un inventario richiede port, site e label.</translation>
+        <translation>L&apos;intestazione non ha la colonna «%1»; un inventario richiede port, site e label.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -212,16 +212,16 @@
         <location line="+22"/>
         <source>%n field(s) where the header has %1; a comma or a column is missing.</source>
         <translation>
-            <numerusform>%n campo dove l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
-            <numerusform>%n campi dove l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
+            <numerusform>%n campo, mentre l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
+            <numerusform>%n campi, mentre l&apos;intestazione ne ha %1; manca una virgola o una colonna.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n field(s) where the header has %1; a field with a comma in it needs quotes.</source>
         <translation>
-            <numerusform>%n campo dove l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
-            <numerusform>%n campi dove l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
+            <numerusform>%n campo, mentre l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
+            <numerusform>%n campi, mentre l&apos;intestazione ne ha %1; un campo che contiene una virgola va messo tra virgolette.</numerusform>
         </translation>
     </message>
     <message>
@@ -321,7 +321,7 @@
     <message>
         <location line="+1"/>
         <source>Stand-Alone</source>
-        <translation>Autonomo</translation>
+        <translation>Autonoma</translation>
     </message>
 </context>
 <context>
@@ -343,8 +343,8 @@
         <location line="+29"/>
         <source>The configuration was not sent to Kest: %1 did not open, so %n of the %2 frames were skipped.</source>
         <translation>
-            <numerusform>La configurazione non è stata inviata al Kest: %1 non si è aperta, quindi è stata saltata %n delle %2 trame.</numerusform>
-            <numerusform>La configurazione non è stata inviata al Kest: %1 non si è aperta, quindi sono state saltate %n delle %2 trame.</numerusform>
+            <numerusform>La configurazione non è stata inviata al Kest: non è stato possibile aprire %1, quindi è stata saltata %n delle %2 trame.</numerusform>
+            <numerusform>La configurazione non è stata inviata al Kest: non è stato possibile aprire %1, quindi sono state saltate %n delle %2 trame.</numerusform>
         </translation>
     </message>
     <message>
@@ -370,22 +370,22 @@
     <message>
         <location line="+11"/>
         <source>The Kest received %1 or %2 of the %3 frames (no frame confirmed; the 1st may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (nessuna trama confermata; la prima potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (nessuna trama confermata; la prima potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Kest received %1 or %2 of the %3 frames (1 frame confirmed; the 2nd may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (1 trama confermata; la seconda potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (1 trama confermata; la seconda potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Kest received %1 or %2 of the %3 frames (%1 frames confirmed; the %4 may have arrived): send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (%1 trame confermate; la %4 trama potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 o %2 delle %3 trame (%1 trame confermate; la %4 trama potrebbe essere arrivata): inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The Kest received %1 of the %2 frames: send the whole configuration again to leave it in a known state.</source>
-        <translation>Il Kest ha ricevuto %1 delle %2 trame: inviare di nuovo l&apos;intera configurazione per lasciarlo in uno stato noto.</translation>
+        <translation>Il Kest ha ricevuto %1 delle %2 trame: inviare di nuovo l&apos;intera configurazione per riportarlo in uno stato noto.</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@
     <message>
         <location filename="../../core/SiteDiff.cpp" line="+17"/>
         <source>none</source>
-        <translation>nessuna</translation>
+        <translation>nessun valore</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -470,7 +470,7 @@
     <message>
         <location line="+41"/>
         <source>The file is %1 KB, too large for a site file (at most %2 KB).</source>
-        <translation>Il file occupa %1 KB, troppo per un file d&apos;impianto (al massimo %2 KB).</translation>
+        <translation>Il file occupa %1 KB: è troppo grande per un file d&apos;impianto (al massimo %2 KB).</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -705,7 +705,7 @@
     <message>
         <location line="+4"/>
         <source>Controller %1, zone %2 is named twice: here and at line %3.</source>
-        <translation>Controller %1, zona %2 ha due nomi: qui e alla riga %3.</translation>
+        <translation>Il controller %1, zona %2, ha due nomi: qui e alla riga %3.</translation>
     </message>
     <message>
         <location line="+25"/>

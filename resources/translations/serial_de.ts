@@ -142,7 +142,7 @@
     <message>
         <location line="+38"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is a symbolic link. If no program uses the port, remove that file, then send again.</source>
-        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist eine symbolische Verknüpfung. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist ein symbolischer Link. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -172,12 +172,12 @@
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file. If no program uses the port, remove that file, then send again.</source>
-        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist größer als jede Sperrdatei. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist ungewöhnlich groß. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 holds no process id. If no program uses the port, remove that file, then send again.</source>
-        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 enthält keine Prozessnummer. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 enthält keine Prozess-ID. Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -195,7 +195,7 @@
         <location line="+8"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file (%3 bytes). If no program uses the port, remove that file, then send again.</source>
         <extracomment>%3 is the file&apos;s size in bytes.</extracomment>
-        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist größer als jede Sperrdatei (%3 Bytes). Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
+        <translation>%1 konnte nicht geöffnet werden: Der Anschluss gilt als belegt, denn seine Sperrdatei %2 ist ungewöhnlich groß (%3 Bytes). Wenn kein Programm den Anschluss verwendet, löschen Sie diese Datei und senden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -267,27 +267,27 @@
         <location filename="../../serial/NetworkLine.cpp" line="+79"/>
         <source>%1: not a network port; a network port is %2 or %3</source>
         <extracomment>In each: %1 is what was typed; the last two are the forms of a serial server&apos;s port.</extracomment>
-        <translation>%1: kein Netzwerkanschluss; ein Netzwerkanschluss lautet %2 oder %3</translation>
+        <translation>%1: kein Netzwerkanschluss; ein Netzwerkanschluss wird als %2 oder %3 angegeben</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1: unknown kind of port &apos;%2&apos;; a network port is %3 or %4</source>
-        <translation>%1: unbekannte Anschlussart „%2“; ein Netzwerkanschluss lautet %3 oder %4</translation>
+        <translation>%1: unbekannte Anschlussart „%2“; ein Netzwerkanschluss wird als %3 oder %4 angegeben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: no host; a network port is %2 or %3</source>
-        <translation>%1: kein Host; ein Netzwerkanschluss lautet %2 oder %3</translation>
+        <translation>%1: kein Host; ein Netzwerkanschluss wird als %2 oder %3 angegeben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: no port number; a network port is %2 or %3</source>
-        <translation>%1: keine Portnummer; ein Netzwerkanschluss lautet %2 oder %3</translation>
+        <translation>%1: keine Portnummer; ein Netzwerkanschluss wird als %2 oder %3 angegeben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: %2 is no port number (1 … 65535); a network port is %3 or %4</source>
-        <translation>%1: %2 ist keine Portnummer (1 … 65535); ein Netzwerkanschluss lautet %3 oder %4</translation>
+        <translation>%1: %2 ist keine Portnummer (1 … 65535); ein Netzwerkanschluss wird als %3 oder %4 angegeben</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -299,13 +299,13 @@
         <location line="-12"/>
         <location line="+15"/>
         <source>there is no route to the host</source>
-        <translation>es gibt keine Route zum Host</translation>
+        <translation>keine Route zum Host</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+15"/>
         <source>the connection timed out</source>
-        <translation>die Zeit für die Verbindung ist abgelaufen</translation>
+        <translation>Zeitüberschreitung beim Verbindungsaufbau</translation>
     </message>
     <message>
         <location line="-12"/>
@@ -360,12 +360,12 @@
         <location line="+3"/>
         <source>%1, in use by another program (process %2)</source>
         <extracomment>%1 is the port and its device, %2 the holder&apos;s process id.</extracomment>
-        <translation>%1, von einem anderen Programm verwendet (Prozess %2)</translation>
+        <translation>%1, von einem anderen Programm belegt (Prozess %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, in use by another program</source>
-        <translation>%1, von einem anderen Programm verwendet</translation>
+        <translation>%1, von einem anderen Programm belegt</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -46,7 +46,7 @@
     <message>
         <location line="+2"/>
         <source>the device did not take the data in time</source>
-        <translation>el dispositivo no recibió los datos a tiempo</translation>
+        <translation>el dispositivo no aceptó los datos a tiempo</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -82,7 +82,7 @@
     <message>
         <location line="+3"/>
         <source>Choose the port of the Kest&apos;s cable; if that is this one, its driver may not work: plug the adapter in again or reinstall its driver.</source>
-        <translation>Elija el puerto del cable del Kest; si es este, puede que su controlador no funcione: vuelva a conectar el adaptador o reinstale su controlador.</translation>
+        <translation>Elija el puerto del cable del Kest; si es este, puede que el driver del adaptador no funcione: vuelva a conectar el adaptador o reinstale su driver.</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file. If no program uses the port, remove that file, then send again.</source>
-        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es más grande que cualquier archivo de bloqueo. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es anormalmente grande. Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -195,7 +195,7 @@
         <location line="+8"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file (%3 bytes). If no program uses the port, remove that file, then send again.</source>
         <extracomment>%3 is the file&apos;s size in bytes.</extracomment>
-        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es más grande que cualquier archivo de bloqueo (%3 bytes). Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
+        <translation>No se pudo abrir %1: el puerto se considera en uso, porque su archivo de bloqueo %2 es anormalmente grande (%3 bytes). Si ningún programa usa el puerto, elimine ese archivo y vuelva a enviar.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -311,7 +311,7 @@
         <location line="-12"/>
         <location line="+14"/>
         <source>the server reset the connection</source>
-        <translation>el servidor restableció la conexión</translation>
+        <translation>el servidor reinició la conexión</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -385,12 +385,12 @@
     <message>
         <location filename="../../serial/SerialLine.h" line="+38"/>
         <source>%1 of %2 bytes were still waiting after %3 ms</source>
-        <translation>%1 de %2 bytes seguían esperando después de %3 ms</translation>
+        <translation>%1 de %2 bytes seguían pendientes después de %3 ms</translation>
     </message>
     <message>
         <location filename="../../serial/Telnet.cpp" line="+52"/>
         <source>the server was slow: it had not answered the request to set the baud rate after %1 ms</source>
-        <translation>el servidor fue lento: no había respondido a la petición de ajustar la velocidad en baudios después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, no había respondido a la petición de ajustar la velocidad en baudios</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -405,7 +405,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the data bits after %1 ms</source>
-        <translation>el servidor fue lento: no había respondido a la petición de ajustar los bits de datos después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, no había respondido a la petición de ajustar los bits de datos</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -420,7 +420,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the parity after %1 ms</source>
-        <translation>el servidor fue lento: no había respondido a la petición de ajustar la paridad después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, no había respondido a la petición de ajustar la paridad</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -435,7 +435,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the stop bits after %1 ms</source>
-        <translation>el servidor fue lento: no había respondido a la petición de ajustar los bits de parada después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, no había respondido a la petición de ajustar los bits de parada</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -450,7 +450,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the flow control after %1 ms</source>
-        <translation>el servidor fue lento: no había respondido a la petición de ajustar el control de flujo después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, no había respondido a la petición de ajustar el control de flujo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -465,7 +465,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the purge of its buffers after %1 ms</source>
-        <translation>el servidor fue lento: no había respondido a la petición de vaciar sus búferes después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, no había respondido a la petición de vaciar sus búferes</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -481,7 +481,7 @@
         <location line="+22"/>
         <source>the server was slow: it had not answered the request to set command %1 after %2 ms</source>
         <extracomment>%1 is the number of a command the tool does not send itself, %2 the wait in ms.</extracomment>
-        <translation>el servidor fue lento: no había respondido a la petición de ajustar el comando %1 después de %2 ms</translation>
+        <translation>el servidor fue lento: pasados %2 ms, no había respondido a la petición de ajustar el comando %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -544,7 +544,7 @@
     <message>
         <location line="+48"/>
         <source>the server was slow: the Telnet negotiation had not ended after %1 ms</source>
-        <translation>el servidor fue lento: la negociación Telnet no había terminado después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, la negociación Telnet no había terminado</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -554,7 +554,7 @@
     <message>
         <location line="+11"/>
         <source>the server was slow: it had not confirmed the frame after %1 ms</source>
-        <translation>el servidor fue lento: no había confirmado la trama después de %1 ms</translation>
+        <translation>el servidor fue lento: pasados %1 ms, no había confirmado la trama</translation>
     </message>
     <message>
         <location line="+4"/>

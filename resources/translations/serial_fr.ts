@@ -46,7 +46,7 @@
     <message>
         <location line="+2"/>
         <source>the device did not take the data in time</source>
-        <translation>le périphérique n&apos;a pas pris les données à temps</translation>
+        <translation>le périphérique n&apos;a pas accepté les données à temps</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -57,7 +57,7 @@
     <message>
         <location line="-355"/>
         <source>The port is in use by another program. Close that program, then send again.</source>
-        <translation>Le port est utilisé par un autre programme. Fermez ce programme, puis envoyez à nouveau.</translation>
+        <translation>Le port est utilisé par un autre programme. Fermez ce programme, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -67,12 +67,12 @@
     <message>
         <location line="+4"/>
         <source>Close the other program that uses the port, then send again.</source>
-        <translation>Fermez l&apos;autre programme qui utilise le port, puis envoyez à nouveau.</translation>
+        <translation>Fermez l&apos;autre programme qui utilise le port, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The device may have been unplugged: check the cable, plug it in again, choose its port and send again.</source>
-        <translation>Le périphérique a peut-être été débranché&#xa0;: vérifiez le câble, rebranchez-le, choisissez son port et envoyez à nouveau.</translation>
+        <translation>Le périphérique a peut-être été débranché&#xa0;: vérifiez le câble, rebranchez-le, choisissez son port et relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -97,7 +97,7 @@
     <message>
         <location line="+8"/>
         <source>Your user account was added to the group &apos;%1&apos; after this session began: log out and in again, then send again.</source>
-        <translation>Votre compte utilisateur a été ajouté au groupe «&#xa0;%1&#xa0;» après le début de cette session&#xa0;: déconnectez-vous puis reconnectez-vous, puis envoyez à nouveau.</translation>
+        <translation>Votre compte utilisateur a été ajouté au groupe «&#xa0;%1&#xa0;» après le début de cette session&#xa0;: fermez la session et rouvrez-la, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -119,7 +119,7 @@
         <location line="+4"/>
         <source>Could not read from %1: %2.</source>
         <extracomment>%1 is the port, %2 the cause, as the system or this tool words it.</extracomment>
-        <translation>Impossible de lire sur %1&#xa0;: %2.</translation>
+        <translation>Impossible de lire depuis %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -142,83 +142,83 @@
     <message>
         <location line="+38"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is a symbolic link. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un lien symbolique. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un lien symbolique. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is a folder. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un dossier. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un dossier. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is a named pipe. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un tube nommé. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un tube nommé. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is a socket. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un socket. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est un socket. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is not a regular file. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 n&apos;est pas un fichier ordinaire. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 n&apos;est pas un fichier ordinaire. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is empty. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est vide. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est vide. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est plus grand que tout fichier de verrou. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est anormalement volumineux. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 holds no process id. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne contient aucun numéro de processus. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne contient aucun identifiant de processus. Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be examined (%3). If no program uses the port, remove that file, then send again.</source>
         <extracomment>%3 is the system&apos;s cause.</extracomment>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne peut pas être examiné (%3). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne peut pas être examiné (%3). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 cannot be read (%3). If no program uses the port, remove that file, then send again.</source>
         <extracomment>%3 is the system&apos;s cause.</extracomment>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne peut pas être lu (%3). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 ne peut pas être lu (%3). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file (%3 bytes). If no program uses the port, remove that file, then send again.</source>
         <extracomment>%3 is the file&apos;s size in bytes.</extracomment>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est plus grand que tout fichier de verrou (%3 octets). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé, car son fichier de verrou %2 est anormalement volumineux (%3 octets). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not open %1: the port counts as in use, because of its lock file %2 (%3). If no program uses the port, remove that file, then send again.</source>
         <extracomment>%3 is what is wrong with the lock file, as the system says it.</extracomment>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé à cause de son fichier de verrou %2 (%3). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est considéré comme occupé à cause de son fichier de verrou %2 (%3). Si aucun programme n&apos;utilise le port, supprimez ce fichier, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Could not open %1: the port is in use by another program (process %2, %3). Close that program, then send again.</source>
         <extracomment>%2 is the process id, %3 the program&apos;s name.</extracomment>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est utilisé par un autre programme (processus %2, %3). Fermez ce programme, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est utilisé par un autre programme (processus %2, %3). Fermez ce programme, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not open %1: the port is in use by another program (process %2). Close that program, then send again.</source>
         <extracomment>%2 is the process id.</extracomment>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est utilisé par un autre programme (processus %2). Fermez ce programme, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est utilisé par un autre programme (processus %2). Fermez ce programme, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port is in use by another program. Close that program, then send again.</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est utilisé par un autre programme. Fermez ce programme, puis envoyez à nouveau.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: le port est utilisé par un autre programme. Fermez ce programme, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -240,22 +240,22 @@
     <message>
         <location line="+10"/>
         <source>Check the address and that the serial server is running, then send again.</source>
-        <translation>Vérifiez l&apos;adresse et que le serveur série fonctionne, puis envoyez à nouveau.</translation>
+        <translation>Vérifiez l&apos;adresse et assurez-vous que le serveur série fonctionne, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check the network, the serial server and that the Kest is switched on, then send again.</source>
-        <translation>Vérifiez le réseau, le serveur série et que le Kest est allumé, puis envoyez à nouveau.</translation>
+        <translation>Vérifiez le réseau et le serveur série, assurez-vous que le Kest est allumé, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The serial server may have restarted or given the port to another client: send again.</source>
-        <translation>Le serveur série a peut-être redémarré ou attribué le port à un autre client&#xa0;: envoyez à nouveau.</translation>
+        <translation>Le serveur série a peut-être redémarré ou attribué le port à un autre client&#xa0;: relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Let the serial server&apos;s port take 19200 bits per second, 8 data bits, no parity, 1 stop bit and no flow control, then send again.</source>
-        <translation>Réglez le port du serveur série sur 19200 bits par seconde, 8 bits de données, sans parité, 1 bit d&apos;arrêt et sans contrôle de flux, puis envoyez à nouveau.</translation>
+        <translation>Réglez le port du serveur série sur 19200 bits par seconde, 8 bits de données, sans parité, 1 bit d&apos;arrêt et sans contrôle de flux, puis relancez l&apos;envoi.</translation>
     </message>
     <message>
         <location filename="../../serial/PortResolver.h" line="+56"/>
@@ -333,7 +333,7 @@
     <message>
         <location line="+34"/>
         <source>the name %1 did not resolve within %2 ms</source>
-        <translation>le nom %1 n&apos;a pas été résolu en %2 ms</translation>
+        <translation>le nom %1 n&apos;a pas été résolu dans un délai de %2 ms</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -343,7 +343,7 @@
     <message>
         <location line="+73"/>
         <source>the connection did not complete within %1 ms</source>
-        <translation>la connexion n&apos;a pas abouti en %1 ms</translation>
+        <translation>la connexion n&apos;a pas abouti dans un délai de %1 ms</translation>
     </message>
     <message>
         <location filename="../../serial/PortInventory.cpp" line="+38"/>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../../serial/Telnet.cpp" line="+52"/>
         <source>the server was slow: it had not answered the request to set the baud rate after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas répondu à la demande de régler le débit en bauds après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, il n&apos;avait pas répondu à la demande de régler le débit en bauds</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -405,7 +405,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the data bits after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas répondu à la demande de régler les bits de données après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, il n&apos;avait pas répondu à la demande de régler les bits de données</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -420,7 +420,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the parity after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas répondu à la demande de régler la parité après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, il n&apos;avait pas répondu à la demande de régler la parité</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -435,7 +435,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the stop bits after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas répondu à la demande de régler les bits d&apos;arrêt après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, il n&apos;avait pas répondu à la demande de régler les bits d&apos;arrêt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -450,7 +450,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the flow control after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas répondu à la demande de régler le contrôle de flux après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, il n&apos;avait pas répondu à la demande de régler le contrôle de flux</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -465,7 +465,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the purge of its buffers after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas répondu à la demande de vider ses tampons après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, il n&apos;avait pas répondu à la demande de vider ses tampons</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -481,7 +481,7 @@
         <location line="+22"/>
         <source>the server was slow: it had not answered the request to set command %1 after %2 ms</source>
         <extracomment>%1 is the number of a command the tool does not send itself, %2 the wait in ms.</extracomment>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas répondu à la demande de régler la commande %1 après %2 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %2 ms, il n&apos;avait pas répondu à la demande de régler la commande %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -544,7 +544,7 @@
     <message>
         <location line="+48"/>
         <source>the server was slow: the Telnet negotiation had not ended after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: la négociation Telnet n&apos;était pas terminée après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, la négociation Telnet n&apos;était pas terminée</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -554,7 +554,7 @@
     <message>
         <location line="+11"/>
         <source>the server was slow: it had not confirmed the frame after %1 ms</source>
-        <translation>le serveur était lent&#xa0;: il n&apos;avait pas confirmé la trame après %1 ms</translation>
+        <translation>le serveur était lent&#xa0;: au bout de %1 ms, il n&apos;avait pas confirmé la trame</translation>
     </message>
     <message>
         <location line="+4"/>

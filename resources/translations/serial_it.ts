@@ -172,7 +172,7 @@
     <message>
         <location line="+5"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file. If no program uses the port, remove that file, then send again.</source>
-        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è più grande di qualsiasi file di blocco. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è anormalmente grande. Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -195,7 +195,7 @@
         <location line="+8"/>
         <source>Could not open %1: the port counts as in use, because its lock file %2 is larger than any lock file (%3 bytes). If no program uses the port, remove that file, then send again.</source>
         <extracomment>%3 is the file&apos;s size in bytes.</extracomment>
-        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è più grande di qualsiasi file di blocco (%3 byte). Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
+        <translation>Impossibile aprire %1: la porta risulta in uso, perché il suo file di blocco %2 è anormalmente grande (%3 byte). Se nessun programma usa la porta, eliminare quel file, quindi inviare di nuovo.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -224,7 +224,7 @@
         <location line="+10"/>
         <source>Could not open %1: this computer has no serial port number %2.</source>
         <extracomment>%1 is the port (&quot;COM7&quot;), %2 its number.</extracomment>
-        <translation>Impossibile aprire %1: questo computer non ha una porta seriale numero %2.</translation>
+        <translation>Impossibile aprire %1: questo computer non ha alcuna porta seriale con il numero %2.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -240,12 +240,12 @@
     <message>
         <location line="+10"/>
         <source>Check the address and that the serial server is running, then send again.</source>
-        <translation>Controllare l&apos;indirizzo e che il server seriale sia in funzione, quindi inviare di nuovo.</translation>
+        <translation>Controllare l&apos;indirizzo e verificare che il server seriale sia in funzione, quindi inviare di nuovo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Check the network, the serial server and that the Kest is switched on, then send again.</source>
-        <translation>Controllare la rete, il server seriale e che il Kest sia acceso, quindi inviare di nuovo.</translation>
+        <translation>Controllare la rete e il server seriale e verificare che il Kest sia acceso, quindi inviare di nuovo.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -311,7 +311,7 @@
         <location line="-12"/>
         <location line="+14"/>
         <source>the server reset the connection</source>
-        <translation>il server ha reimpostato la connessione</translation>
+        <translation>il server ha interrotto la connessione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../../serial/Telnet.cpp" line="+52"/>
         <source>the server was slow: it had not answered the request to set the baud rate after %1 ms</source>
-        <translation>il server era lento: non aveva risposto alla richiesta di impostare la velocità in baud dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms non aveva ancora risposto alla richiesta di impostare la velocità in baud</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -405,7 +405,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the data bits after %1 ms</source>
-        <translation>il server era lento: non aveva risposto alla richiesta di impostare i bit di dati dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms non aveva ancora risposto alla richiesta di impostare i bit di dati</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -420,7 +420,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the parity after %1 ms</source>
-        <translation>il server era lento: non aveva risposto alla richiesta di impostare la parità dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms non aveva ancora risposto alla richiesta di impostare la parità</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -435,7 +435,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the stop bits after %1 ms</source>
-        <translation>il server era lento: non aveva risposto alla richiesta di impostare i bit di stop dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms non aveva ancora risposto alla richiesta di impostare i bit di stop</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -450,7 +450,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the flow control after %1 ms</source>
-        <translation>il server era lento: non aveva risposto alla richiesta di impostare il controllo di flusso dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms non aveva ancora risposto alla richiesta di impostare il controllo di flusso</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -465,7 +465,7 @@
     <message>
         <location line="+2"/>
         <source>the server was slow: it had not answered the request to set the purge of its buffers after %1 ms</source>
-        <translation>il server era lento: non aveva risposto alla richiesta di svuotare i suoi buffer dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms non aveva ancora risposto alla richiesta di svuotare i suoi buffer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -481,7 +481,7 @@
         <location line="+22"/>
         <source>the server was slow: it had not answered the request to set command %1 after %2 ms</source>
         <extracomment>%1 is the number of a command the tool does not send itself, %2 the wait in ms.</extracomment>
-        <translation>il server era lento: non aveva risposto alla richiesta di impostare il comando %1 dopo %2 ms</translation>
+        <translation>il server era lento: dopo %2 ms non aveva ancora risposto alla richiesta di impostare il comando %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -544,7 +544,7 @@
     <message>
         <location line="+48"/>
         <source>the server was slow: the Telnet negotiation had not ended after %1 ms</source>
-        <translation>il server era lento: la negoziazione Telnet non era terminata dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms la negoziazione Telnet non era ancora terminata</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -554,7 +554,7 @@
     <message>
         <location line="+11"/>
         <source>the server was slow: it had not confirmed the frame after %1 ms</source>
-        <translation>il server era lento: non aveva confermato la trama dopo %1 ms</translation>
+        <translation>il server era lento: dopo %1 ms non aveva ancora confermato la trama</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -776,7 +776,7 @@ private slots:
         QTest::newRow("one of two, LANG=de_DE.UTF-8")
             << 1 << 2 << false << 7
             << "22 Datenpakete, davon 0 fehlerhaft; 1 vollständige Konfiguration, 0 unvollständig"
-            << "1 von 2 verlangten Konfigurationen eingetroffen." << "de_DE.UTF-8";
+            << "1 von 2 angeforderten Konfigurationen eingetroffen." << "de_DE.UTF-8";
         QTest::newRow("two of three")
             << 2 << 3 << false << 7 << "44 frames, 0 bad; 2 whole configurations, 0 incomplete"
             << "2 of the 3 configurations asked for arrived." << QString();

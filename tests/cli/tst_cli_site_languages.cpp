@@ -221,8 +221,8 @@ private slots:
             "input.kest, line 9: Source 1: there is no input 99; the inputs are 1 to 8, or "
             "\"None\".");
         row("German input", "de_DE.UTF-8", "input.kest", ExitStatus::BadSiteFile,
-            QString::fromUtf8("input.kest, Zeile 9: Quelle 1: Einen Eingang 99 gibt es nicht; die "
-                              "Eingänge sind 1 bis 8 oder \"None\"."));
+            QString::fromUtf8("input.kest, Zeile 9: Quelle 1: Einen Eingang 99 gibt es nicht; "
+                              "gültig sind die Eingänge 1 bis 8 oder \"None\"."));
         row("French input", "fr_FR.UTF-8", "input.kest", ExitStatus::BadSiteFile,
             QString::fromUtf8("input.kest, ligne 9\u00a0: Source 1\u00a0: l'entrée 99 n'existe "
                               "pas\u00a0; les entrées vont de 1 à 8, ou \"None\"."));
