@@ -224,9 +224,11 @@ int RunCheck(const CommandLine& line)
         if (printed)
             Out(QString());
         printed = true;
-        Out(QStringLiteral("%1: %2, %3")
-                .arg(file, ToQString(DeviceModels.at(site->model).label),
-                     QString::fromStdString(ShownLabel(ControllerLayouts.at(site->configuration)))));
+        //: %1 is the site file, %2 its Kest model, %3 its controller configuration.
+        Out(QCoreApplication::translate("kest-config", "%1: %2, %3")
+                .arg(
+                    file, ToQString(DeviceModels.at(site->model).label),
+                    QString::fromStdString(ShownLabel(ControllerLayouts.at(site->configuration)))));
         if (!site->name.empty())
             Out(QCoreApplication::translate("kest-config", "Site: %1").arg(ToQString(site->name)));
         PrintRouting(RoutingLines(RoutingTableOf(*site, RoutingWords::Shown)));

@@ -155,7 +155,7 @@
     <message>
         <location line="+9"/>
         <location filename="../../cli/SiteCommands.cpp" line="+182"/>
-        <location line="+81"/>
+        <location line="+83"/>
         <source>no site file given</source>
         <translation>keine Anlagendatei angegeben</translation>
     </message>
@@ -168,7 +168,7 @@
     <message>
         <location line="+20"/>
         <location filename="../../cli/PortsCommand.cpp" line="+46"/>
-        <location filename="../../cli/SiteCommands.cpp" line="-154"/>
+        <location filename="../../cli/SiteCommands.cpp" line="-156"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
@@ -754,7 +754,13 @@
         <translation>%1 ist eine gültige Anlagendatei.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+18"/>
+        <source>%1: %2, %3</source>
+        <extracomment>%1 is the site file, %2 its Kest model, %3 its controller configuration.</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Site: %1</source>
         <translation>Anlage: %1</translation>
     </message>
