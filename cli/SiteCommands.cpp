@@ -20,6 +20,7 @@
 #include <QStringList>
 
 namespace kest::cli {
+using namespace kest::fleet;
 namespace {
 
 // Spelled exactly as the table has it, as a site file must spell it: a name
