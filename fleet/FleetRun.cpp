@@ -46,15 +46,19 @@ FleetRun::FleetRun(std::vector<Target>& targets, const FleetOptions& options, QS
 
 FleetRun::~FleetRun()
 {
-    // A run given up before its end leaves no process behind.
+    // A run given up before its end, as when its window goes, leaves no
+    // send behind: each is asked to stop after its frame, then made to.
     for (Target& t : targets_) {
-        if (t.running && t.process) {
-            QObject::disconnect(t.process.get(), nullptr, nullptr, nullptr);
+        if (!t.running || !t.process)
+            continue;
+        QObject::disconnect(t.process.get(), nullptr, nullptr, nullptr);
+        t.process->terminate();
+        if (!t.process->waitForFinished(KillGraceMs)) {
             t.process->kill();
             t.process->waitForFinished(KillGraceMs);
-            t.process.reset();
-            t.running = false;
         }
+        t.process.reset();
+        t.running = false;
     }
 }
 

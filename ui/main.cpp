@@ -37,9 +37,9 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
-constexpr const char* Usage = "Usage: KestConfigurationTool [SITE-FILE]\n"
+constexpr const char* Usage = "Usage: KestConfigurationTool [SITE-FILE | INVENTORY]\n"
                               "Opens the window, with the site file (.kest) open if one is "
-                              "given.\n";
+                              "given, or an inventory (.csv) as a building.\n";
 
 } // namespace
 

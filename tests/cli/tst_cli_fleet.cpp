@@ -6,8 +6,10 @@
 #include "DiskFiles.h"
 #include "ExitCodes.h"
 #include "FakeSerialServer.h"
+#include "FlockHolder.h"
 #include "Presets.h"
 #include "PtyPeer.h"
+#include "ReportSchema.h"
 #include "RoutingSheet.h"
 #include "SentBytes.h"
 #include "SentFrames.h"
@@ -65,44 +67,6 @@ QByteArray FramesOf(const Site& site)
 QString Sha256(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-// Another program's flock on a device, held until the object goes.
-struct FlockHolder {
-    QProcess process;
-    explicit FlockHolder(const QString& device)
-    {
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/port_holder"),
-                      {"flock", device});
-        if (!process.waitForReadyRead(CliGuardMs) || process.readLine().trimmed() != "holding")
-            qFatal("port_holder did not take %s", qPrintable(device));
-    }
-    ~FlockHolder()
-    {
-        process.closeWriteChannel();
-        process.waitForFinished(CliGuardMs);
-    }
-};
-
-// The report's problems by the schema's validator; empty when it conforms.
-QByteArray SchemaSays(const QString& report)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {"-c",
-                  "import json, sys, jsonschema\n"
-                  "schema = json.load(open(sys.argv[1]))\n"
-                  "jsonschema.Draft202012Validator.check_schema(schema)\n"
-                  "errors = list(jsonschema.Draft202012Validator(schema).iter_errors("
-                  "json.load(open(sys.argv[2]))))\n"
-                  "for e in errors: print(list(e.absolute_path), e.message)\n"
-                  "sys.exit(1 if errors else 0)\n",
-                  QStringLiteral(KEST_SOURCE_DIR "/docs/fleet-report.schema.json"), report});
-    if (!python.waitForFinished(CliGuardMs))
-        return "the validator did not end";
-    if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        return "invalid: " + python.readAllStandardOutput() + python.readAllStandardError();
-    return {};
 }
 
 // A port of 127.0.0.1 that nothing listens on: bound, then let go.
