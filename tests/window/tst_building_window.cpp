@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -69,6 +70,13 @@ QByteArray FramesOf(const Site& site)
     ConfigurationModel m = Preset(Kest8, 1);
     ApplySite(site, m);
     return Concatenated(SentFrames(m));
+}
+
+QString Fingerprint(int n)
+{
+    ConfigurationModel m = Preset(Kest8, 1);
+    ApplySite(BuildingSite(n), m);
+    return ToQString(FramesFingerprint(SentFrames(m)));
 }
 
 QMessageBox* ModalBox()
@@ -291,11 +299,7 @@ private slots:
             QCOMPARE(b.Cell(i, BuildingModel::LabelColumn), QStringLiteral("Kest %1").arg(i + 1));
             QVERIFY2(b.Cell(i, BuildingModel::PortColumn).startsWith(ports[i]),
                      qPrintable(b.Cell(i, BuildingModel::PortColumn)));
-            const QString fingerprint = ToQString(FramesFingerprint(SentFrames([&] {
-                ConfigurationModel m = Preset(Kest8, 1);
-                ApplySite(BuildingSite(i), m);
-                return m;
-            }())));
+            const QString fingerprint = Fingerprint(i);
             QCOMPARE(b.Cell(i, BuildingModel::SiteColumn),
                      QStringLiteral("kest-%1.kest (fingerprint %2)").arg(i + 1).arg(fingerprint));
             QCOMPARE(b.Status(i), QStringLiteral("Not sent yet"));
@@ -535,6 +539,43 @@ private slots:
                      lines[2] == path + QStringLiteral(": nothing was done; correct the "
                                                        "inventory, then run again."),
                  qPrintable(refusal.details));
+    }
+
+    // The building's routing sheets: one PDF, a page for each Kest with its
+    // label and port and the fingerprint of what its send writes.
+    void routingSheetsAreOnePdf()
+    {
+        std::vector<std::unique_ptr<PtyPeer>> peers;
+        QStringList ports;
+        for (int i = 0; i < 3; ++i) {
+            peers.push_back(std::make_unique<PtyPeer>());
+            ports << peers.back()->Path();
+        }
+        const QString inventory = Inventory(QStringLiteral("sheets.csv"), ports);
+        const QString pdf = dir_.filePath(QStringLiteral("sheets.pdf"));
+        Building b;
+        QVERIFY(b.OpenByKeys(inventory));
+        {
+            FileDialogAnswer answer(pdf);
+            ClickAt(b.Button("exportSheets"));
+            QTRY_VERIFY(answer.seen);
+        }
+        QTRY_VERIFY(QFileInfo::exists(pdf));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        const QString pages = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(pages.contains(QRegularExpression(QStringLiteral("Pages: +3\\n"))),
+                 qPrintable(pages));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString words = QString::fromUtf8(text.readAllStandardOutput());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(words.contains(QStringLiteral("Kest %1 (%2)").arg(i + 1).arg(ports[i])),
+                     qPrintable(words));
+            QVERIFY2(words.contains(Fingerprint(i)), qPrintable(words));
+        }
     }
 
     // A row's site opens in the main window by Enter; the row shows its
