@@ -21,8 +21,10 @@
 #include "UiDriver.h"
 #include "Watch.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
@@ -120,6 +122,10 @@ struct FileDialogAnswer {
                     QWindow* window = dialog->windowHandle();
                     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
                     QTest::keyClicks(name, path);
+                    // The name typed is the one meant, not a completion the
+                    // folder's listing offered meanwhile.
+                    if (QCompleter* completer = name->completer(); completer && completer->popup())
+                        completer->popup()->hide();
                     QTest::keyClick(window, Qt::Key_Return);
                 })
     {
