@@ -37,9 +37,9 @@ QStringList Arguments(int argc, char** argv)
     return arguments;
 }
 
-constexpr const char* Usage = "Usage: KestConfigurationTool [SITE-FILE | INVENTORY]\n"
+constexpr const char* Usage = "Usage: KestConfigurationTool [SITE-FILE]\n"
                               "Opens the window, with the site file (.kest) open if one is "
-                              "given, or an inventory (.csv) as a building.\n";
+                              "given.\n";
 
 } // namespace
 

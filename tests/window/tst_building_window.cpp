@@ -21,12 +21,12 @@
 #include "UiDriver.h"
 #include "Watch.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
-#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,12 +120,14 @@ struct FileDialogAnswer {
                     seen = name != nullptr;
                     name->setFocus(Qt::MouseFocusReason);
                     QWindow* window = dialog->windowHandle();
+                    // Pasted, as a user brings it from elsewhere: typed key by key,
+                    // each folder on the way is selected in the dialog's list as its
+                    // entries are read, and one left selected would open in place of
+                    // the file.
+                    QGuiApplication::clipboard()->setText(path);
                     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(name, path);
-                    // The name typed is the one meant, not a completion the
-                    // folder's listing offered meanwhile.
-                    if (QCompleter* completer = name->completer(); completer && completer->popup())
-                        completer->popup()->hide();
+                    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+                    seen = seen && name->text() == path;
                     QTest::keyClick(window, Qt::Key_Return);
                 })
     {
