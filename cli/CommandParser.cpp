@@ -11,6 +11,7 @@
 #include <algorithm>
 
 namespace kest::cli {
+using namespace kest::fleet;
 namespace {
 
 // Letters left out, added, changed, or two beside each other swapped.
@@ -252,11 +253,6 @@ void PrintJson(const QString& result, const QString& message, const QJsonObject&
 void PrintJsonLine(const QJsonObject& object)
 {
     Out(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
-}
-
-QJsonValue UsbId(const std::optional<quint16>& id)
-{
-    return id ? QJsonValue(QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0'))) : QJsonValue();
 }
 
 } // namespace kest::cli

@@ -88,7 +88,4 @@ void PrintJson(const QString& result, const QString& message, const QJsonObject&
 // One object on one line, for answers of one object a line.
 void PrintJsonLine(const QJsonObject& object);
 
-// A USB vendor or product id as JSON: four hex digits, or null.
-QJsonValue UsbId(const std::optional<quint16>& id);
-
 } // namespace kest::cli

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 
 namespace kest::cli {
+using namespace kest::fleet;
 namespace {
 
 // As diff(1) answers: 0 the same, 1 different, above that trouble.

@@ -16,12 +16,7 @@
 #endif
 
 namespace kest::cli {
-
-QString TargetName(const Target& t)
-{
-    const QString port = ToQString(t.row.port);
-    return t.row.label.empty() ? port : QStringLiteral("%1 (%2)").arg(ToQString(t.row.label), port);
-}
+using namespace kest::fleet;
 
 void PrintSummary(const std::vector<Target>& targets, bool toStdout)
 {

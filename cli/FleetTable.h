@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace kest::cli {
+using namespace kest::fleet;
 
 // The table of results at the end of a run: on stdout, or on stderr where
 // stdout carries the JSON report.

@@ -27,6 +27,7 @@
 #endif
 
 namespace kest::cli {
+using namespace kest::fleet;
 namespace {
 
 constexpr std::chrono::milliseconds Slice{100}; // how soon an interrupt or timeout is seen

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 
 namespace kest::cli {
+using namespace kest::fleet;
 namespace {
 
 QJsonObject Json(const PortFacts& port)

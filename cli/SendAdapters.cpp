@@ -7,6 +7,7 @@
 #include <thread>
 
 namespace kest::cli {
+using namespace kest::fleet;
 
 void StderrProgress::Step()
 {

@@ -24,6 +24,7 @@
 #include <QLocale>
 
 namespace kest::cli {
+using namespace kest::fleet;
 namespace {
 
 void Print(const SendReport& r, bool json)

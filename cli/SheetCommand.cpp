@@ -18,6 +18,7 @@
 #include <deque>
 
 namespace kest::cli {
+using namespace kest::fleet;
 
 int RunSheet(const CommandLine& line)
 {

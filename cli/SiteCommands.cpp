@@ -20,6 +20,7 @@
 #include <QStringList>
 
 namespace kest::cli {
+using namespace kest::fleet;
 namespace {
 
 QString StoredName(std::string_view name)

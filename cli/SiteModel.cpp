@@ -2,36 +2,18 @@
 
 #include "Console.h"
 
-#include <QCoreApplication>
-
 namespace kest::cli {
-
-ConfigurationModel ModelOf(const Site& site)
-{
-    ConfigurationModel model;
-    ApplySite(site, model); // fills the empty model first
-    return model;
-}
 
 std::optional<Site> ReadSite(const QString& file, QString* error)
 {
-    const std::string name = file.toStdString();
-    const SiteFileReading reading = ReadSiteFile(FileSystemPath(file));
-    for (const SiteFileNote& warning : reading.warnings)
-        Err(ToQString(SiteFileNoteText(name, warning)));
-    const auto fail = [&](const SiteFileNote& note) {
-        const QString text = ToQString(SiteFileNoteText(name, note));
-        Err(text);
+    const SiteReading reading = ReadSiteNoted(file);
+    for (const QString& warning : reading.warnings)
+        Err(warning);
+    if (!reading.error.isEmpty()) {
+        Err(reading.error);
         if (error)
-            *error = text;
-        return std::nullopt;
-    };
-    if (reading.error)
-        return fail(*reading.error);
-    if (!reading.site)
-        return fail(SiteFileNote{
-            0,
-            QCoreApplication::translate("kest-config", "The file holds no site.").toStdString()});
+            *error = reading.error;
+    }
     return reading.site;
 }
 

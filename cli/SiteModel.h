@@ -5,16 +5,14 @@
 #include "RoutingTable.h"
 #include "Site.h"
 #include "SiteFile.h"
+#include "SiteReading.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace kest::cli {
-
-// The window's model with the site applied, as opening the file in the
-// window would leave it.
-ConfigurationModel ModelOf(const Site& site);
+using namespace kest::fleet;
 
 // Reads a site file as the window opens it: warnings on stderr, the rest
 // opens; an error on stderr (and in `error`, when given) and nothing.

@@ -19,6 +19,7 @@ namespace {
 
 using namespace kest;
 using namespace kest::cli;
+using namespace kest::fleet;
 
 struct Command {
     const char* name;

@@ -38,5 +38,6 @@ inline constexpr unsigned SerialServerCommand = 0x0080;
 inline constexpr unsigned CloseCommand = 0x0090;
 inline constexpr unsigned UndoCommand = 0x00A0;
 inline constexpr unsigned RedoCommand = 0x00B0;
+inline constexpr unsigned OpenBuildingCommand = 0x00C0;
 
 } // namespace kest::ids

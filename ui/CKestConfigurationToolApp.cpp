@@ -24,7 +24,12 @@ bool CKestConfigurationToolApp::InitInstance(const QString& siteFile)
     dialog.TerminateOn(stops);
     // Opened from within the loop, over the window the user already sees.
     if (!siteFile.isEmpty())
-        QTimer::singleShot(0, &dialog, [&dialog, siteFile] { dialog.OpenSiteFile(siteFile); });
+        QTimer::singleShot(0, &dialog, [&dialog, siteFile] {
+            if (CKestConfigurationToolDlg::IsInventoryFile(siteFile))
+                dialog.OpenBuilding(siteFile);
+            else
+                dialog.OpenSiteFile(siteFile);
+        });
     dialog.exec();
     return false;
 }

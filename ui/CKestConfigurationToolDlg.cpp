@@ -31,13 +31,14 @@ namespace kest {
 
 namespace {
 
-// The one local site file a drop carries, or empty.
+// The one local site file or inventory a drop carries, or empty.
 QString DroppedSiteFile(const QMimeData* data)
 {
     if (!data || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
         return {};
     const QString path = data->urls().constFirst().toLocalFile();
-    return QFileInfo(path).suffix().compare(QStringLiteral("kest"), Qt::CaseInsensitive) == 0
+    return QFileInfo(path).suffix().compare(QStringLiteral("kest"), Qt::CaseInsensitive) == 0 ||
+                   CKestConfigurationToolDlg::IsInventoryFile(path)
                ? path
                : QString();
 }
@@ -336,6 +337,7 @@ void CKestConfigurationToolDlg::UpdateTitle()
         const bool modified = document.IsModified(configuration_);
         setWindowTitle(modified ? caption + QStringLiteral("[*]") : caption);
         setWindowModified(modified);
+        ShowSiteStateInBuildings();
         return;
     }
     // "[*]" stands for the unsaved-changes mark; a name's own is doubled to show as it is.
@@ -343,6 +345,7 @@ void CKestConfigurationToolDlg::UpdateTitle()
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(name + QStringLiteral("[*] - ") + caption);
     setWindowModified(document.IsModified(configuration_));
+    ShowSiteStateInBuildings();
 }
 
 void CKestConfigurationToolDlg::OnFileNew()
@@ -427,7 +430,11 @@ void CKestConfigurationToolDlg::dropEvent(QDropEvent* event)
     QMetaObject::invokeMethod(
         this,
         [this, path] {
-            if (!Sending())
+            if (Sending())
+                return;
+            if (IsInventoryFile(path))
+                OpenBuilding(path);
+            else
                 OpenSiteFile(path);
         },
         Qt::QueuedConnection);

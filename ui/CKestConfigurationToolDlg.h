@@ -51,6 +51,14 @@ public:
 
     // Opens a site file as Open… does once the user has chosen it.
     void OpenSiteFile(const QString& path);
+    // Opens an inventory in a building window of its own, as Open Building…
+    // does once the user has chosen it (WindowBuilding.cpp).
+    void OpenBuilding(const QString& path);
+    // Whether a file is an inventory rather than a site file, by its name.
+    [[nodiscard]] static bool IsInventoryFile(const QString& path);
+
+    // What is behind a port, as the opened port list shows it beside its name.
+    [[nodiscard]] static QString PortFactsEntry(const PortFacts& facts);
 
     // Ends the window as a logout ends the program: a send stops after the
     // frame it is writing and lets its port go, then the window closes
@@ -98,7 +106,7 @@ private:
         int group;           // in the window's own menu, in groups; -1 not there
         bool separatedInBar; // the menu bar sets it off from the command above
     };
-    static const std::array<MenuCommand, 11> MenuCommands;
+    static const std::array<MenuCommand, 12> MenuCommands;
     [[nodiscard]] static const MenuCommand* MenuCommandFor(unsigned command);
     [[nodiscard]] static QString MenuText(const MenuCommand& command);
     // Builds the menu bar and the window's own menu; returns the bar's height.
@@ -110,6 +118,10 @@ private:
     void OnAbout();
     void OnFileNew();
     void OnFileOpen();
+    void OnOpenBuilding();
+    // Each building window marks the rows of the site file open here while
+    // it holds unsaved changes.
+    void ShowSiteStateInBuildings();
     void OnFileSave();
     void OnFileSaveAs();
     void OnSiteDetails();
@@ -151,7 +163,6 @@ private:
     void SetUpPortList();
     // What is behind each port, for the opened list, as it is now.
     void ShowPortFacts();
-    [[nodiscard]] static QString PortFactsEntry(const PortFacts& facts);
     void FillPortMenu();
     void PickPort(int index);
     void PickServer(int index);
@@ -199,6 +210,7 @@ private:
     TerminateRequest cancelConnect_; // asked by the connect's wait
     QPushButton* cancelButton_ = nullptr;
     bool iconTaken_ = false;
+    QString siteShownInBuildings_; // the file the building windows were last told of
 };
 
 } // namespace kest

@@ -20,7 +20,7 @@ namespace kest {
 // menu (the system menu on Windows, the context menu elsewhere) those with a
 // group, a group after the first set off by a separator. The keys are the
 // same wherever a command shows.
-const std::array<CKestConfigurationToolDlg::MenuCommand, 11>
+const std::array<CKestConfigurationToolDlg::MenuCommand, 12>
     CKestConfigurationToolDlg::MenuCommands = {{
         {ids::AboutCommand,
          QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&About KestConfigurationTool..."),
@@ -48,6 +48,15 @@ const std::array<CKestConfigurationToolDlg::MenuCommand, 11>
          {},
          &CKestConfigurationToolDlg::OnFileOpen,
          1,
+         false},
+        {ids::OpenBuildingCommand,
+         QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "Open &Building..."),
+         Menu::File,
+         Qt::CTRL | Qt::Key_B,
+         {},
+         {},
+         &CKestConfigurationToolDlg::OnOpenBuilding,
+         -1,
          false},
         {ids::SaveCommand,
          QT_TRANSLATE_NOOP("kest::CKestConfigurationToolDlg", "&Save"),

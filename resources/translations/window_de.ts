@@ -80,6 +80,21 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie
 <context>
     <name>kest::CKestConfigurationToolDlg</name>
     <message>
+        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <source>Open &amp;Building...</source>
+        <translation>&amp;Gebäude öffnen...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <source>Open Building</source>
+        <translation>Gebäude öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <source>Inventories (*.csv)</source>
+        <translation>Bestandslisten (*.csv)</translation>
+    </message>
+    <message>
         <location filename="../../ui/WindowMenu.cpp" line="+26"/>
         <source>&amp;About KestConfigurationTool...</source>
         <translation>&amp;Über KestConfigurationTool...</translation>
@@ -665,6 +680,266 @@ Dieses Konfigurationsprogramm erfordert die Kest-Firmware 2.00.00 oder neuer.</t
         <location line="+2"/>
         <source>About Kest Configuration Tool</source>
         <translation>Über Kest Configuration Tool</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingModel</name>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Stopped midway</source>
+        <translation>Mittendrin abgebrochen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Timed out</source>
+        <translation>Zeit überschritten</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Not started</source>
+        <translation>Nicht begonnen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Bad site file</source>
+        <translation>Ungültige Anlagendatei</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Port in use</source>
+        <translation>Anschluss belegt</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>No device</source>
+        <translation>Kein Gerät</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>No permission</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Port not usable</source>
+        <translation>Anschluss nicht nutzbar</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Not sent yet</source>
+        <translation>Noch nicht gesendet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1: %2 of %3 frames.</source>
+        <translation>%1: %2 von %3 Datenpaketen.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1: %2 of %3 frames. %4</source>
+        <translation>%1: %2 von %3 Datenpaketen. %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Sending: %1 of %2 frames</source>
+        <translation>Senden: %1 von %2 Datenpaketen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1 (fingerprint %2), unsaved changes</source>
+        <translation>%1 (Fingerabdruck %2), ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1 (fingerprint %2)</source>
+        <translation>%1 (Fingerabdruck %2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Site File</source>
+        <translation>Anlagendatei</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingWindow</name>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Kests of the building</source>
+        <translation>Kests des Gebäudes</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send to &amp;All...</source>
+        <translation>An &amp;alle senden...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send to &amp;Selected...</source>
+        <translation>An a&amp;usgewählte senden...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>&amp;Retry Failed...</source>
+        <translation>Fehlgeschlagene &amp;wiederholen...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>&amp;Cancel Sends</source>
+        <translation>Senden a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Save Re&amp;port...</source>
+        <translation>Be&amp;richt speichern...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>&amp;Export Routing Sheets...</source>
+        <translation>Belegungspläne &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 cannot be opened as a building.</source>
+        <translation>%1 kann nicht als Gebäude geöffnet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Inventory: %1</source>
+        <translation>Bestandsliste: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 - Building - Kest Configuration Tool</source>
+        <translation>%1 - Gebäude - Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 (closes when the sends are done)</source>
+        <translation>%1 (schließt nach dem Senden)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send its site file to each of %n Kest(s)?</source>
+        <translation>
+            <numerusform>Dem %n Kest seine Anlagendatei senden?</numerusform>
+            <numerusform>Jedem der %n Kests seine Anlagendatei senden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Ports: %1</source>
+        <translation>Anschlüsse: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
+        <translation>Senden nicht möglich: %1, das an jeden Kest sendet, fehlt. Installieren Sie die Befehlszeile zusammen mit dem Fenster.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
+        <translation>Es wurde nichts gesendet: %1 ist kein Gebäude mehr, das sich senden lässt.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Sent to all %n Kest(s).</source>
+        <translation>
+            <numerusform>An den %n Kest gesendet.</numerusform>
+            <numerusform>An alle %n Kests gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
+        <translation>
+            <numerusform>%1 von %n Kest gesendet; die anderen nennen den Grund in ihrer Zeile.</numerusform>
+            <numerusform>%1 von %n Kests gesendet; die anderen nennen den Grund in ihrer Zeile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
+        <translation>Nicht gesendet: Die Sendungen wurden abgebrochen, bevor dieser Kest an der Reihe war.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Reports (*.json)</source>
+        <translation>Berichte (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Der Bericht %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Export Routing Sheets</source>
+        <translation>Belegungspläne exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Could not write the routing sheets %1: %2</source>
+        <translation>Die Belegungspläne %1 konnten nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

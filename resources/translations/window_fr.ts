@@ -80,6 +80,21 @@ Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xv
 <context>
     <name>kest::CKestConfigurationToolDlg</name>
     <message>
+        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <source>Open &amp;Building...</source>
+        <translation>Ouvrir un &amp;bâtiment...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <source>Open Building</source>
+        <translation>Ouvrir un bâtiment</translation>
+    </message>
+    <message>
+        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <source>Inventories (*.csv)</source>
+        <translation>Inventaires (*.csv)</translation>
+    </message>
+    <message>
         <location filename="../../ui/WindowMenu.cpp" line="+26"/>
         <source>&amp;About KestConfigurationTool...</source>
         <translation>À &amp;propos de KestConfigurationTool...</translation>
@@ -665,6 +680,266 @@ Cet outil de configuration nécessite le micrologiciel Kest 2.00.00 ou ultérieu
         <location line="+2"/>
         <source>About Kest Configuration Tool</source>
         <translation>À propos de Kest Configuration Tool</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingModel</name>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Checked</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Stopped midway</source>
+        <translation>Interrompu en cours</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Timed out</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Not started</source>
+        <translation>Non commencé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Bad site file</source>
+        <translation>Fichier de site invalide</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Port in use</source>
+        <translation>Port occupé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>No device</source>
+        <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>No permission</source>
+        <translation>Aucune autorisation</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Port not usable</source>
+        <translation>Port inutilisable</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Not sent yet</source>
+        <translation>Pas encore envoyé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1: %2 of %3 frames.</source>
+        <translation>%1&#xa0;: %2 trames sur %3.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1: %2 of %3 frames. %4</source>
+        <translation>%1&#xa0;: %2 trames sur %3. %4</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Sending: %1 of %2 frames</source>
+        <translation>Envoi&#xa0;: %1 trames sur %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1 (fingerprint %2), unsaved changes</source>
+        <translation>%1 (empreinte %2), modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>%1 (fingerprint %2)</source>
+        <translation>%1 (empreinte %2)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Site File</source>
+        <translation>Fichier de site</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="0"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingWindow</name>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Kests of the building</source>
+        <translation>Kest du bâtiment</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send to &amp;All...</source>
+        <translation>Envoyer à &amp;tous...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send to &amp;Selected...</source>
+        <translation>Envoyer à la &amp;sélection...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>&amp;Retry Failed...</source>
+        <translation>&amp;Réessayer les échecs...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>&amp;Cancel Sends</source>
+        <translation>&amp;Annuler les envois</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Save Re&amp;port...</source>
+        <translation>Enregistrer le ra&amp;pport...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>&amp;Export Routing Sheets...</source>
+        <translation>&amp;Exporter les fiches de routage...</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 cannot be opened as a building.</source>
+        <translation>%1 ne peut pas être ouvert comme bâtiment.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Inventory: %1</source>
+        <translation>Inventaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 - Building - Kest Configuration Tool</source>
+        <translation>%1 - Bâtiment - Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 (closes when the sends are done)</source>
+        <translation>%1 (se ferme à la fin des envois)</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send its site file to each of %n Kest(s)?</source>
+        <translation>
+            <numerusform>Envoyer son fichier de site au %n Kest&#xa0;?</numerusform>
+            <numerusform>Envoyer à chacun des %n Kest son fichier de site&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Ports: %1</source>
+        <translation>Ports&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
+        <translation>Envoi impossible&#xa0;: %1, qui envoie à chaque Kest, est absent. Installez la ligne de commande avec la fenêtre.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
+        <translation>Rien n&apos;a été envoyé&#xa0;: %1 n&apos;est plus un bâtiment qui peut être envoyé.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Sent to all %n Kest(s).</source>
+        <translation>
+            <numerusform>Envoyé au %n Kest.</numerusform>
+            <numerusform>Envoyé aux %n Kest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
+        <translation>
+            <numerusform>%1 sur %n Kest envoyé&#xa0;; les autres indiquent la raison dans leur ligne.</numerusform>
+            <numerusform>%1 sur %n Kest envoyés&#xa0;; les autres indiquent la raison dans leur ligne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
+        <translation>Non envoyé&#xa0;: les envois ont été annulés avant le tour de ce Kest.</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Reports (*.json)</source>
+        <translation>Rapports (*.json)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Export Routing Sheets</source>
+        <translation>Exporter les fiches de routage</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
+        <source>Could not write the routing sheets %1: %2</source>
+        <translation>Impossible d&apos;écrire les fiches de routage %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -92,7 +92,7 @@ private slots:
     {
         const CliResult r = RunCli({"--help"});
         QVERIFY2(r.finished && r.exitCode == 0, Said(r));
-        for (const cli::ExitCodeMeaning& row : cli::ExitCodeTable)
+        for (const fleet::ExitCodeMeaning& row : fleet::ExitCodeTable)
             QVERIFY2(r.out.contains(
                          QStringLiteral("  %1  %2").arg(int(row.code)).arg(row.meaning).toUtf8()),
                      r.out);
@@ -423,7 +423,7 @@ private slots:
                                  << QByteArray("Source 3 label: none \xE2\x86\x92 \"TV\"\n"
                                                "Frames: the same");
         QTest::newRow("unreadable")
-            << "format = 1=>format = = 1" << int(cli::BadSiteFile) << QByteArray();
+            << "format = 1=>format = = 1" << int(fleet::BadSiteFile) << QByteArray();
     }
     void diffComparesByNamesAndFrames()
     {
@@ -441,7 +441,7 @@ private slots:
         WriteFile(b, text);
         const CliResult r = RunCli({"diff", a, b});
         QVERIFY2(r.finished && r.exitCode == status && r.out.startsWith(says), Said(r));
-        if (status == cli::BadSiteFile)
+        if (status == fleet::BadSiteFile)
             QCOMPARE(r.err, ReaderSays(b));
 
         // --json: the same status, the lines for people as its differences.
@@ -455,7 +455,7 @@ private slots:
         const QString fingerprint =
             QString::fromStdString(FramesFingerprint(SentFrames(Preset(Kest8, 1))));
         QCOMPARE(answer["a"]["fingerprint"].toString(), fingerprint);
-        if (status == cli::BadSiteFile) {
+        if (status == fleet::BadSiteFile) {
             QVERIFY(answer["b"]["fingerprint"].isNull() && answer["differences"].isNull());
             QCOMPARE(answer["message"].toString().toUtf8() + '\n', ReaderSays(b));
             return;
@@ -478,7 +478,7 @@ private slots:
         const QString a = PresetFile(Kest8, 1), b = PresetFile(Kest4, 3);
         const QString bad = dir_.filePath(QStringLiteral("absent.kest"));
         const CliResult r = RunCli({"check", bad, a, bad, b});
-        QVERIFY2(r.exitCode == cli::BadSiteFile, Said(r));
+        QVERIFY2(r.exitCode == fleet::BadSiteFile, Said(r));
         QCOMPARE(r.err, ReaderSays(bad) + ReaderSays(bad));
         QVERIFY2(r.out.startsWith(a.toUtf8() + ": Kest-8, 8 Sources, 8 Zones\n") &&
                      r.out.contains("\n\n" + b.toUtf8() + ": Kest-4, 6 Sources, 6 Zones\n") &&
@@ -488,7 +488,7 @@ private slots:
         QVERIFY2(good.exitCode == 0 && good.err.isEmpty(), Said(good));
         // Under --json, an answer a line, in the files' order.
         const CliResult json = RunCli({"check", a, bad, "--json"});
-        QVERIFY2(json.exitCode == cli::BadSiteFile, Said(json));
+        QVERIFY2(json.exitCode == fleet::BadSiteFile, Said(json));
         const QList<QByteArray> lines = json.out.trimmed().split('\n');
         QCOMPARE(lines.size(), 2);
         QCOMPARE(QJsonDocument::fromJson(lines[0])["result"].toString(), "valid");
@@ -643,8 +643,8 @@ private slots:
         };
         QCOMPARE(words, expected);
         // The program's own list says the same, word for word.
-        QCOMPARE(qsizetype(cli::ResultTable.size()), words.size());
-        for (const cli::ResultMeaning& row : cli::ResultTable)
+        QCOMPARE(qsizetype(fleet::ResultTable.size()), words.size());
+        for (const fleet::ResultMeaning& row : fleet::ResultTable)
             QCOMPARE(words.value(QString::fromLatin1(row.result.data(), qsizetype(row.result.size())),
                                  -1),
                      int(row.code));

@@ -6,8 +6,10 @@
 #include "DiskFiles.h"
 #include "ExitCodes.h"
 #include "FakeSerialServer.h"
+#include "FlockHolder.h"
 #include "Presets.h"
 #include "PtyPeer.h"
+#include "ReportSchema.h"
 #include "RoutingSheet.h"
 #include "SentBytes.h"
 #include "SentFrames.h"
@@ -65,44 +67,6 @@ QByteArray FramesOf(const Site& site)
 QString Sha256(const QByteArray& bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-// Another program's flock on a device, held until the object goes.
-struct FlockHolder {
-    QProcess process;
-    explicit FlockHolder(const QString& device)
-    {
-        process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/port_holder"),
-                      {"flock", device});
-        if (!process.waitForReadyRead(CliGuardMs) || process.readLine().trimmed() != "holding")
-            qFatal("port_holder did not take %s", qPrintable(device));
-    }
-    ~FlockHolder()
-    {
-        process.closeWriteChannel();
-        process.waitForFinished(CliGuardMs);
-    }
-};
-
-// The report's problems by the schema's validator; empty when it conforms.
-QByteArray SchemaSays(const QString& report)
-{
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {"-c",
-                  "import json, sys, jsonschema\n"
-                  "schema = json.load(open(sys.argv[1]))\n"
-                  "jsonschema.Draft202012Validator.check_schema(schema)\n"
-                  "errors = list(jsonschema.Draft202012Validator(schema).iter_errors("
-                  "json.load(open(sys.argv[2]))))\n"
-                  "for e in errors: print(list(e.absolute_path), e.message)\n"
-                  "sys.exit(1 if errors else 0)\n",
-                  QStringLiteral(KEST_SOURCE_DIR "/docs/fleet-report.schema.json"), report});
-    if (!python.waitForFinished(CliGuardMs))
-        return "the validator did not end";
-    if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-        return "invalid: " + python.readAllStandardOutput() + python.readAllStandardError();
-    return {};
 }
 
 // A port of 127.0.0.1 that nothing listens on: bound, then let go.
@@ -235,7 +199,7 @@ private slots:
         QVERIFY(QFile::remove(unplugged));
         peers[6]->HangUp();
         const CliResult r = run.Finish();
-        QVERIFY2(r.finished && r.exitCode == cli::StoppedMidway, Said(r));
+        QVERIFY2(r.finished && r.exitCode == fleet::StoppedMidway, Said(r));
 
         for (int i = 0; i < 5; ++i) {
             QVERIFY(peers[std::size_t(i)]->WaitFor(int(frames_[i].size()), 5s));
@@ -248,7 +212,7 @@ private slots:
 
         QCOMPARE(SchemaSays(report), QByteArray());
         const QJsonObject json = ReadJson(report);
-        QCOMPARE(json["exitStatus"].toInt(), int(cli::StoppedMidway));
+        QCOMPARE(json["exitStatus"].toInt(), int(fleet::StoppedMidway));
         QCOMPARE(json["dryRun"].toBool(), false);
         const QJsonArray targets = json["targets"].toArray();
         QCOMPARE(targets.size(), 8);
@@ -349,7 +313,7 @@ private slots:
         const QString bad = Inventory(QStringLiteral("bad-url.csv"),
                                       {local.Path(), url, QStringLiteral("socket://:4001")});
         const CliResult refused = RunCli({"send", "--inventory", bad});
-        QVERIFY2(refused.exitCode == cli::BadSiteFile &&
+        QVERIFY2(refused.exitCode == fleet::BadSiteFile &&
                      refused.err.startsWith(bad.toUtf8() + ", line 4, column 2: "),
                  Said(refused));
         QVERIFY(server.Connections() == 0 && local.Received().isEmpty());
@@ -409,7 +373,7 @@ private slots:
         const int column = how == QLatin1String("site") ? 3 : 2;
         for (const QStringList& extra : {QStringList{}, QStringList{"--dry-run"}}) {
             const CliResult r = RunCli(QStringList{"send", "--inventory", inventory} + extra);
-            QVERIFY2(r.exitCode == cli::BadSiteFile && r.out.isEmpty(), Said(r));
+            QVERIFY2(r.exitCode == fleet::BadSiteFile && r.out.isEmpty(), Said(r));
             const QByteArray place = QStringLiteral("%1, line %2, column %3: ")
                                          .arg(inventory)
                                          .arg(badRow + 2)
@@ -433,7 +397,7 @@ private slots:
         const QString inventory =
             Inventory(QStringLiteral("dry.csv"), {free1.Path(), free2.Path(), held.Path()});
         const CliResult r = RunCli({"send", "--inventory", inventory, "--dry-run", "--json"});
-        QVERIFY2(r.exitCode == cli::PortNotUsable, Said(r));
+        QVERIFY2(r.exitCode == fleet::PortNotUsable, Said(r));
         const QJsonObject json = QJsonDocument::fromJson(r.out).object();
         QCOMPARE(json["dryRun"].toBool(), true);
         const QJsonArray targets = json["targets"].toArray();
@@ -467,13 +431,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("fault"); // empty: null
         QTest::newRow("free") << "free" << 0 << QString();
-        QTest::newRow("no device") << "absent" << int(cli::PortNotUsable) << "no-device";
-        QTest::newRow("held") << "held" << int(cli::PortNotUsable) << "port-in-use";
+        QTest::newRow("no device") << "absent" << int(fleet::PortNotUsable) << "no-device";
+        QTest::newRow("held") << "held" << int(fleet::PortNotUsable) << "port-in-use";
         QTest::newRow("not a serial port")
-            << "/dev/null" << int(cli::PortNotUsable) << "not-a-serial-port";
+            << "/dev/null" << int(fleet::PortNotUsable) << "not-a-serial-port";
         // A serial server that refuses or never answers is no device there.
-        QTest::newRow("refusing server") << "refused" << int(cli::PortNotUsable) << "no-device";
-        QTest::newRow("silent server") << "silent" << int(cli::PortNotUsable) << "no-device";
+        QTest::newRow("refusing server") << "refused" << int(fleet::PortNotUsable) << "no-device";
+        QTest::newRow("silent server") << "silent" << int(fleet::PortNotUsable) << "no-device";
     }
     void sendReportNamesThePortsFault()
     {
@@ -519,7 +483,7 @@ private slots:
         if (fault == QLatin1String("no-device") || fault == QLatin1String("port-in-use")) {
             const QString inventory = Inventory(QStringLiteral("fault.csv"), {port});
             const CliResult r = RunCli({"send", "--inventory", inventory, "--json", "--dry-run"});
-            QVERIFY2(r.exitCode == cli::PortNotUsable, Said(r));
+            QVERIFY2(r.exitCode == fleet::PortNotUsable, Said(r));
             QCOMPARE(QJsonDocument::fromJson(r.out)["targets"][0]["result"].toString(), fault);
         }
     }
@@ -560,7 +524,7 @@ private slots:
                 RunOnTerminal({"send", "--inventory", inventory},
                               QProcessEnvironment::systemEnvironment(), columns);
             QVERIFY(run.finished);
-            QCOMPARE(run.exitCode, int(cli::PortNotUsable));
+            QCOMPARE(run.exitCode, int(fleet::PortNotUsable));
             const QString shown = QString::fromUtf8(run.shown);
             const QStringList lines = shown.split(QStringLiteral("\r\n"));
             const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) {
@@ -592,7 +556,7 @@ private slots:
                                       dir_.filePath("no-such-folder/r.json"), folder}) {
             const CliResult r =
                 RunCli({"send", "--inventory", inventory, "--report", report, "--json"});
-            QVERIFY2(r.exitCode == cli::Usage &&
+            QVERIFY2(r.exitCode == fleet::Usage &&
                          r.err.startsWith("kest-config send: --report " + report.toUtf8() +
                                           " cannot be written: "),
                      Said(r));
@@ -630,7 +594,7 @@ private slots:
                                  "Missing site,COM8,sites/none.kest\n"
                                  "Short,COM9\n");
         const CliResult r = RunCli({"send", "--inventory", inventory});
-        QVERIFY2(r.exitCode == cli::BadSiteFile && r.out.isEmpty(), Said(r));
+        QVERIFY2(r.exitCode == fleet::BadSiteFile && r.out.isEmpty(), Said(r));
         QStringList places;
         const QRegularExpression place(
             QStringLiteral("^.*faults\\.csv, line (\\d+), column (\\d+): "));
@@ -689,7 +653,7 @@ private slots:
         QVERIFY(send > 0);
         QCOMPARE(::kill(send, SIGKILL), 0);
         const CliResult r = run.Finish();
-        QVERIFY2(r.exitCode == cli::Failed, Said(r));
+        QVERIFY2(r.exitCode == fleet::Failed, Said(r));
         const QJsonObject t = QJsonDocument::fromJson(r.out)["targets"][0].toObject();
         QCOMPARE(t["result"].toString(), "failed");
         QCOMPARE(t["message"].toString(), "The send ended abnormally.");
@@ -724,7 +688,7 @@ private slots:
         for (const QString& jobs : {QStringLiteral("65"), QStringLiteral("257")}) {
             const QString inventory = jobs == QLatin1String("65") ? mixed : network;
             const CliResult refused = RunCli({"send", "--inventory", inventory, "--jobs", jobs});
-            QVERIFY2(refused.exitCode == cli::Usage &&
+            QVERIFY2(refused.exitCode == fleet::Usage &&
                          refused.err.contains("--jobs is a number from 1 to 64, or to 256 where "
                                               "every port is a serial server's, not '" +
                                               jobs.toUtf8() + "'"),
@@ -744,7 +708,7 @@ private slots:
             Inventory(QStringLiteral("stuck.csv"), {"usb:KEST-NO-SUCH-ADAPTER", peer.Path()});
         const CliResult r =
             RunCli({"send", "--inventory", inventory, "--time-limit", "1", "--json"});
-        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
+        QVERIFY2(r.exitCode == fleet::StoppedMidway, Said(r));
         const QJsonArray targets = QJsonDocument::fromJson(r.out).object()["targets"].toArray();
         QCOMPARE(targets.size(), 2);
         QCOMPARE(targets[0]["result"].toString(), "no-device");
@@ -785,7 +749,7 @@ private slots:
         QVERIFY(peers[0]->WaitFor(2 * FrameSize, 30s));
         QCOMPARE(::kill(pid_t(run.process.processId()), SIGINT), 0);
         const CliResult r = run.Finish();
-        QVERIFY2(r.exitCode == cli::StoppedMidway, Said(r));
+        QVERIFY2(r.exitCode == fleet::StoppedMidway, Said(r));
         QCOMPARE(SchemaSays(report), QByteArray());
         const QJsonArray targets = ReadJson(report)["targets"].toArray();
         QCOMPARE(targets.size(), 3);

@@ -19,7 +19,7 @@
 #include <QTest>
 
 using namespace kest;
-using namespace kest::cli;
+using namespace kest::fleet;
 
 namespace {
 

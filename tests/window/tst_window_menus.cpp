@@ -121,9 +121,10 @@ private slots:
             });
         QTest::keyClick(w.dialog.windowHandle(), Qt::Key_F, Qt::AltModifier);
         QTRY_COMPARE(
-            file, QStringList({"&New Ctrl+N", "&Open... Ctrl+O", "&Save Ctrl+S",
-                               "Save &As... Ctrl+Shift+S", "-", "&Export Routing Sheet... Ctrl+P",
-                               "Site &Details\u2026 Ctrl+D", "-", "&Close "}));
+            file, QStringList({"&New Ctrl+N", "&Open... Ctrl+O", "Open &Building... Ctrl+B",
+                               "&Save Ctrl+S", "Save &As... Ctrl+Shift+S", "-",
+                               "&Export Routing Sheet... Ctrl+P", "Site &Details\u2026 Ctrl+D",
+                               "-", "&Close "}));
         QStringList edit;
         Watch watch3(
             [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; },

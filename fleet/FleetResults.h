@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace kest::cli {
+namespace kest::fleet {
 
 // Whether a target's result counts as done: --retry-failed sends again to
 // every other, a word it does not know included.
@@ -15,4 +15,4 @@ bool Succeeded(const QString& word);
 // The run's exit status: its worst target's, in FleetStatusOrder.
 int AggregateStatus(const std::vector<Target>& targets);
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -1,15 +1,11 @@
 #include "FleetRun.h"
 
-#include "Console.h"
-#include "ExitCodes.h"
 #include "FleetConclusion.h"
 #include "QtText.h"
 #include "SendReport.h"
 #include "SendSequence.h"
-#include "StopSignals.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,7 +17,7 @@
 #include <unistd.h>
 #endif
 
-namespace kest::cli {
+namespace kest::fleet {
 namespace {
 
 constexpr int KillGraceMs = 5000;
@@ -41,14 +37,32 @@ QString WouldSend(const Target& t)
 
 } // namespace
 
-FleetRun::FleetRun(std::vector<Target>& targets, const FleetOptions& options,
-                   const StopSignals& stop)
-    : targets_(targets), options_(options), stop_(stop),
-      progress_(targets, StderrIsTerminal() && RedrawFits(targets.size()), options.dryRun)
+FleetRun::FleetRun(std::vector<Target>& targets, const FleetOptions& options, QString program,
+                   FleetWatchers watchers)
+    : targets_(targets), options_(options), program_(std::move(program)),
+      watchers_(std::move(watchers))
 {
 }
 
-void FleetRun::Exec()
+FleetRun::~FleetRun()
+{
+    // A run given up before its end, as when its window goes, leaves no
+    // send behind: each is asked to stop after its frame, then made to.
+    for (Target& t : targets_) {
+        if (!t.running || !t.process)
+            continue;
+        QObject::disconnect(t.process.get(), nullptr, nullptr, nullptr);
+        t.process->terminate();
+        if (!t.process->waitForFinished(KillGraceMs)) {
+            t.process->kill();
+            t.process->waitForFinished(KillGraceMs);
+        }
+        t.process.reset();
+        t.running = false;
+    }
+}
+
+void FleetRun::Start()
 {
 #ifndef _WIN32
     // A send holds a few pipes to this run; hundreds of them outgrow the
@@ -61,38 +75,27 @@ void FleetRun::Exec()
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
 #endif
-    std::unique_ptr<QSocketNotifier> wake;
-    QTimer poll; // where the system has no descriptor to wake on
-    if (stop_.WakeFd() >= 0) {
-        wake = std::make_unique<QSocketNotifier>(stop_.WakeFd(), QSocketNotifier::Read);
-        QObject::connect(wake.get(), &QSocketNotifier::activated, [&] {
-            wake->setEnabled(false);
-            StopAll();
-        });
-    } else {
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (stop_.Requested())
-                StopAll();
-        });
-        poll.start(100);
+    StartMore();
+    EndIfDone();
+}
+
+void FleetRun::EndIfDone()
+{
+    if (Ended() && !doneSaid_) {
+        doneSaid_ = true;
+        if (watchers_.done)
+            watchers_.done();
     }
-    QTimer::singleShot(0, [&] {
-        if (stop_.Requested())
-            StopAll();
-        StartMore();
-        if (ended_ == targets_.size())
-            loop_.quit();
-    });
-    loop_.exec();
 }
 
 void FleetRun::EndedOne(const Target& t)
 {
     ++ended_;
-    progress_.Ended(t);
+    if (watchers_.ended)
+        watchers_.ended(t);
 }
 
-void FleetRun::StopAll()
+void FleetRun::Stop(int signal, const QString& notStarted)
 {
     if (stopping_)
         return;
@@ -100,9 +103,7 @@ void FleetRun::StopAll()
     for (; next_ < targets_.size(); ++next_) {
         Target& t = targets_[next_];
         t.result = QStringLiteral("not-started");
-        t.message = QCoreApplication::translate(
-                        "kest-config", "Not sent: %1 stopped the run before this Kest's turn.")
-                        .arg(QLatin1String(stop_.Name()));
+        t.message = notStarted;
         EndedOne(t);
     }
     for (Target& t : targets_) {
@@ -111,15 +112,16 @@ void FleetRun::StopAll()
 #ifndef _WIN32
         // The user's own signal, so that each send names it; never to a
         // process id of 0, which would be this run's own group.
-        if (const qint64 pid = t.process->processId(); pid > 0 && stop_.Number() > 0) {
-            ::kill(pid_t(pid), stop_.Number());
+        if (const qint64 pid = t.process->processId(); pid > 0 && signal > 0) {
+            ::kill(pid_t(pid), signal);
             continue;
         }
+#else
+        (void)signal;
 #endif
         t.process->terminate();
     }
-    if (ended_ == targets_.size())
-        loop_.quit();
+    EndIfDone();
 }
 
 void FleetRun::Finish(Target& t, int exitCode, bool crashed)
@@ -138,8 +140,7 @@ void FleetRun::Finish(Target& t, int exitCode, bool crashed)
     --running_;
     EndedOne(t);
     StartMore();
-    if (ended_ == targets_.size())
-        loop_.quit();
+    EndIfDone();
 }
 
 void FleetRun::StartMore()
@@ -154,7 +155,7 @@ void FleetRun::StartMore()
             EndedOne(t);
             continue;
         }
-        Start(t);
+        Begin(t);
     }
 }
 
@@ -176,7 +177,7 @@ void FleetRun::WatchTime(Target& t)
     guard->start(options_.timeoutSeconds * 1000);
 }
 
-void FleetRun::Start(Target& t)
+void FleetRun::Begin(Target& t)
 {
     t.process = std::make_unique<QProcess>();
     QProcess* process = t.process.get();
@@ -193,7 +194,8 @@ void FleetRun::Start(Target& t)
         t.errText += t.process->readAllStandardError();
         if (const int frames = FramesInProgress(t.errText); frames != t.progress) {
             t.progress = frames;
-            progress_.Stepped();
+            if (watchers_.stepped)
+                watchers_.stepped(t);
         }
     });
     QObject::connect(process, &QProcess::finished,
@@ -208,8 +210,9 @@ void FleetRun::Start(Target& t)
     t.started = QDateTime::currentDateTimeUtc();
     t.running = true;
     ++running_;
-    progress_.Started(t);
-    process->start(QCoreApplication::applicationFilePath(), arguments);
+    if (watchers_.started)
+        watchers_.started(t);
+    process->start(program_, arguments);
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-namespace kest::cli {
+namespace kest::fleet {
 
 // One Kest of a fleet: what its row names, what was found before the run,
 // and what its send did.
@@ -46,4 +46,4 @@ struct Target {
 // "Lounge (usb:A10K3X)", or the port alone for a row without a label.
 QString TargetName(const Target& t);
 
-} // namespace kest::cli
+} // namespace kest::fleet

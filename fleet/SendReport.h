@@ -12,7 +12,7 @@
 #include <QJsonValue>
 #include <QString>
 
-namespace kest::cli {
+namespace kest::fleet {
 
 struct SendReport {
     QString port;
@@ -55,4 +55,4 @@ int FramesInProgress(const QByteArray& stderrText);
 // Whether a line of stderr is a progress line rather than a message.
 bool IsProgressLine(const QByteArray& line);
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "CommandParser.h"
-
 #include <QString>
 
 #include <optional>
 
-namespace kest::cli {
+namespace kest::fleet {
 
 inline constexpr int DefaultJobs = 16;
 inline constexpr int MaxJobs = 64;
@@ -16,7 +14,7 @@ inline constexpr int MaxNetworkJobs = 256;
 // that a hang never keeps the run from ending.
 inline constexpr int DefaultTimeoutSeconds = 120;
 
-// What send --inventory was asked.
+// What a fleet's run was asked: by send --inventory, or by the window.
 struct FleetOptions {
     QString inventory;
     int jobs = DefaultJobs;
@@ -27,11 +25,4 @@ struct FleetOptions {
     std::optional<QString> retryOf; // --retry-failed
 };
 
-// The usage error of a --jobs that is out of bounds.
-QString JobsError(const QString& given);
-// The fleet's options on `command`, for its help.
-void AddFleetOptions(CommandParser& command);
-// After the parse: the options, or an exit status with the usage error said.
-std::optional<FleetOptions> ReadFleetOptions(CommandParser& command, int& status);
-
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -1,13 +1,12 @@
 #include "SendReport.h"
 
 #include "AdapterJson.h"
-#include "CommandParser.h"
 #include "Outcomes.h"
 #include "SendSequence.h"
 
 #include <QJsonDocument>
 
-namespace kest::cli {
+namespace kest::fleet {
 namespace {
 
 // The keys both sides use.
@@ -82,4 +81,4 @@ int FramesInProgress(const QByteArray& stderrText)
     return frames;
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

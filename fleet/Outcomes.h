@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-namespace kest::cli {
+namespace kest::fleet {
 
 struct PortFaultName {
     PortFault fault;
@@ -48,4 +48,4 @@ constexpr PortFault FaultNamed(std::string_view name)
     return PortFault::None;
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -1,7 +1,6 @@
 #include "FleetReport.h"
 
 #include "AdapterJson.h"
-#include "Fleet.h"
 #include "FleetResults.h"
 #include "QtText.h"
 #include "SendSequence.h"
@@ -12,7 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace kest::cli {
+namespace kest::fleet {
 namespace {
 
 QString Utc(const QDateTime& time)
@@ -107,4 +106,4 @@ std::optional<QSet<QString>> FailedPorts(const QString& reportFile, QString& err
     return ports;
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -1,10 +1,8 @@
 #include "AdapterJson.h"
 
-#include "CommandParser.h"
-
 #include <QJsonObject>
 
-namespace kest::cli {
+namespace kest::fleet {
 namespace {
 
 QJsonValue NullIfEmpty(const QString& text)
@@ -13,6 +11,11 @@ QJsonValue NullIfEmpty(const QString& text)
 }
 
 } // namespace
+
+QJsonValue UsbId(const std::optional<quint16>& id)
+{
+    return id ? QJsonValue(QStringLiteral("%1").arg(*id, 4, 16, QLatin1Char('0'))) : QJsonValue();
+}
 
 QJsonValue AdapterJson(const AdapterFacts& adapter)
 {
@@ -28,4 +31,4 @@ QJsonValue AdapterJson(const AdapterFacts& adapter)
     };
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-namespace kest::cli {
+namespace kest::fleet {
 
 // What the command line's exit status means; scripts act on these, so a
 // failure never ends with Done.
@@ -117,4 +117,4 @@ constexpr ExitCode CodeOf(std::string_view result)
 inline constexpr std::array<ExitCode, 5> FleetStatusOrder = {StoppedMidway, Failed, BadSiteFile,
                                                              PortNotUsable, Done};
 
-} // namespace kest::cli
+} // namespace kest::fleet

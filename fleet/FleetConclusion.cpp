@@ -5,7 +5,7 @@
 #include "SendReport.h"
 #include "SendSequence.h"
 
-namespace kest::cli {
+namespace kest::fleet {
 namespace {
 
 // A send that ends before its report says why on stderr alone: its last
@@ -66,4 +66,4 @@ Conclusion Conclude(const SendEnd& end)
     return c;
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

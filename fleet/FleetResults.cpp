@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kest::cli {
+namespace kest::fleet {
 namespace {
 
 std::size_t Rank(ExitCode code)
@@ -29,4 +29,4 @@ int AggregateStatus(const std::vector<Target>& targets)
     return int(worst);
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -2,15 +2,12 @@
 
 #include <QCoreApplication>
 
-#include "Console.h"
-#include "ExitCodes.h"
-#include "FleetReport.h"
-#include "InventoryFile.h"
+#include "FleetInventory.h"
 #include "NetworkLine.h"
 #include "Outcomes.h"
 #include "QtText.h"
 #include "SentFrames.h"
-#include "SiteModel.h"
+#include "SiteReading.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -19,7 +16,7 @@
 
 #include <map>
 
-namespace kest::cli {
+namespace kest::fleet {
 namespace {
 
 QString Hex(const QByteArray& bytes)
@@ -110,13 +107,17 @@ QString FileSha256(const QString& path)
 
 // The frames once, here, before any send starts: the builders' buffers are
 // shared, and every send runs in a process of its own anyway.
-bool DescribeSite(Target& t, QString& error)
+bool DescribeSite(Target& t, QString& error, QStringList& said)
 {
     t.sitePath = PathQ(t.row.sitePath);
-    const std::optional<Site> site = ReadSite(t.sitePath, &error);
-    if (!site)
+    const SiteReading reading = ReadSiteNoted(t.sitePath);
+    said << reading.warnings;
+    if (!reading.site) {
+        said << reading.error;
+        error = reading.error;
         return false;
-    const std::vector<FrameBytes> frames = SentFrames(ModelOf(*site));
+    }
+    const std::vector<FrameBytes> frames = SentFrames(ModelOf(*reading.site));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const FrameBytes& frame : frames)
         hash.addData(
@@ -127,50 +128,36 @@ bool DescribeSite(Target& t, QString& error)
     return true;
 }
 
-// The rows to send to: every one, or with --retry-failed those the report
-// names. Nothing, with the status, where the report and inventory disagree
-// or nothing is left.
-std::optional<std::vector<Target>> Select(const InventoryReading& inventory,
-                                          const FleetOptions& options, const CommandParser& command,
-                                          int& status)
+// The rows to send to: every one, or those whose port `only` names.
+// Nothing where `only` and the inventory disagree or nothing is left.
+void Select(const InventoryReading& inventory, const std::optional<QSet<QString>>& only,
+            const QString& onlyFrom, const QString& inventoryFile, FleetPlanning& plan)
 {
-    std::optional<QSet<QString>> retry;
-    if (options.retryOf) {
-        QString error;
-        retry = FailedPorts(*options.retryOf, error);
-        if (!retry) {
-            status = command.UsageError(error);
-            return std::nullopt;
-        }
-    }
-    std::vector<Target> targets;
     QSet<QString> listedPorts;
     for (const InventoryRow& row : inventory.rows) {
         listedPorts.insert(ToQString(row.port));
-        if (retry && !retry->contains(ToQString(row.port)))
+        if (only && !only->contains(ToQString(row.port)))
             continue;
         Target t;
         t.row = row;
-        targets.push_back(std::move(t));
+        plan.targets.push_back(std::move(t));
     }
-    if (!retry)
-        return targets;
-    for (const QString& port : *retry) {
+    if (!only)
+        return;
+    for (const QString& port : *only) {
         if (!listedPorts.contains(port)) {
-            status = command.UsageError(
+            plan.mismatch =
                 QCoreApplication::translate("kest-config", "the report's target at %1 is not in %2")
-                    .arg(port, options.inventory));
-            return std::nullopt;
+                    .arg(port, inventoryFile);
+            plan.targets.clear();
+            return;
         }
     }
-    if (targets.empty()) {
-        Err(QCoreApplication::translate("kest-config",
+    if (plan.targets.empty())
+        plan.nothingLeft =
+            QCoreApplication::translate("kest-config",
                                         "Every target of %1 succeeded; nothing to send again.")
-                .arg(*options.retryOf));
-        status = Done;
-        return std::nullopt;
-    }
-    return targets;
+                .arg(onlyFrom);
 }
 
 // An inventory's column, 1-based, for the notes; 0 where it has none.
@@ -189,7 +176,7 @@ int ColumnOf(const InventoryReading& inventory, const char* name)
 // described only where the inventory holds no fault, so that none is read
 // again to no use.
 void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
-              std::vector<InventoryNote>& notes)
+              std::vector<InventoryNote>& notes, QStringList& said)
 {
     const bool describe = notes.empty();
     const QList<ListedPort> listed = SystemPortLister()();
@@ -208,7 +195,7 @@ void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
                 t.siteSha256 = known->second->siteSha256;
                 t.fingerprint = known->second->fingerprint;
                 t.framesSha256 = known->second->framesSha256;
-            } else if (DescribeSite(t, siteError)) {
+            } else if (DescribeSite(t, siteError, said)) {
                 described.emplace(t.row.sitePath, &t);
             } else {
                 notes.push_back({t.row.line, siteColumn, siteError.toStdString()});
@@ -233,32 +220,35 @@ void Refusals(std::vector<Target>& targets, int portColumn, int siteColumn,
 
 } // namespace
 
-std::optional<std::vector<Target>> PlanFleet(const FleetOptions& options,
-                                             const CommandParser& command, int& status)
+FleetPlanning PlanFleet(const QString& inventoryFile, const PortChoice& only,
+                        const QString& onlyFrom)
 {
-    InventoryReading inventory = ReadInventoryOnce(options.inventory);
-    std::vector<InventoryNote> notes = std::move(inventory.errors);
-    std::optional<std::vector<Target>> targets;
-    if (notes.empty()) {
-        targets = Select(inventory, options, command, status);
-        if (!targets)
-            return std::nullopt;
+    InventoryReading inventory = ReadInventoryOnce(inventoryFile);
+    FleetPlanning plan;
+    plan.faults = std::move(inventory.errors);
+    if (plan.faults.empty()) {
+        std::optional<QSet<QString>> ports;
+        if (only) {
+            ports = only(plan.mismatch);
+            if (!ports)
+                return plan;
+        }
+        Select(inventory, ports, onlyFrom, inventoryFile, plan);
+        if (!plan.mismatch.isEmpty() || !plan.nothingLeft.isEmpty())
+            return plan;
     } else {
         // Refused anyway: every row's port is checked, to name every fault.
-        targets.emplace();
         for (const InventoryRow& row : inventory.rows) {
             Target t;
             t.row = row;
-            targets->push_back(std::move(t));
+            plan.targets.push_back(std::move(t));
         }
     }
-    Refusals(*targets, ColumnOf(inventory, "port"), ColumnOf(inventory, "site"), notes);
-    if (!notes.empty()) {
-        SayInventoryFaults(options.inventory, std::move(notes));
-        status = BadSiteFile;
-        return std::nullopt;
-    }
-    return targets;
+    Refusals(plan.targets, ColumnOf(inventory, "port"), ColumnOf(inventory, "site"), plan.faults,
+             plan.said);
+    if (!plan.faults.empty())
+        plan.targets.clear();
+    return plan;
 }
 
-} // namespace kest::cli
+} // namespace kest::fleet

@@ -1,10 +1,11 @@
-#include "FleetOptions.h"
+#include "FleetArguments.h"
 
 #include <QCoreApplication>
 
 #include "ExitCodes.h"
 
 namespace kest::cli {
+using namespace kest::fleet;
 
 QString JobsError(const QString& given)
 {

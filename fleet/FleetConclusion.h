@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-namespace kest::cli {
+namespace kest::fleet {
 
 // How a send of the fleet ended, as its process and its output tell.
 struct SendEnd {
@@ -54,4 +54,4 @@ inline constexpr std::array<ConclusionRow, 7> ConclusionTable = {{
 // signal stopped "stopped", one that crashed "failed"; after it, "failed".
 Conclusion Conclude(const SendEnd& end);
 
-} // namespace kest::cli
+} // namespace kest::fleet
