@@ -4,7 +4,7 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+154"/>
         <source>frame %1: %2</source>
         <translation>Datenpaket %1: %2</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Ein JSON-Objekt pro Zeile ausgeben: das Gerät von --virtual, jedes Datenpaket und jede Konfiguration und zuletzt eine Zusammenfassung.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandParser.cpp" line="+106"/>
+        <location filename="../../cli/CommandParser.cpp" line="+107"/>
         <source>Show this command&apos;s help.</source>
         <translation>Die Hilfe zu diesem Befehl anzeigen.</translation>
     </message>
@@ -147,14 +147,14 @@
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
-        <location filename="../../cli/SheetCommand.cpp" line="+29"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+33"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+30"/>
         <source>A site file.</source>
         <translation>Eine Anlagendatei.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../cli/SiteCommands.cpp" line="+182"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+183"/>
         <location line="+83"/>
         <source>no site file given</source>
         <translation>keine Anlagendatei angegeben</translation>
@@ -167,13 +167,13 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+47"/>
         <location filename="../../cli/SiteCommands.cpp" line="-156"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location filename="../../cli/ExitCodes.h" line="+29"/>
+        <location filename="../../fleet/ExitCodes.h" line="+29"/>
         <source>done</source>
         <translation>erledigt</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>alles andere</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <location filename="../../cli/FleetTable.cpp" line="+23"/>
         <source>Label</source>
         <translation>Bezeichnung</translation>
     </message>
@@ -270,7 +270,7 @@
         <translation>wartet</translation>
     </message>
     <message>
-        <location filename="../../cli/main.cpp" line="+80"/>
+        <location filename="../../cli/main.cpp" line="+81"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
         <translation>%1: unbekannter Befehl „%2“; %1 --help listet die Befehle auf.</translation>
@@ -336,7 +336,7 @@
         <translation>keiner gemeldet</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+35"/>
+        <location filename="../../cli/SendCommand.cpp" line="+36"/>
         <source>Port: %1</source>
         <translation>Anschluss: %1</translation>
     </message>
@@ -463,7 +463,7 @@
         <translation>Probelauf: Der Server hat die Verbindung angenommen, es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <location filename="../../fleet/FleetConclusion.cpp" line="+47"/>
         <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
         <translation>Das Senden endete nicht innerhalb des Zeitlimits und wurde nach %1 der %2 Datenpakete abgebrochen.</translation>
     </message>
@@ -473,7 +473,7 @@
         <translation>Das Senden wurde unerwartet beendet.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <location filename="../../cli/FleetArguments.cpp" line="+12"/>
         <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
         <translation>--jobs ist eine Zahl von 1 bis %1 oder bis %2, wenn jeder Anschluss zu einem seriellen Geräteserver gehört, nicht „%3“</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>--time-limit ist eine ganze Zahl von Sekunden, nicht „%1“</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <location filename="../../fleet/FleetPlan.cpp" line="+45"/>
         <source>%n adapter(s) (has|have) the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
         <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
         <translation>
@@ -537,48 +537,48 @@
         <translation>Es ist kein USB-Adapter mit der Seriennummer %1 angeschlossen.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+98"/>
         <source>the report&apos;s target at %1 is not in %2</source>
         <translation>das Ziel des Berichts an %1 ist nicht in %2 enthalten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Every target of %1 succeeded; nothing to send again.</source>
         <translation>Jedes Ziel aus %1 war erfolgreich; es gibt nichts erneut zu senden.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+54"/>
         <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
         <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
         <translation>%1 ist %2 und damit auch der Anschluss aus Zeile %3; jeder Kest braucht einen eigenen Anschluss.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+95"/>
         <source>%1 is not a report of send --inventory (version %2)</source>
         <translation>%1 ist kein Bericht von send --inventory (Version %2)</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <location filename="../../fleet/FleetRun.cpp" line="+29"/>
         <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
         <translation>Würde die %1 Datenpakete von %2 (Fingerabdruck %3) an %4 senden.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../../cli/FleetSend.cpp" line="+71"/>
         <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
         <translation>Nicht gesendet: %1 hat den Lauf beendet, bevor dieser Kest an der Reihe war.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <location line="+53"/>
         <source>--report %1 cannot be written: %2</source>
         <translation>--report %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Could not write the report %1: %2</source>
         <translation>Der Bericht %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <location filename="../../fleet/FleetInventory.cpp" line="+30"/>
         <source>%1: nothing was done; correct the inventory, then run again.</source>
         <translation>%1: Es wurde nichts ausgeführt; korrigieren Sie die Bestandsliste und starten Sie dann erneut.</translation>
     </message>
@@ -785,7 +785,7 @@
         <translation>--format ist hex oder binary, nicht „%1“</translation>
     </message>
     <message>
-        <location filename="../../cli/SiteModel.cpp" line="+34"/>
+        <location filename="../../fleet/SiteReading.cpp" line="+29"/>
         <source>The file holds no site.</source>
         <translation>Die Datei enthält keine Anlage.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+154"/>
         <source>frame %1: %2</source>
         <translation>trama %1: %2</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Mostrar un objeto JSON por línea: el dispositivo de --virtual, cada trama y configuración, y un resumen al final.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandParser.cpp" line="+106"/>
+        <location filename="../../cli/CommandParser.cpp" line="+107"/>
         <source>Show this command&apos;s help.</source>
         <translation>Mostrar la ayuda de este comando.</translation>
     </message>
@@ -147,14 +147,14 @@
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
-        <location filename="../../cli/SheetCommand.cpp" line="+29"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+33"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+30"/>
         <source>A site file.</source>
         <translation>Un archivo de instalación.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../cli/SiteCommands.cpp" line="+182"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+183"/>
         <location line="+83"/>
         <source>no site file given</source>
         <translation>no se indicó ningún archivo de instalación</translation>
@@ -167,13 +167,13 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+47"/>
         <location filename="../../cli/SiteCommands.cpp" line="-156"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <location filename="../../cli/ExitCodes.h" line="+29"/>
+        <location filename="../../fleet/ExitCodes.h" line="+29"/>
         <source>done</source>
         <translation>terminado</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>cualquier otro caso</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <location filename="../../cli/FleetTable.cpp" line="+23"/>
         <source>Label</source>
         <translation>Etiqueta</translation>
     </message>
@@ -270,7 +270,7 @@
         <translation>en espera</translation>
     </message>
     <message>
-        <location filename="../../cli/main.cpp" line="+80"/>
+        <location filename="../../cli/main.cpp" line="+81"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
         <translation>%1: comando desconocido «%2»; %1 --help muestra la lista de comandos.</translation>
@@ -336,7 +336,7 @@
         <translation>no se indicó ninguno</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+35"/>
+        <location filename="../../cli/SendCommand.cpp" line="+36"/>
         <source>Port: %1</source>
         <translation>Puerto: %1</translation>
     </message>
@@ -463,7 +463,7 @@
         <translation>prueba sin envío: el servidor aceptó la conexión, no se escribió nada</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <location filename="../../fleet/FleetConclusion.cpp" line="+47"/>
         <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
         <translation>El envío no terminó dentro del tiempo límite y se detuvo tras %1 de las %2 tramas.</translation>
     </message>
@@ -473,7 +473,7 @@
         <translation>El envío terminó de forma anómala.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <location filename="../../cli/FleetArguments.cpp" line="+12"/>
         <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
         <translation>--jobs es un número de 1 a %1, o hasta %2 si todos los puertos son de servidores serie, no «%3»</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>--time-limit es un número entero de segundos, no «%1»</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <location filename="../../fleet/FleetPlan.cpp" line="+45"/>
         <source>%n adapter(s) (has|have) the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
         <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
         <translation>
@@ -537,48 +537,48 @@
         <translation>No hay conectado ningún adaptador USB con el número de serie %1.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+98"/>
         <source>the report&apos;s target at %1 is not in %2</source>
         <translation>el destino del informe en %1 no figura en %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Every target of %1 succeeded; nothing to send again.</source>
         <translation>Todos los destinos de %1 se completaron con éxito; no hay nada que volver a enviar.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+54"/>
         <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
         <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
         <translation>%1 es %2, que también es el puerto de la línea %3; cada Kest necesita su propio puerto.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+95"/>
         <source>%1 is not a report of send --inventory (version %2)</source>
         <translation>%1 no es un informe de send --inventory (versión %2)</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <location filename="../../fleet/FleetRun.cpp" line="+29"/>
         <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
         <translation>Enviaría las %1 tramas de %2 (huella %3) a %4.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../../cli/FleetSend.cpp" line="+71"/>
         <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
         <translation>No enviado: %1 detuvo la ejecución antes del turno de este Kest.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <location line="+53"/>
         <source>--report %1 cannot be written: %2</source>
         <translation>no se puede escribir --report %1: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Could not write the report %1: %2</source>
         <translation>No se pudo escribir el informe %1: %2</translation>
     </message>
     <message>
-        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <location filename="../../fleet/FleetInventory.cpp" line="+30"/>
         <source>%1: nothing was done; correct the inventory, then run again.</source>
         <translation>%1: no se hizo nada; corrija el inventario y vuelva a ejecutar.</translation>
     </message>
@@ -785,7 +785,7 @@
         <translation>--format es hex o binary, no «%1»</translation>
     </message>
     <message>
-        <location filename="../../cli/SiteModel.cpp" line="+34"/>
+        <location filename="../../fleet/SiteReading.cpp" line="+29"/>
         <source>The file holds no site.</source>
         <translation>El archivo no contiene ninguna instalación.</translation>
     </message>

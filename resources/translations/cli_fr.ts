@@ -4,7 +4,7 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+154"/>
         <source>frame %1: %2</source>
         <translation>trame %1&#xa0;: %2</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Afficher un objet JSON par ligne&#xa0;: le périphérique de --virtual, chaque trame et chaque configuration, et un résumé à la fin.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandParser.cpp" line="+106"/>
+        <location filename="../../cli/CommandParser.cpp" line="+107"/>
         <source>Show this command&apos;s help.</source>
         <translation>Afficher l&apos;aide de cette commande.</translation>
     </message>
@@ -147,14 +147,14 @@
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
-        <location filename="../../cli/SheetCommand.cpp" line="+29"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+33"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+30"/>
         <source>A site file.</source>
         <translation>Un fichier de site.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../cli/SiteCommands.cpp" line="+182"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+183"/>
         <location line="+83"/>
         <source>no site file given</source>
         <translation>aucun fichier de site indiqué</translation>
@@ -167,13 +167,13 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+47"/>
         <location filename="../../cli/SiteCommands.cpp" line="-156"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../cli/ExitCodes.h" line="+29"/>
+        <location filename="../../fleet/ExitCodes.h" line="+29"/>
         <source>done</source>
         <translation>terminé</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>tout le reste</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <location filename="../../cli/FleetTable.cpp" line="+23"/>
         <source>Label</source>
         <translation>Libellé</translation>
     </message>
@@ -270,7 +270,7 @@
         <translation>en attente</translation>
     </message>
     <message>
-        <location filename="../../cli/main.cpp" line="+80"/>
+        <location filename="../../cli/main.cpp" line="+81"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
         <translation>%1&#xa0;: commande inconnue «&#xa0;%2&#xa0;»&#xa0;; %1 --help affiche la liste des commandes.</translation>
@@ -336,7 +336,7 @@
         <translation>aucun signalé</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+35"/>
+        <location filename="../../cli/SendCommand.cpp" line="+36"/>
         <source>Port: %1</source>
         <translation>Port&#xa0;: %1</translation>
     </message>
@@ -463,7 +463,7 @@
         <translation>essai à blanc&#xa0;: le serveur a accepté la connexion, rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <location filename="../../fleet/FleetConclusion.cpp" line="+47"/>
         <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
         <translation>L&apos;envoi ne s&apos;est pas terminé dans le délai imparti et a été arrêté après %1 des %2 trames.</translation>
     </message>
@@ -473,7 +473,7 @@
         <translation>L&apos;envoi s&apos;est terminé de façon anormale.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <location filename="../../cli/FleetArguments.cpp" line="+12"/>
         <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
         <translation>--jobs est un nombre de 1 à %1, ou jusqu&apos;à %2 si chaque port est celui d&apos;un serveur série, pas «&#xa0;%3&#xa0;»</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>--time-limit est un nombre entier de secondes, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <location filename="../../fleet/FleetPlan.cpp" line="+45"/>
         <source>%n adapter(s) (has|have) the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
         <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
         <translation>
@@ -537,48 +537,48 @@
         <translation>Aucun adaptateur USB portant le numéro de série %1 n&apos;est branché.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+98"/>
         <source>the report&apos;s target at %1 is not in %2</source>
         <translation>la cible du rapport sur %1 ne figure pas dans %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Every target of %1 succeeded; nothing to send again.</source>
         <translation>Toutes les cibles de %1 ont réussi&#xa0;; rien à renvoyer.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+54"/>
         <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
         <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
         <translation>%1 est %2, qui est aussi le port de la ligne %3&#xa0;; chaque Kest a besoin de son propre port.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+95"/>
         <source>%1 is not a report of send --inventory (version %2)</source>
         <translation>%1 n&apos;est pas un rapport de send --inventory (version %2)</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <location filename="../../fleet/FleetRun.cpp" line="+29"/>
         <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
         <translation>Enverrait les %1 trames de %2 (empreinte %3) à %4.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../../cli/FleetSend.cpp" line="+71"/>
         <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
         <translation>Non envoyé&#xa0;: %1 a arrêté l&apos;exécution avant le tour de ce Kest.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <location line="+53"/>
         <source>--report %1 cannot be written: %2</source>
         <translation>--report %1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Could not write the report %1: %2</source>
         <translation>Impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <location filename="../../fleet/FleetInventory.cpp" line="+30"/>
         <source>%1: nothing was done; correct the inventory, then run again.</source>
         <translation>%1&#xa0;: rien n&apos;a été fait&#xa0;; corrigez l&apos;inventaire, puis relancez.</translation>
     </message>
@@ -785,7 +785,7 @@
         <translation>--format vaut hex ou binary, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../../cli/SiteModel.cpp" line="+34"/>
+        <location filename="../../fleet/SiteReading.cpp" line="+29"/>
         <source>The file holds no site.</source>
         <translation>Le fichier ne contient aucun site.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>kest-config</name>
     <message>
-        <location filename="../../cli/MonitorCommand.cpp" line="+153"/>
+        <location filename="../../cli/MonitorCommand.cpp" line="+154"/>
         <source>frame %1: %2</source>
         <translation>trama %1: %2</translation>
     </message>
@@ -108,7 +108,7 @@
         <translation>Mostrare un oggetto JSON per riga: il dispositivo di --virtual, ogni trama e configurazione e un riepilogo alla fine.</translation>
     </message>
     <message>
-        <location filename="../../cli/CommandParser.cpp" line="+106"/>
+        <location filename="../../cli/CommandParser.cpp" line="+107"/>
         <source>Show this command&apos;s help.</source>
         <translation>Mostrare la guida di questo comando.</translation>
     </message>
@@ -147,14 +147,14 @@
     </message>
     <message>
         <location line="+24"/>
-        <location filename="../../cli/DiffCommand.cpp" line="+32"/>
-        <location filename="../../cli/SheetCommand.cpp" line="+29"/>
+        <location filename="../../cli/DiffCommand.cpp" line="+33"/>
+        <location filename="../../cli/SheetCommand.cpp" line="+30"/>
         <source>A site file.</source>
         <translation>Un file d&apos;impianto.</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../../cli/SiteCommands.cpp" line="+182"/>
+        <location filename="../../cli/SiteCommands.cpp" line="+183"/>
         <location line="+83"/>
         <source>no site file given</source>
         <translation>nessun file d&apos;impianto indicato</translation>
@@ -167,13 +167,13 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../cli/PortsCommand.cpp" line="+46"/>
+        <location filename="../../cli/PortsCommand.cpp" line="+47"/>
         <location filename="../../cli/SiteCommands.cpp" line="-156"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento non previsto «%1»</translation>
     </message>
     <message>
-        <location filename="../../cli/ExitCodes.h" line="+29"/>
+        <location filename="../../fleet/ExitCodes.h" line="+29"/>
         <source>done</source>
         <translation>completato</translation>
     </message>
@@ -213,7 +213,7 @@
         <translation>qualsiasi altro caso</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetTable.cpp" line="+28"/>
+        <location filename="../../cli/FleetTable.cpp" line="+23"/>
         <source>Label</source>
         <translation>Etichetta</translation>
     </message>
@@ -270,7 +270,7 @@
         <translation>in attesa</translation>
     </message>
     <message>
-        <location filename="../../cli/main.cpp" line="+80"/>
+        <location filename="../../cli/main.cpp" line="+81"/>
         <source>%1: unknown command &apos;%2&apos;; %1 --help lists the commands.</source>
         <extracomment>%1 is the program, %2 what was typed.</extracomment>
         <translation>%1: comando sconosciuto «%2»; %1 --help elenca i comandi.</translation>
@@ -336,7 +336,7 @@
         <translation>nessuno segnalato</translation>
     </message>
     <message>
-        <location filename="../../cli/SendCommand.cpp" line="+35"/>
+        <location filename="../../cli/SendCommand.cpp" line="+36"/>
         <source>Port: %1</source>
         <translation>Porta: %1</translation>
     </message>
@@ -463,7 +463,7 @@
         <translation>prova senza invio: il server ha accettato la connessione, non è stato scritto nulla</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetConclusion.cpp" line="+47"/>
+        <location filename="../../fleet/FleetConclusion.cpp" line="+47"/>
         <source>The send did not end within the time limit and was stopped after %1 of the %2 frames.</source>
         <translation>L&apos;invio non è terminato entro il tempo limite ed è stato interrotto dopo %1 delle %2 trame.</translation>
     </message>
@@ -473,7 +473,7 @@
         <translation>L&apos;invio è terminato in modo anomalo.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetOptions.cpp" line="+11"/>
+        <location filename="../../cli/FleetArguments.cpp" line="+12"/>
         <source>--jobs is a number from 1 to %1, or to %2 where every port is a serial server&apos;s, not &apos;%3&apos;</source>
         <translation>--jobs è un numero da 1 a %1, o fino a %2 se ogni porta è di un server seriale, non «%3»</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>--time-limit è un numero intero di secondi, non «%1»</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../cli/FleetPlan.cpp" line="+48"/>
+        <location filename="../../fleet/FleetPlan.cpp" line="+45"/>
         <source>%n adapter(s) (has|have) the USB serial number %1 (%2): name the Kest&apos;s one by its path.</source>
         <extracomment>%n adapters, never fewer than two; %1 the serial number, %2 their paths.</extracomment>
         <translation>
@@ -537,48 +537,48 @@
         <translation>Non è collegato alcun adattatore USB con il numero di serie %1.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+98"/>
         <source>the report&apos;s target at %1 is not in %2</source>
         <translation>la destinazione del rapporto su %1 non è presente in %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Every target of %1 succeeded; nothing to send again.</source>
         <translation>Tutte le destinazioni di %1 sono riuscite; non c&apos;è nulla da inviare di nuovo.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+54"/>
         <source>%1 is %2, the port of line %3 too; each Kest needs a port of its own.</source>
         <extracomment>%1 is the row&apos;s port, %2 its device, %3 the earlier line.</extracomment>
         <translation>%1 è %2, che è anche la porta della riga %3; ogni Kest ha bisogno di una porta propria.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetReport.cpp" line="+96"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+95"/>
         <source>%1 is not a report of send --inventory (version %2)</source>
         <translation>%1 non è un rapporto di send --inventory (versione %2)</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetRun.cpp" line="+33"/>
+        <location filename="../../fleet/FleetRun.cpp" line="+29"/>
         <source>Would send the %1 frames of %2 (fingerprint %3) to %4.</source>
         <translation>Invierebbe le %1 trame di %2 (impronta %3) a %4.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location filename="../../cli/FleetSend.cpp" line="+71"/>
         <source>Not sent: %1 stopped the run before this Kest&apos;s turn.</source>
         <translation>Non inviato: %1 ha interrotto l&apos;esecuzione prima del turno di questo Kest.</translation>
     </message>
     <message>
-        <location filename="../../cli/FleetSend.cpp" line="+45"/>
+        <location line="+53"/>
         <source>--report %1 cannot be written: %2</source>
         <translation>impossibile scrivere --report %1: %2</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>Could not write the report %1: %2</source>
         <translation>Impossibile scrivere il rapporto %1: %2</translation>
     </message>
     <message>
-        <location filename="../../cli/InventoryFile.cpp" line="+30"/>
+        <location filename="../../fleet/FleetInventory.cpp" line="+30"/>
         <source>%1: nothing was done; correct the inventory, then run again.</source>
         <translation>%1: non è stato fatto nulla; correggere l&apos;inventario, quindi eseguire di nuovo.</translation>
     </message>
@@ -785,7 +785,7 @@
         <translation>--format è hex o binary, non «%1»</translation>
     </message>
     <message>
-        <location filename="../../cli/SiteModel.cpp" line="+34"/>
+        <location filename="../../fleet/SiteReading.cpp" line="+29"/>
         <source>The file holds no site.</source>
         <translation>Il file non contiene alcun impianto.</translation>
     </message>

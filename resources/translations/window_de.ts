@@ -70,6 +70,273 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie
     </message>
 </context>
 <context>
+    <name>kest::BuildingModel</name>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="+23"/>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked</source>
+        <translation>Geprüft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped midway</source>
+        <translation>Mittendrin abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timed out</source>
+        <translation>Zeit überschritten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not started</source>
+        <translation>Nicht begonnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bad site file</source>
+        <translation>Ungültige Anlagendatei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port in use</source>
+        <translation>Anschluss belegt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No device</source>
+        <translation>Kein Gerät</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No permission</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port not usable</source>
+        <translation>Anschluss nicht nutzbar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent yet</source>
+        <translation>Noch nicht gesendet</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2 of %3 frames.</source>
+        <extracomment>%1 is the outcome (&quot;Sent&quot;), %2 of %3 the frames the Kest received.</extracomment>
+        <translation>%1: %2 von %3 Datenpaketen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 of %3 frames. %4</source>
+        <extracomment>%1 is the outcome (&quot;Stopped midway&quot;), %2 of %3 the frames the Kest received, %4 the cause as the fleet&apos;s report gives it.</extracomment>
+        <translation>%1: %2 von %3 Datenpaketen. %4</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sending: %1 of %2 frames</source>
+        <extracomment>%1 of %2: the frames written so far.</extracomment>
+        <translation>Senden: %1 von %2 Datenpaketen</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (fingerprint %2), unsaved changes</source>
+        <translation>%1 (Fingerabdruck %2), ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (fingerprint %2)</source>
+        <translation>%1 (Fingerabdruck %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site File</source>
+        <translation>Anlagendatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingWindow</name>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="+76"/>
+        <source>Kests of the building</source>
+        <translation>Kests des Gebäudes</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Send to &amp;All...</source>
+        <translation>An &amp;alle senden...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send to &amp;Selected...</source>
+        <translation>An a&amp;usgewählte senden...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Retry Failed...</source>
+        <translation>Fehlgeschlagene &amp;wiederholen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel Sends</source>
+        <translation>Senden a&amp;bbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Re&amp;port...</source>
+        <translation>Be&amp;richt speichern...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export Routing Sheets...</source>
+        <translation>Belegungspläne &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 cannot be opened as a building.</source>
+        <translation>%1 kann nicht als Gebäude geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Inventory: %1</source>
+        <translation>Bestandsliste: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 - Building - Kest Configuration Tool</source>
+        <extracomment>%1 is the inventory&apos;s file name.</extracomment>
+        <translation>%1 - Gebäude - Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (closes when the sends are done)</source>
+        <extracomment>%1 is the window&apos;s title.</extracomment>
+        <translation>%1 (schließt nach dem Senden)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>Send its site file to each of %n Kest(s)?</source>
+        <translation>
+            <numerusform>Dem %n Kest seine Anlagendatei senden?</numerusform>
+            <numerusform>Jedem der %n Kests seine Anlagendatei senden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ports: %1</source>
+        <extracomment>%1 lists the ports, separated by commas.</extracomment>
+        <translation>Anschlüsse: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
+        <translation>Senden nicht möglich: %1, das an jeden Kest sendet, fehlt. Installieren Sie die Befehlszeile zusammen mit dem Fenster.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
+        <translation>Es wurde nichts gesendet: %1 ist kein Gebäude mehr, das sich senden lässt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+55"/>
+        <source>Sent to all %n Kest(s).</source>
+        <extracomment>%1 is how many were sent, %n how many Kests the send had.</extracomment>
+        <translation>
+            <numerusform>An den %n Kest gesendet.</numerusform>
+            <numerusform>An alle %n Kests gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
+        <translation>
+            <numerusform>%1 von %n Kest gesendet; die anderen nennen den Grund in ihrer Zeile.</numerusform>
+            <numerusform>%1 von %n Kests gesendet; die anderen nennen den Grund in ihrer Zeile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
+        <translation>Nicht gesendet: Die Sendungen wurden abgebrochen, bevor dieser Kest an der Reihe war.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reports (*.json)</source>
+        <translation>Berichte (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Der Bericht %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export Routing Sheets</source>
+        <translation>Belegungspläne exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Could not write the routing sheets %1: %2</source>
+        <translation>Die Belegungspläne %1 konnten nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>kest::BusyLook</name>
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
@@ -80,22 +347,22 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie
 <context>
     <name>kest::CKestConfigurationToolDlg</name>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowMenu.cpp" line="+53"/>
         <source>Open &amp;Building...</source>
         <translation>&amp;Gebäude öffnen...</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowBuilding.cpp" line="+25"/>
         <source>Open Building</source>
         <translation>Gebäude öffnen</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location line="+0"/>
         <source>Inventories (*.csv)</source>
         <translation>Bestandslisten (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <location filename="../../ui/WindowMenu.cpp" line="-27"/>
         <source>&amp;About KestConfigurationTool...</source>
         <translation>&amp;Über KestConfigurationTool...</translation>
     </message>
@@ -110,7 +377,7 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie
         <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>&amp;Save</source>
         <translation>&amp;Speichern</translation>
     </message>
@@ -170,13 +437,14 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="-309"/>
         <location filename="../../ui/WindowPorts.cpp" line="+34"/>
         <location line="+115"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location filename="../../ui/WindowPorts.cpp" line="-105"/>
         <source>no device</source>
         <translation>kein Gerät</translation>
     </message>
@@ -192,7 +460,7 @@ Starten Sie das Programm aus einer Desktop-Sitzung oder über einen X-Server wie
         <translation>Sendet an den Anschluss %1 des seriellen Geräteservers; wählen Sie einen COM-Anschluss, um stattdessen dorthin zu senden.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+303"/>
         <source>Send progress</source>
         <translation>Sendefortschritt</translation>
     </message>
@@ -680,266 +948,6 @@ Dieses Konfigurationsprogramm erfordert die Kest-Firmware 2.00.00 oder neuer.</t
         <location line="+2"/>
         <source>About Kest Configuration Tool</source>
         <translation>Über Kest Configuration Tool</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingModel</name>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sent</source>
-        <translation>Gesendet</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Checked</source>
-        <translation>Geprüft</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped midway</source>
-        <translation>Mittendrin abgebrochen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Timed out</source>
-        <translation>Zeit überschritten</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped</source>
-        <translation>Angehalten</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not started</source>
-        <translation>Nicht begonnen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Bad site file</source>
-        <translation>Ungültige Anlagendatei</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port in use</source>
-        <translation>Anschluss belegt</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No device</source>
-        <translation>Kein Gerät</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No permission</source>
-        <translation>Keine Berechtigung</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port not usable</source>
-        <translation>Anschluss nicht nutzbar</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not sent yet</source>
-        <translation>Noch nicht gesendet</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames.</source>
-        <translation>%1: %2 von %3 Datenpaketen.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames. %4</source>
-        <translation>%1: %2 von %3 Datenpaketen. %4</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Waiting</source>
-        <translation>Wartet</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sending: %1 of %2 frames</source>
-        <translation>Senden: %1 von %2 Datenpaketen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2), unsaved changes</source>
-        <translation>%1 (Fingerabdruck %2), ungespeicherte Änderungen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2)</source>
-        <translation>%1 (Fingerabdruck %2)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Label</source>
-        <translation>Bezeichnung</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port</source>
-        <translation>Anschluss</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Site File</source>
-        <translation>Anlagendatei</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingWindow</name>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Kests of the building</source>
-        <translation>Kests des Gebäudes</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;All...</source>
-        <translation>An &amp;alle senden...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;Selected...</source>
-        <translation>An a&amp;usgewählte senden...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Retry Failed...</source>
-        <translation>Fehlgeschlagene &amp;wiederholen...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Cancel Sends</source>
-        <translation>Senden a&amp;bbrechen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Re&amp;port...</source>
-        <translation>Be&amp;richt speichern...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Export Routing Sheets...</source>
-        <translation>Belegungspläne &amp;exportieren...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>C&amp;lose</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 cannot be opened as a building.</source>
-        <translation>%1 kann nicht als Gebäude geöffnet werden.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Inventory: %1</source>
-        <translation>Bestandsliste: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 - Building - Kest Configuration Tool</source>
-        <translation>%1 - Gebäude - Kest Configuration Tool</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 (closes when the sends are done)</source>
-        <translation>%1 (schließt nach dem Senden)</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send its site file to each of %n Kest(s)?</source>
-        <translation>
-            <numerusform>Dem %n Kest seine Anlagendatei senden?</numerusform>
-            <numerusform>Jedem der %n Kests seine Anlagendatei senden?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Ports: %1</source>
-        <translation>Anschlüsse: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send</source>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
-        <translation>Senden nicht möglich: %1, das an jeden Kest sendet, fehlt. Installieren Sie die Befehlszeile zusammen mit dem Fenster.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
-        <translation>Es wurde nichts gesendet: %1 ist kein Gebäude mehr, das sich senden lässt.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Sent to all %n Kest(s).</source>
-        <translation>
-            <numerusform>An den %n Kest gesendet.</numerusform>
-            <numerusform>An alle %n Kests gesendet.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
-        <translation>
-            <numerusform>%1 von %n Kest gesendet; die anderen nennen den Grund in ihrer Zeile.</numerusform>
-            <numerusform>%1 von %n Kests gesendet; die anderen nennen den Grund in ihrer Zeile.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
-        <translation>Nicht gesendet: Die Sendungen wurden abgebrochen, bevor dieser Kest an der Reihe war.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Report</source>
-        <translation>Bericht speichern</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Reports (*.json)</source>
-        <translation>Berichte (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the report %1: %2</source>
-        <translation>Der Bericht %1 konnte nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Export Routing Sheets</source>
-        <translation>Belegungspläne exportieren</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the routing sheets %1: %2</source>
-        <translation>Die Belegungspläne %1 konnten nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

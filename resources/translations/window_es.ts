@@ -70,6 +70,273 @@ Inicie el programa desde una sesión de escritorio o mediante un servidor X como
     </message>
 </context>
 <context>
+    <name>kest::BuildingModel</name>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="+23"/>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked</source>
+        <translation>Comprobado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped midway</source>
+        <translation>Interrumpido a medias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timed out</source>
+        <translation>Tiempo agotado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not started</source>
+        <translation>No iniciado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bad site file</source>
+        <translation>Archivo de instalación no válido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port in use</source>
+        <translation>Puerto en uso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No device</source>
+        <translation>Ningún dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No permission</source>
+        <translation>Sin permiso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port not usable</source>
+        <translation>Puerto no utilizable</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent yet</source>
+        <translation>Aún no enviado</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2 of %3 frames.</source>
+        <extracomment>%1 is the outcome (&quot;Sent&quot;), %2 of %3 the frames the Kest received.</extracomment>
+        <translation>%1: %2 de %3 tramas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 of %3 frames. %4</source>
+        <extracomment>%1 is the outcome (&quot;Stopped midway&quot;), %2 of %3 the frames the Kest received, %4 the cause as the fleet&apos;s report gives it.</extracomment>
+        <translation>%1: %2 de %3 tramas. %4</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sending: %1 of %2 frames</source>
+        <extracomment>%1 of %2: the frames written so far.</extracomment>
+        <translation>Enviando: %1 de %2 tramas</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (fingerprint %2), unsaved changes</source>
+        <translation>%1 (huella %2), cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (fingerprint %2)</source>
+        <translation>%1 (huella %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site File</source>
+        <translation>Archivo de instalación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingWindow</name>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="+76"/>
+        <source>Kests of the building</source>
+        <translation>Kest del edificio</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Send to &amp;All...</source>
+        <translation>Enviar a &amp;todos...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send to &amp;Selected...</source>
+        <translation>Enviar a los &amp;seleccionados...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Retry Failed...</source>
+        <translation>&amp;Reintentar los fallidos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel Sends</source>
+        <translation>&amp;Cancelar envíos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Re&amp;port...</source>
+        <translation>Guardar el &amp;informe...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export Routing Sheets...</source>
+        <translation>&amp;Exportar hojas de asignaciones...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation>Cerr&amp;ar</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 cannot be opened as a building.</source>
+        <translation>%1 no se puede abrir como edificio.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Inventory: %1</source>
+        <translation>Inventario: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 - Building - Kest Configuration Tool</source>
+        <extracomment>%1 is the inventory&apos;s file name.</extracomment>
+        <translation>%1 - Edificio - Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (closes when the sends are done)</source>
+        <extracomment>%1 is the window&apos;s title.</extracomment>
+        <translation>%1 (se cierra al terminar los envíos)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>Send its site file to each of %n Kest(s)?</source>
+        <translation>
+            <numerusform>¿Enviar su archivo de instalación al %n Kest?</numerusform>
+            <numerusform>¿Enviar a cada uno de los %n Kest su archivo de instalación?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ports: %1</source>
+        <extracomment>%1 lists the ports, separated by commas.</extracomment>
+        <translation>Puertos: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
+        <translation>No se puede enviar: falta %1, que envía a cada Kest. Instale la línea de comandos junto con la ventana.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
+        <translation>No se envió nada: %1 ya no es un edificio que se pueda enviar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+55"/>
+        <source>Sent to all %n Kest(s).</source>
+        <extracomment>%1 is how many were sent, %n how many Kests the send had.</extracomment>
+        <translation>
+            <numerusform>Enviado al %n Kest.</numerusform>
+            <numerusform>Enviado a los %n Kest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
+        <translation>
+            <numerusform>%1 de %n Kest enviado; los demás indican el motivo en su fila.</numerusform>
+            <numerusform>%1 de %n Kest enviados; los demás indican el motivo en su fila.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
+        <translation>No enviado: los envíos se cancelaron antes del turno de este Kest.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Save Report</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reports (*.json)</source>
+        <translation>Informes (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>No se pudo escribir el informe %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export Routing Sheets</source>
+        <translation>Exportar hojas de asignaciones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Could not write the routing sheets %1: %2</source>
+        <translation>No se pudieron escribir las hojas de asignaciones %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kest::BusyLook</name>
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
@@ -80,22 +347,22 @@ Inicie el programa desde una sesión de escritorio o mediante un servidor X como
 <context>
     <name>kest::CKestConfigurationToolDlg</name>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowMenu.cpp" line="+53"/>
         <source>Open &amp;Building...</source>
         <translation>Abrir ed&amp;ificio...</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowBuilding.cpp" line="+25"/>
         <source>Open Building</source>
         <translation>Abrir edificio</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location line="+0"/>
         <source>Inventories (*.csv)</source>
         <translation>Inventarios (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <location filename="../../ui/WindowMenu.cpp" line="-27"/>
         <source>&amp;About KestConfigurationTool...</source>
         <translation>Acerca &amp;de KestConfigurationTool...</translation>
     </message>
@@ -110,7 +377,7 @@ Inicie el programa desde una sesión de escritorio o mediante un servidor X como
         <translation>&amp;Abrir...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
@@ -170,13 +437,14 @@ Inicie el programa desde una sesión de escritorio o mediante un servidor X como
         <translation>A&amp;yuda</translation>
     </message>
     <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="-309"/>
         <location filename="../../ui/WindowPorts.cpp" line="+34"/>
         <location line="+115"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location filename="../../ui/WindowPorts.cpp" line="-105"/>
         <source>no device</source>
         <translation>ningún dispositivo</translation>
     </message>
@@ -192,7 +460,7 @@ Inicie el programa desde una sesión de escritorio o mediante un servidor X como
         <translation>Envía al puerto %1 del servidor serie; elija un puerto COM para enviar allí en su lugar.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+303"/>
         <source>Send progress</source>
         <translation>Progreso del envío</translation>
     </message>
@@ -680,266 +948,6 @@ Esta herramienta de configuración requiere el firmware del Kest 2.00.00 o poste
         <location line="+2"/>
         <source>About Kest Configuration Tool</source>
         <translation>Acerca de Kest Configuration Tool</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingModel</name>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sent</source>
-        <translation>Enviado</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Checked</source>
-        <translation>Comprobado</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped midway</source>
-        <translation>Interrumpido a medias</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Timed out</source>
-        <translation>Tiempo agotado</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not started</source>
-        <translation>No iniciado</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Failed</source>
-        <translation>Fallido</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Bad site file</source>
-        <translation>Archivo de instalación no válido</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port in use</source>
-        <translation>Puerto en uso</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No device</source>
-        <translation>Ningún dispositivo</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No permission</source>
-        <translation>Sin permiso</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port not usable</source>
-        <translation>Puerto no utilizable</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not sent yet</source>
-        <translation>Aún no enviado</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames.</source>
-        <translation>%1: %2 de %3 tramas.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames. %4</source>
-        <translation>%1: %2 de %3 tramas. %4</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Waiting</source>
-        <translation>En espera</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sending: %1 of %2 frames</source>
-        <translation>Enviando: %1 de %2 tramas</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2), unsaved changes</source>
-        <translation>%1 (huella %2), cambios sin guardar</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2)</source>
-        <translation>%1 (huella %2)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Label</source>
-        <translation>Etiqueta</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port</source>
-        <translation>Puerto</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Site File</source>
-        <translation>Archivo de instalación</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingWindow</name>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Kests of the building</source>
-        <translation>Kest del edificio</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;All...</source>
-        <translation>Enviar a &amp;todos...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;Selected...</source>
-        <translation>Enviar a los &amp;seleccionados...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Retry Failed...</source>
-        <translation>&amp;Reintentar los fallidos...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Cancel Sends</source>
-        <translation>&amp;Cancelar envíos</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Re&amp;port...</source>
-        <translation>Guardar el &amp;informe...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Export Routing Sheets...</source>
-        <translation>&amp;Exportar hojas de asignaciones...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>C&amp;lose</source>
-        <translation>Cerr&amp;ar</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 cannot be opened as a building.</source>
-        <translation>%1 no se puede abrir como edificio.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Inventory: %1</source>
-        <translation>Inventario: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 - Building - Kest Configuration Tool</source>
-        <translation>%1 - Edificio - Kest Configuration Tool</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 (closes when the sends are done)</source>
-        <translation>%1 (se cierra al terminar los envíos)</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send its site file to each of %n Kest(s)?</source>
-        <translation>
-            <numerusform>¿Enviar su archivo de instalación al %n Kest?</numerusform>
-            <numerusform>¿Enviar a cada uno de los %n Kest su archivo de instalación?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Ports: %1</source>
-        <translation>Puertos: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send</source>
-        <translation>Enviar</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
-        <translation>No se puede enviar: falta %1, que envía a cada Kest. Instale la línea de comandos junto con la ventana.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
-        <translation>No se envió nada: %1 ya no es un edificio que se pueda enviar.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Sent to all %n Kest(s).</source>
-        <translation>
-            <numerusform>Enviado al %n Kest.</numerusform>
-            <numerusform>Enviado a los %n Kest.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
-        <translation>
-            <numerusform>%1 de %n Kest enviado; los demás indican el motivo en su fila.</numerusform>
-            <numerusform>%1 de %n Kest enviados; los demás indican el motivo en su fila.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
-        <translation>No enviado: los envíos se cancelaron antes del turno de este Kest.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Report</source>
-        <translation>Guardar el informe</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Reports (*.json)</source>
-        <translation>Informes (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the report %1: %2</source>
-        <translation>No se pudo escribir el informe %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Export Routing Sheets</source>
-        <translation>Exportar hojas de asignaciones</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>PDF files (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the routing sheets %1: %2</source>
-        <translation>No se pudieron escribir las hojas de asignaciones %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,273 @@ Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xv
     </message>
 </context>
 <context>
+    <name>kest::BuildingModel</name>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="+23"/>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked</source>
+        <translation>Vérifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped midway</source>
+        <translation>Interrompu en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timed out</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not started</source>
+        <translation>Non commencé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bad site file</source>
+        <translation>Fichier de site invalide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port in use</source>
+        <translation>Port occupé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No device</source>
+        <translation>Aucun appareil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No permission</source>
+        <translation>Aucune autorisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port not usable</source>
+        <translation>Port inutilisable</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent yet</source>
+        <translation>Pas encore envoyé</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2 of %3 frames.</source>
+        <extracomment>%1 is the outcome (&quot;Sent&quot;), %2 of %3 the frames the Kest received.</extracomment>
+        <translation>%1&#xa0;: %2 trames sur %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 of %3 frames. %4</source>
+        <extracomment>%1 is the outcome (&quot;Stopped midway&quot;), %2 of %3 the frames the Kest received, %4 the cause as the fleet&apos;s report gives it.</extracomment>
+        <translation>%1&#xa0;: %2 trames sur %3. %4</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sending: %1 of %2 frames</source>
+        <extracomment>%1 of %2: the frames written so far.</extracomment>
+        <translation>Envoi&#xa0;: %1 trames sur %2</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (fingerprint %2), unsaved changes</source>
+        <translation>%1 (empreinte %2), modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (fingerprint %2)</source>
+        <translation>%1 (empreinte %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site File</source>
+        <translation>Fichier de site</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingWindow</name>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="+76"/>
+        <source>Kests of the building</source>
+        <translation>Kest du bâtiment</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Send to &amp;All...</source>
+        <translation>Envoyer à &amp;tous...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send to &amp;Selected...</source>
+        <translation>Envoyer à la &amp;sélection...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Retry Failed...</source>
+        <translation>&amp;Réessayer les échecs...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel Sends</source>
+        <translation>&amp;Annuler les envois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Re&amp;port...</source>
+        <translation>Enregistrer le ra&amp;pport...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export Routing Sheets...</source>
+        <translation>&amp;Exporter les fiches de routage...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 cannot be opened as a building.</source>
+        <translation>%1 ne peut pas être ouvert comme bâtiment.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Inventory: %1</source>
+        <translation>Inventaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 - Building - Kest Configuration Tool</source>
+        <extracomment>%1 is the inventory&apos;s file name.</extracomment>
+        <translation>%1 - Bâtiment - Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (closes when the sends are done)</source>
+        <extracomment>%1 is the window&apos;s title.</extracomment>
+        <translation>%1 (se ferme à la fin des envois)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>Send its site file to each of %n Kest(s)?</source>
+        <translation>
+            <numerusform>Envoyer son fichier de site au %n Kest&#xa0;?</numerusform>
+            <numerusform>Envoyer à chacun des %n Kest son fichier de site&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ports: %1</source>
+        <extracomment>%1 lists the ports, separated by commas.</extracomment>
+        <translation>Ports&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
+        <translation>Envoi impossible&#xa0;: %1, qui envoie à chaque Kest, est absent. Installez la ligne de commande avec la fenêtre.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
+        <translation>Rien n&apos;a été envoyé&#xa0;: %1 n&apos;est plus un bâtiment qui peut être envoyé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+55"/>
+        <source>Sent to all %n Kest(s).</source>
+        <extracomment>%1 is how many were sent, %n how many Kests the send had.</extracomment>
+        <translation>
+            <numerusform>Envoyé au %n Kest.</numerusform>
+            <numerusform>Envoyé aux %n Kest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
+        <translation>
+            <numerusform>%1 sur %n Kest envoyé&#xa0;; les autres indiquent la raison dans leur ligne.</numerusform>
+            <numerusform>%1 sur %n Kest envoyés&#xa0;; les autres indiquent la raison dans leur ligne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
+        <translation>Non envoyé&#xa0;: les envois ont été annulés avant le tour de ce Kest.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reports (*.json)</source>
+        <translation>Rapports (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export Routing Sheets</source>
+        <translation>Exporter les fiches de routage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Could not write the routing sheets %1: %2</source>
+        <translation>Impossible d&apos;écrire les fiches de routage %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>kest::BusyLook</name>
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
@@ -80,22 +347,22 @@ Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xv
 <context>
     <name>kest::CKestConfigurationToolDlg</name>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowMenu.cpp" line="+53"/>
         <source>Open &amp;Building...</source>
         <translation>Ouvrir un &amp;bâtiment...</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowBuilding.cpp" line="+25"/>
         <source>Open Building</source>
         <translation>Ouvrir un bâtiment</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location line="+0"/>
         <source>Inventories (*.csv)</source>
         <translation>Inventaires (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <location filename="../../ui/WindowMenu.cpp" line="-27"/>
         <source>&amp;About KestConfigurationTool...</source>
         <translation>À &amp;propos de KestConfigurationTool...</translation>
     </message>
@@ -110,7 +377,7 @@ Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xv
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>&amp;Save</source>
         <translation>&amp;Enregistrer</translation>
     </message>
@@ -170,13 +437,14 @@ Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xv
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="-309"/>
         <location filename="../../ui/WindowPorts.cpp" line="+34"/>
         <location line="+115"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location filename="../../ui/WindowPorts.cpp" line="-105"/>
         <source>no device</source>
         <translation>aucun appareil</translation>
     </message>
@@ -192,7 +460,7 @@ Lancez le programme depuis une session de bureau, ou par un serveur X tel que Xv
         <translation>Envoie au port %1 du serveur série&#xa0;; choisissez un port COM pour envoyer plutôt vers celui-ci.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+303"/>
         <source>Send progress</source>
         <translation>Progression de l&apos;envoi</translation>
     </message>
@@ -680,266 +948,6 @@ Cet outil de configuration nécessite le micrologiciel Kest 2.00.00 ou ultérieu
         <location line="+2"/>
         <source>About Kest Configuration Tool</source>
         <translation>À propos de Kest Configuration Tool</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingModel</name>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sent</source>
-        <translation>Envoyé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Checked</source>
-        <translation>Vérifié</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped midway</source>
-        <translation>Interrompu en cours</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Timed out</source>
-        <translation>Délai dépassé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped</source>
-        <translation>Arrêté</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not started</source>
-        <translation>Non commencé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Bad site file</source>
-        <translation>Fichier de site invalide</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port in use</source>
-        <translation>Port occupé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No device</source>
-        <translation>Aucun appareil</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No permission</source>
-        <translation>Aucune autorisation</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port not usable</source>
-        <translation>Port inutilisable</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not sent yet</source>
-        <translation>Pas encore envoyé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames.</source>
-        <translation>%1&#xa0;: %2 trames sur %3.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames. %4</source>
-        <translation>%1&#xa0;: %2 trames sur %3. %4</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Waiting</source>
-        <translation>En attente</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sending: %1 of %2 frames</source>
-        <translation>Envoi&#xa0;: %1 trames sur %2</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2), unsaved changes</source>
-        <translation>%1 (empreinte %2), modifications non enregistrées</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2)</source>
-        <translation>%1 (empreinte %2)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Label</source>
-        <translation>Libellé</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port</source>
-        <translation>Port</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Site File</source>
-        <translation>Fichier de site</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingWindow</name>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Kests of the building</source>
-        <translation>Kest du bâtiment</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;All...</source>
-        <translation>Envoyer à &amp;tous...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;Selected...</source>
-        <translation>Envoyer à la &amp;sélection...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Retry Failed...</source>
-        <translation>&amp;Réessayer les échecs...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Cancel Sends</source>
-        <translation>&amp;Annuler les envois</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Re&amp;port...</source>
-        <translation>Enregistrer le ra&amp;pport...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Export Routing Sheets...</source>
-        <translation>&amp;Exporter les fiches de routage...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>C&amp;lose</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 cannot be opened as a building.</source>
-        <translation>%1 ne peut pas être ouvert comme bâtiment.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Inventory: %1</source>
-        <translation>Inventaire&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 - Building - Kest Configuration Tool</source>
-        <translation>%1 - Bâtiment - Kest Configuration Tool</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 (closes when the sends are done)</source>
-        <translation>%1 (se ferme à la fin des envois)</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send its site file to each of %n Kest(s)?</source>
-        <translation>
-            <numerusform>Envoyer son fichier de site au %n Kest&#xa0;?</numerusform>
-            <numerusform>Envoyer à chacun des %n Kest son fichier de site&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Ports: %1</source>
-        <translation>Ports&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send</source>
-        <translation>Envoyer</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
-        <translation>Envoi impossible&#xa0;: %1, qui envoie à chaque Kest, est absent. Installez la ligne de commande avec la fenêtre.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
-        <translation>Rien n&apos;a été envoyé&#xa0;: %1 n&apos;est plus un bâtiment qui peut être envoyé.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Sent to all %n Kest(s).</source>
-        <translation>
-            <numerusform>Envoyé au %n Kest.</numerusform>
-            <numerusform>Envoyé aux %n Kest.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
-        <translation>
-            <numerusform>%1 sur %n Kest envoyé&#xa0;; les autres indiquent la raison dans leur ligne.</numerusform>
-            <numerusform>%1 sur %n Kest envoyés&#xa0;; les autres indiquent la raison dans leur ligne.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
-        <translation>Non envoyé&#xa0;: les envois ont été annulés avant le tour de ce Kest.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Report</source>
-        <translation>Enregistrer le rapport</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Reports (*.json)</source>
-        <translation>Rapports (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the report %1: %2</source>
-        <translation>Impossible d&apos;écrire le rapport %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Export Routing Sheets</source>
-        <translation>Exporter les fiches de routage</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the routing sheets %1: %2</source>
-        <translation>Impossible d&apos;écrire les fiches de routage %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,273 @@ Avviare il programma da una sessione desktop o tramite un server X come Xvfb.</t
     </message>
 </context>
 <context>
+    <name>kest::BuildingModel</name>
+    <message>
+        <location filename="../../ui/BuildingModel.cpp" line="+23"/>
+        <source>Sent</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Checked</source>
+        <translation>Verificato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped midway</source>
+        <translation>Interrotto a metà</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timed out</source>
+        <translation>Tempo scaduto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not started</source>
+        <translation>Non avviato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bad site file</source>
+        <translation>File d&apos;impianto non valido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port in use</source>
+        <translation>Porta in uso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No device</source>
+        <translation>Nessun dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No permission</source>
+        <translation>Nessuna autorizzazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port not usable</source>
+        <translation>Porta non utilizzabile</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not sent yet</source>
+        <translation>Non ancora inviato</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1: %2 of %3 frames.</source>
+        <extracomment>%1 is the outcome (&quot;Sent&quot;), %2 of %3 the frames the Kest received.</extracomment>
+        <translation>%1: %2 di %3 trame.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 of %3 frames. %4</source>
+        <extracomment>%1 is the outcome (&quot;Stopped midway&quot;), %2 of %3 the frames the Kest received, %4 the cause as the fleet&apos;s report gives it.</extracomment>
+        <translation>%1: %2 di %3 trame. %4</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sending: %1 of %2 frames</source>
+        <extracomment>%1 of %2: the frames written so far.</extracomment>
+        <translation>Invio: %1 di %2 trame</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>%1 (fingerprint %2), unsaved changes</source>
+        <translation>%1 (impronta %2), modifiche non salvate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (fingerprint %2)</source>
+        <translation>%1 (impronta %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Site File</source>
+        <translation>File d&apos;impianto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>kest::BuildingWindow</name>
+    <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="+76"/>
+        <source>Kests of the building</source>
+        <translation>Kest dell&apos;edificio</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Send to &amp;All...</source>
+        <translation>Invia a &amp;tutti...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send to &amp;Selected...</source>
+        <translation>Invia ai &amp;selezionati...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Retry Failed...</source>
+        <translation>&amp;Riprova i non riusciti...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel Sends</source>
+        <translation>&amp;Annulla invii</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save Re&amp;port...</source>
+        <translation>Salva il ra&amp;pporto...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Export Routing Sheets...</source>
+        <translation>&amp;Esporta schede di assegnazione...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 cannot be opened as a building.</source>
+        <translation>%1 non può essere aperto come edificio.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Inventory: %1</source>
+        <translation>Inventario: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1 - Building - Kest Configuration Tool</source>
+        <extracomment>%1 is the inventory&apos;s file name.</extracomment>
+        <translation>%1 - Edificio - Kest Configuration Tool</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (closes when the sends are done)</source>
+        <extracomment>%1 is the window&apos;s title.</extracomment>
+        <translation>%1 (si chiude al termine degli invii)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+69"/>
+        <source>Send its site file to each of %n Kest(s)?</source>
+        <translation>
+            <numerusform>Inviare il suo file d&apos;impianto al %n Kest?</numerusform>
+            <numerusform>Inviare a ciascuno dei %n Kest il suo file d&apos;impianto?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ports: %1</source>
+        <extracomment>%1 lists the ports, separated by commas.</extracomment>
+        <translation>Porte: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
+        <translation>Impossibile inviare: manca %1, che invia a ogni Kest. Installare la riga di comando insieme alla finestra.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
+        <translation>Non è stato inviato nulla: %1 non è più un edificio che si possa inviare.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+55"/>
+        <source>Sent to all %n Kest(s).</source>
+        <extracomment>%1 is how many were sent, %n how many Kests the send had.</extracomment>
+        <translation>
+            <numerusform>Inviato al %n Kest.</numerusform>
+            <numerusform>Inviato a tutti i %n Kest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
+        <translation>
+            <numerusform>%1 di %n Kest inviato; gli altri indicano il motivo nella loro riga.</numerusform>
+            <numerusform>%1 di %n Kest inviati; gli altri indicano il motivo nella loro riga.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
+        <translation>Non inviato: gli invii sono stati annullati prima del turno di questo Kest.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Save Report</source>
+        <translation>Salva il rapporto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reports (*.json)</source>
+        <translation>Rapporti (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Could not write the report %1: %2</source>
+        <translation>Impossibile scrivere il rapporto %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Export Routing Sheets</source>
+        <translation>Esporta schede di assegnazione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Could not write the routing sheets %1: %2</source>
+        <translation>Impossibile scrivere le schede di assegnazione %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>kest::BusyLook</name>
     <message>
         <location filename="../../ui/BusyLook.cpp" line="+33"/>
@@ -80,22 +347,22 @@ Avviare il programma da una sessione desktop o tramite un server X come Xvfb.</t
 <context>
     <name>kest::CKestConfigurationToolDlg</name>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowMenu.cpp" line="+53"/>
         <source>Open &amp;Building...</source>
         <translation>Apri edi&amp;ficio...</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location filename="../../ui/WindowBuilding.cpp" line="+25"/>
         <source>Open Building</source>
         <translation>Apri edificio</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowBuilding.cpp" line="0"/>
+        <location line="+0"/>
         <source>Inventories (*.csv)</source>
         <translation>Inventari (*.csv)</translation>
     </message>
     <message>
-        <location filename="../../ui/WindowMenu.cpp" line="+26"/>
+        <location filename="../../ui/WindowMenu.cpp" line="-27"/>
         <source>&amp;About KestConfigurationTool...</source>
         <translation>&amp;Informazioni su KestConfigurationTool...</translation>
     </message>
@@ -110,7 +377,7 @@ Avviare il programma da una sessione desktop o tramite un server X come Xvfb.</t
         <translation>&amp;Apri...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
         <source>&amp;Save</source>
         <translation>&amp;Salva</translation>
     </message>
@@ -170,13 +437,14 @@ Avviare il programma da una sessione desktop o tramite un server X come Xvfb.</t
         <translation>&amp;Guida</translation>
     </message>
     <message>
+        <location filename="../../ui/BuildingWindow.cpp" line="-309"/>
         <location filename="../../ui/WindowPorts.cpp" line="+34"/>
         <location line="+115"/>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location filename="../../ui/WindowPorts.cpp" line="-105"/>
         <source>no device</source>
         <translation>nessun dispositivo</translation>
     </message>
@@ -192,7 +460,7 @@ Avviare il programma da una sessione desktop o tramite un server X come Xvfb.</t
         <translation>Invia alla porta %1 del server seriale; selezionare una porta COM per inviare lì.</translation>
     </message>
     <message>
-        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+302"/>
+        <location filename="../../ui/CKestConfigurationToolDlg.cpp" line="+303"/>
         <source>Send progress</source>
         <translation>Avanzamento dell&apos;invio</translation>
     </message>
@@ -680,266 +948,6 @@ Questo strumento di configurazione richiede il firmware Kest 2.00.00 o successiv
         <location line="+2"/>
         <source>About Kest Configuration Tool</source>
         <translation>Informazioni su Kest Configuration Tool</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingModel</name>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sent</source>
-        <translation>Inviato</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Checked</source>
-        <translation>Verificato</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped midway</source>
-        <translation>Interrotto a metà</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Timed out</source>
-        <translation>Tempo scaduto</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Stopped</source>
-        <translation>Fermato</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not started</source>
-        <translation>Non avviato</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Bad site file</source>
-        <translation>File d&apos;impianto non valido</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port in use</source>
-        <translation>Porta in uso</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No device</source>
-        <translation>Nessun dispositivo</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>No permission</source>
-        <translation>Nessuna autorizzazione</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port not usable</source>
-        <translation>Porta non utilizzabile</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Not sent yet</source>
-        <translation>Non ancora inviato</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames.</source>
-        <translation>%1: %2 di %3 trame.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1: %2 of %3 frames. %4</source>
-        <translation>%1: %2 di %3 trame. %4</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Waiting</source>
-        <translation>In attesa</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Sending: %1 of %2 frames</source>
-        <translation>Invio: %1 di %2 trame</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2), unsaved changes</source>
-        <translation>%1 (impronta %2), modifiche non salvate</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>%1 (fingerprint %2)</source>
-        <translation>%1 (impronta %2)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Label</source>
-        <translation>Etichetta</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Port</source>
-        <translation>Porta</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Site File</source>
-        <translation>File d&apos;impianto</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingModel.cpp" line="0"/>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-</context>
-<context>
-    <name>kest::BuildingWindow</name>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Kests of the building</source>
-        <translation>Kest dell&apos;edificio</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;All...</source>
-        <translation>Invia a &amp;tutti...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send to &amp;Selected...</source>
-        <translation>Invia ai &amp;selezionati...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Retry Failed...</source>
-        <translation>&amp;Riprova i non riusciti...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Cancel Sends</source>
-        <translation>&amp;Annulla invii</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Re&amp;port...</source>
-        <translation>Salva il ra&amp;pporto...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>&amp;Export Routing Sheets...</source>
-        <translation>&amp;Esporta schede di assegnazione...</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>C&amp;lose</source>
-        <translation>&amp;Chiudi</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 cannot be opened as a building.</source>
-        <translation>%1 non può essere aperto come edificio.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Inventory: %1</source>
-        <translation>Inventario: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 - Building - Kest Configuration Tool</source>
-        <translation>%1 - Edificio - Kest Configuration Tool</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 (closes when the sends are done)</source>
-        <translation>%1 (si chiude al termine degli invii)</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send its site file to each of %n Kest(s)?</source>
-        <translation>
-            <numerusform>Inviare il suo file d&apos;impianto al %n Kest?</numerusform>
-            <numerusform>Inviare a ciascuno dei %n Kest il suo file d&apos;impianto?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Ports: %1</source>
-        <translation>Porte: %1</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Send</source>
-        <translation>Invia</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Cannot send: %1, which sends to each Kest, is not there. Install the command line with the window.</source>
-        <translation>Impossibile inviare: manca %1, che invia a ogni Kest. Installare la riga di comando insieme alla finestra.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Nothing was sent: %1 is no longer a building that can be sent.</source>
-        <translation>Non è stato inviato nulla: %1 non è più un edificio che si possa inviare.</translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Sent to all %n Kest(s).</source>
-        <translation>
-            <numerusform>Inviato al %n Kest.</numerusform>
-            <numerusform>Inviato a tutti i %n Kest.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>%1 of %n Kest(s) sent; the others say why in their row.</source>
-        <translation>
-            <numerusform>%1 di %n Kest inviato; gli altri indicano il motivo nella loro riga.</numerusform>
-            <numerusform>%1 di %n Kest inviati; gli altri indicano il motivo nella loro riga.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Not sent: the sends were cancelled before this Kest&apos;s turn.</source>
-        <translation>Non inviato: gli invii sono stati annullati prima del turno di questo Kest.</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Save Report</source>
-        <translation>Salva il rapporto</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Reports (*.json)</source>
-        <translation>Rapporti (*.json)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the report %1: %2</source>
-        <translation>Impossibile scrivere il rapporto %1: %2</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Export Routing Sheets</source>
-        <translation>Esporta schede di assegnazione</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>PDF files (*.pdf)</source>
-        <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <location filename="../../ui/BuildingWindow.cpp" line="0"/>
-        <source>Could not write the routing sheets %1: %2</source>
-        <translation>Impossibile scrivere le schede di assegnazione %1: %2</translation>
     </message>
 </context>
 </TS>
