@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
@@ -48,7 +49,14 @@ private slots:
         Window w;
         w.ports->devices[1] = peer.Path();
         QFile lock("/run/lock/LCK.." + QFileInfo(peer.Path()).fileName());
-        QVERIFY(!lock.exists());
+        // Terminal numbers come back: one left by a program killed while it
+        // held this number's port may lie there, naming no live process.
+        if (lock.open(QIODevice::ReadOnly)) {
+            const pid_t holder = lock.readAll().trimmed().toInt();
+            lock.close();
+            QVERIFY2(holder > 0 && ::kill(holder, 0) != 0 && errno == ESRCH,
+                     qPrintable(QString("a live process %1 holds the new terminal").arg(holder)));
+        }
         QStringList atGaps;
         connect(w.Progress(), &QProgressBar::valueChanged, this, [&](int value) {
             if (value == 0 || value == 22)
