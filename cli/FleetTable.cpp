@@ -94,7 +94,9 @@ void FleetProgress::Causes() const
     const int width = TerminalWidth();
     for (const Target& t : targets_) {
         if (!Succeeded(t.result) && !t.message.isEmpty())
-            Err(CutTo(QStringLiteral("%1: %2").arg(TargetName(t), t.message), width));
+            Err(CutTo(
+                QCoreApplication::translate("kest-config", "%1: %2").arg(TargetName(t), t.message),
+                width));
     }
 }
 

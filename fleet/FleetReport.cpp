@@ -83,7 +83,9 @@ std::optional<QSet<QString>> FailedPorts(const QString& reportFile, QString& err
 {
     QFile file(reportFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("%1: %2").arg(reportFile, file.errorString());
+        //: %1 names a file, a port or a Kest, %2 what went wrong with it.
+        error = QCoreApplication::translate("kest-config", "%1: %2")
+                    .arg(reportFile, file.errorString());
         return std::nullopt;
     }
     QJsonParseError parse{};

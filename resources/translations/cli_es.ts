@@ -242,7 +242,14 @@
         </translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+87"/>
+        <source>%1: %2</source>
+        <extracomment>%1 names a file, a port or a Kest, %2 what went wrong with it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>[%1/%2] %3: checking %4</source>
         <extracomment>%1 of %2 is the target&apos;s place in the run, %3 the target, %4 its site file.</extracomment>
         <translation>[%1/%2] %3: comprobando %4</translation>
@@ -553,7 +560,7 @@
         <translation>%1 es %2, que también es el puerto de la línea %3; cada Kest necesita su propio puerto.</translation>
     </message>
     <message>
-        <location filename="../../fleet/FleetReport.cpp" line="+95"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+10"/>
         <source>%1 is not a report of send --inventory (version %2)</source>
         <translation>%1 no es un informe de send --inventory (versión %2)</translation>
     </message>

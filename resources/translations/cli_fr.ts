@@ -242,7 +242,14 @@
         </translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+50"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+87"/>
+        <source>%1: %2</source>
+        <extracomment>%1 names a file, a port or a Kest, %2 what went wrong with it.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>[%1/%2] %3: checking %4</source>
         <extracomment>%1 of %2 is the target&apos;s place in the run, %3 the target, %4 its site file.</extracomment>
         <translation>[%1/%2] %3&#xa0;: vérification de %4</translation>
@@ -553,7 +560,7 @@
         <translation>%1 est %2, qui est aussi le port de la ligne %3&#xa0;; chaque Kest a besoin de son propre port.</translation>
     </message>
     <message>
-        <location filename="../../fleet/FleetReport.cpp" line="+95"/>
+        <location filename="../../fleet/FleetReport.cpp" line="+10"/>
         <source>%1 is not a report of send --inventory (version %2)</source>
         <translation>%1 n&apos;est pas un rapport de send --inventory (version %2)</translation>
     </message>
