@@ -32,6 +32,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -584,6 +585,36 @@ private slots:
                      qPrintable(words));
             QVERIFY2(words.contains(Fingerprint(i)), qPrintable(words));
         }
+    }
+
+    // In German, as the system's language asks (tst_building_window_de):
+    // the buttons, the table and the outcomes from the catalogue, the
+    // report's words as they are.
+    void speaksTheReadersLanguage()
+    {
+        if (QLocale::system().language() != QLocale::German)
+            QSKIP("run with LANG=de_DE.UTF-8 (tst_building_window_de)");
+        std::vector<std::unique_ptr<PtyPeer>> peers;
+        QStringList ports;
+        for (int i = 0; i < 2; ++i) {
+            peers.push_back(std::make_unique<PtyPeer>());
+            ports << peers.back()->Path();
+        }
+        const QString inventory = Inventory(QStringLiteral("gebaeude.csv"), ports);
+        Building b;
+        QVERIFY(b.OpenByDrop(inventory));
+        QCOMPARE(b.Button("sendToAll")->text(), QStringLiteral("An &alle senden..."));
+        QCOMPARE(b.Table()->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Bezeichnung"));
+        QCOMPARE(b.Status(0), QStringLiteral("Noch nicht gesendet"));
+        BoxAnswer confirm;
+        b.RunToTheEnd([&] { b.Key(Qt::Key_A, Qt::AltModifier); });
+        QCOMPARE(confirm.text, QStringLiteral("Jedem der 2 Kests seine Anlagendatei senden?"));
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(peers[std::size_t(i)]->Received(), frames_[i]);
+            QCOMPARE(b.Status(i), QStringLiteral("Gesendet: 22 von 22 Datenpaketen."));
+        }
+        QCOMPARE(b.Summary(), QStringLiteral("An alle 2 Kests gesendet."));
     }
 
     // A row's site opens in the main window by Enter; the row shows its
