@@ -179,8 +179,8 @@ private slots:
             dialog.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             QTest::keyClick(dialog.windowHandle(), Qt::Key_B, Qt::ControlModifier);
-            QVERIFY(QTest::qWaitFor(
-                [&] { return dialog.findChild<BuildingWindow*>() != nullptr; }, 30000));
+            QVERIFY(QTest::qWaitFor([&] { return dialog.findChild<BuildingWindow*>() != nullptr; },
+                                    30000));
             QVERIFY(answer.seen);
         }
         window_ = dialog.findChild<BuildingWindow*>();
@@ -194,8 +194,9 @@ private slots:
             QCOMPARE(Cell(i, BuildingModel::LabelColumn), QStringLiteral("Kest %1").arg(i + 1));
             QVERIFY2(Cell(i, BuildingModel::PortColumn).startsWith(ports.last()),
                      qPrintable(Cell(i, BuildingModel::PortColumn)));
-            QCOMPARE(Cell(i, BuildingModel::SiteColumn),
-                     QStringLiteral("kest-%1.kest (fingerprint %2)").arg(i + 1).arg(Fingerprint(i)));
+            QCOMPARE(
+                Cell(i, BuildingModel::SiteColumn),
+                QStringLiteral("kest-%1.kest (fingerprint %2)").arg(i + 1).arg(Fingerprint(i)));
             QCOMPARE(Status(i), QStringLiteral("Not sent yet"));
         }
 
@@ -208,10 +209,11 @@ private slots:
             qInfo("%s: %s", qPrintable(ports[i]), qPrintable(Status(i)));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(Status(i), QStringLiteral("Sent: 22 of 22 frames."));
-        QVERIFY2(Status(MissingKest).startsWith(QStringLiteral(
-                     "No device: 0 of 22 frames. Could not open COM6: this computer has no "
-                     "serial port number 6. Its serial ports: COM1, COM2, COM3, COM4, COM5, "
-                     "COM7.")),
+        QVERIFY2(Status(MissingKest)
+                     .startsWith(QStringLiteral(
+                         "No device: 0 of 22 frames. Could not open COM6: this computer has no "
+                         "serial port number 6. Its serial ports: COM1, COM2, COM3, COM4, COM5, "
+                         "COM7.")),
                  qPrintable(Status(MissingKest)));
         QCOMPARE(Summary(), QStringLiteral("5 of 7 Kests sent; the others say why in their row."));
 
@@ -236,15 +238,15 @@ private slots:
         }
         const int received = targets[UnpluggedKest]["framesWritten"].toInt();
         QVERIFY2(received >= UnplugAfterFrames && received < 22, qPrintable(Status(UnpluggedKest)));
-        QVERIFY2(Status(UnpluggedKest)
-                         .startsWith(QStringLiteral("Stopped midway: %1 of 22 frames.")
-                                         .arg(received)) &&
-                     Status(UnpluggedKest)
-                         .endsWith(QStringLiteral("The Kest received %1 of the 22 frames: send "
-                                                  "the whole configuration again to leave it in "
-                                                  "a known state.")
-                                       .arg(received)),
-                 qPrintable(Status(UnpluggedKest)));
+        QVERIFY2(
+            Status(UnpluggedKest)
+                    .startsWith(QStringLiteral("Stopped midway: %1 of 22 frames.").arg(received)) &&
+                Status(UnpluggedKest)
+                    .endsWith(QStringLiteral("The Kest received %1 of the 22 frames: send "
+                                             "the whole configuration again to leave it in "
+                                             "a known state.")
+                                  .arg(received)),
+            qPrintable(Status(UnpluggedKest)));
 
         // The host plugs the unplugged Kest in again once it sees the report.
         const QString back = dir_ + '/' + QLatin1String(PluggedInAgainName);
