@@ -39,9 +39,11 @@ inline constexpr int UnpluggedKest = 6;
 inline constexpr int UnplugAfterFrames = 4;
 inline constexpr int BuildingFrameSize = 23;
 
-// Files in the building's folder, by which the two halves take turns: the
-// first report is saved once the first send has ended; the unplugged Kest
-// is back once the host has written the second.
+// Files in the building's folder: the reports of the three sends (to all,
+// the retry, a send to all cancelled midway), and the host's word that the
+// unplugged Kest is back, written once the first report is there, which the
+// window's side waits for before the retry.
 inline const char* const FirstReportName = "report.json";
 inline const char* const PluggedInAgainName = "plugged-in-again";
 inline const char* const RetryReportName = "retried.json";
+inline const char* const CancelReportName = "cancelled.json";

@@ -2,8 +2,9 @@
 // as a user sends it: the inventory that wine_building_peer wrote in
 // KEST_BUILDING_DIR opened by keys, sent to all by keys, the report saved by
 // mouse, the failed ones retried by mouse once the host has plugged the
-// unplugged Kest in again, that report saved by keys. The host checks the
-// bytes each device received and both reports against the schema.
+// unplugged Kest in again, that report saved by keys; then a send to all
+// cancelled midway. The host checks the bytes each device received and the
+// reports against the schema.
 #include "BuildingModel.h"
 #include "BuildingSites.h"
 #include "BuildingWindow.h"
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -276,6 +278,38 @@ private slots:
         for (const QJsonValue& t : ReadJson(retried)["targets"].toArray())
             sent << t["label"].toString() + ' ' + t["result"].toString();
         QCOMPARE(sent, (QStringList{"Kest 6 no-device", "Kest 7 sent"}));
+
+        // Cancel Sends by its keys while every send is past its third frame:
+        // each stops after the frame it is writing and lets its port go.
+        const QRegularExpression sending(QStringLiteral("^Sending: ([0-9]+) of 22 frames$"));
+        const auto pastThirdFrame = [&] {
+            for (int i = 0; i < BuildingKests; ++i) {
+                const QRegularExpressionMatch m = sending.match(Status(i));
+                if (i != MissingKest && (!m.hasMatch() || m.captured(1).toInt() < 3))
+                    return false;
+            }
+            return true;
+        };
+        BoxAnswer third;
+        QSignalSpy ended(window_.data(), &BuildingWindow::RunEnded);
+        ClickAt(Button("sendToAll"));
+        QVERIFY(QTest::qWaitFor(pastThirdFrame, 60000));
+        Key(Qt::Key_C, Qt::AltModifier);
+        QVERIFY(ended.count() > 0 || ended.wait(RunGuardMs));
+        const QString cancelled = dir_ + '/' + QLatin1String(CancelReportName);
+        QVERIFY(SaveReport(cancelled, false));
+        const QJsonArray stopped = ReadJson(cancelled)["targets"].toArray();
+        QCOMPARE(stopped.size(), BuildingKests);
+        for (int i = 0; i < BuildingKests; ++i) {
+            qInfo("%s: %s", qPrintable(ports[i]), qPrintable(Status(i)));
+            if (i == MissingKest)
+                continue;
+            const int frames = stopped[i]["framesWritten"].toInt();
+            QCOMPARE(stopped[i]["result"].toString(), QStringLiteral("stopped"));
+            QVERIFY2(frames >= 3 && frames < 22, qPrintable(Status(i)));
+            QVERIFY2(Status(i).startsWith(QStringLiteral("Stopped: %1 of 22 frames.").arg(frames)),
+                     qPrintable(Status(i)));
+        }
 
         // Escape closes it, and the main window stays.
         Key(Qt::Key_Escape);

@@ -5,8 +5,8 @@
 // COM6, and for COM7 a link to one that is unplugged once it has taken four
 // frames, then plugged in again (a new terminal behind the link) once the
 // first report is saved. Runs the given command, then checks that each
-// device received its own site's frames byte for byte, once, and both
-// reports against the schema.
+// device received its own site's frames byte for byte, once, and whole
+// frames of the cancelled send, and the reports against the schema.
 #include "BuildingSites.h"
 #include "PtyPeer.h"
 #include "ReportSchema.h"
@@ -123,42 +123,53 @@ int main(int argc, char** argv)
     if (!unplugged || !pluggedAgain)
         return Fail(QStringLiteral("the Kest on COM7 was never unplugged and plugged in again"));
 
-    // Each good one once, with its own site; nothing more after the retry.
-    for (int n = 0; n < BuildingKests; ++n) {
-        if (n == MissingKest || n == UnpluggedKest)
-            continue;
-        const QByteArray got = peers[std::size_t(n)]->Received();
-        if (got != frames[std::size_t(n)])
-            return Fail(QStringLiteral("COM%1 received %2 bytes, not its site's %3 frames")
-                            .arg(n + 1)
-                            .arg(got.size())
-                            .arg(frames[std::size_t(n)].size() / BuildingFrameSize));
-    }
-    for (const QString& report : {firstReport, retryReport}) {
+    const QString cancelReport = dir.filePath(QLatin1String(CancelReportName));
+    for (const QString& report : {firstReport, retryReport, cancelReport}) {
         if (const QByteArray says = SchemaSays(report); !says.isEmpty())
             return Fail(report + QStringLiteral(" does not conform to the schema: ") +
                         QString::fromUtf8(says));
     }
+    const auto framesWritten = [](const QString& report, int n) {
+        QFile file(report);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        return QJsonDocument::fromJson(file.readAll())["targets"][n]["framesWritten"].toInt(-1);
+    };
+    // Each good one its own site once, nothing of the retry, and of the
+    // cancelled send whole frames, as many as its report says.
+    for (int n = 0; n < BuildingKests; ++n) {
+        if (n == MissingKest || n == UnpluggedKest)
+            continue;
+        const QByteArray& site = frames[std::size_t(n)];
+        const int stopped = framesWritten(cancelReport, n);
+        const QByteArray got = peers[std::size_t(n)]->Received();
+        if (stopped < 0 || got != site + site.left(stopped * BuildingFrameSize))
+            return Fail(QStringLiteral("COM%1 received %2 bytes, not its site's and %3 frames "
+                                       "of it, as the cancelled send's report says")
+                            .arg(n + 1)
+                            .arg(got.size())
+                            .arg(stopped));
+    }
     // The unplugged one took whole frames of its own site, as many as the
-    // report says, then the whole site once plugged in again.
-    QFile first(firstReport);
-    if (!first.open(QIODevice::ReadOnly))
-        return Fail(QStringLiteral("cannot read ") + firstReport);
-    const QJsonArray targets = QJsonDocument::fromJson(first.readAll())["targets"].toArray();
-    const int written = targets[UnpluggedKest]["framesWritten"].toInt(-1);
+    // report says, then the whole site once plugged in again, and whole
+    // frames of the cancelled send.
+    const QByteArray& site = frames[UnpluggedKest];
+    const int written = framesWritten(firstReport, UnpluggedKest);
     const QByteArray before = peers[UnpluggedKest]->Received();
-    if (written < UnplugAfterFrames ||
-        before != frames[UnpluggedKest].left(written * BuildingFrameSize))
+    if (written < UnplugAfterFrames || before != site.left(written * BuildingFrameSize))
         return Fail(QStringLiteral("COM7 received %1 bytes before it was unplugged; the report "
                                    "says %2 frames")
                         .arg(before.size())
                         .arg(written));
-    if (pluggedAgain->Received() != frames[UnpluggedKest])
-        return Fail(QStringLiteral("COM7, plugged in again, received %1 bytes, not its site")
-                        .arg(pluggedAgain->Received().size()));
+    const int stopped = framesWritten(cancelReport, UnpluggedKest);
+    if (stopped < 0 || pluggedAgain->Received() != site + site.left(stopped * BuildingFrameSize))
+        return Fail(QStringLiteral("COM7, plugged in again, received %1 bytes, not its site and "
+                                   "%2 frames of it")
+                        .arg(pluggedAgain->Received().size())
+                        .arg(stopped));
     std::printf("wine_building_peer: COM1 ... COM5 took their sites byte for byte; COM7 %d "
-                "frames before it was unplugged and its whole site on the retry; both reports "
-                "conform to the schema\n",
+                "frames before it was unplugged and its whole site on the retry; the cancelled "
+                "send whole frames only; the reports conform to the schema\n",
                 written);
     return 0;
 }
