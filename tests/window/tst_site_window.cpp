@@ -1,13 +1,14 @@
-#include "Watch.h"
 #include "DiskFiles.h"
 #include "Presets.h"
 #include "PtyPeer.h"
 #include "SentFrames.h"
 #include "SiteDocument.h"
 #include "SiteFile.h"
+#include "Watch.h"
 #include "WindowFixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -75,7 +76,6 @@ QString ShownTitle(const Window& w)
     return w.dialog.windowHandle()->title();
 }
 
-
 QMessageBox* ModalBox()
 {
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -92,8 +92,13 @@ struct FileDialogAnswer {
     Watch watch;
 
     explicit FileDialogAnswer(const QString& path)
-        : watch([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                [this, path] { Answer(path); })
+        // A user types once the dialog has come up and has the focus.
+        : watch(
+              [] {
+                  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                  return dialog && QGuiApplication::focusWindow() == dialog->windowHandle();
+              },
+              [this, path] { Answer(path); })
     {
     }
 
@@ -107,11 +112,17 @@ struct FileDialogAnswer {
         QVERIFY(name);
         suggested = name->text();
         name->setFocus(Qt::MouseFocusReason);
+        QVERIFY(name->hasFocus());
         QWindow* window = dialog->windowHandle();
+        // The path is pasted, as a user brings it from elsewhere: typed key by
+        // key, each folder on the way is selected in the dialog's list as its
+        // entries are read, in their own time, and one left selected is opened
+        // in place of the file.
         if (!path.isEmpty()) { // else the user takes what is offered
+            QGuiApplication::clipboard()->setText(path);
             QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-            for (const QChar c : path)
-                QTest::keyClick(window, c.toLatin1());
+            QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(name->text(), path);
         }
         replace = std::make_unique<Watch>(
             [] { return ModalBox() && ModalBox()->button(QMessageBox::Yes); },
