@@ -36,6 +36,8 @@ PtyPeer::~PtyPeer()
     if (reader_.joinable())
         reader_.join();
     HangUp();
+    if (parked_ >= 0)
+        ::close(parked_);
     if (holder_ >= 0)
         ::close(holder_);
 }
@@ -45,8 +47,17 @@ void PtyPeer::HangUp()
     // Closing the master removes the device's node; the number is free again
     // only once no one has the slave open.
     std::lock_guard lock(mutex_);
-    if (master_ >= 0)
+    if (master_ < 0)
+        return;
+    // dup3 closes the master and keeps its number taken in one step.
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (null >= 0 && ::dup3(null, master_, O_CLOEXEC) == master_) {
+        parked_ = master_;
+    } else {
         ::close(master_);
+    }
+    if (null >= 0)
+        ::close(null);
     master_ = -1;
 }
 

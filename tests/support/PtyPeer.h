@@ -61,6 +61,10 @@ private:
     void Read();
 
     int master_ = -1;
+    // The master's number after a hang-up, kept on /dev/null until the peer
+    // ends: the reader may still poll it, and a file the test opens meanwhile
+    // must not get that number and have its bytes read away.
+    int parked_ = -1;
     int holder_ = -1; // a slave kept open, so reads never see EIO between opens
     QString path_;
     int hangUpAfter_;
