@@ -3,7 +3,9 @@
 #include <csignal>
 #include <iterator>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -54,6 +56,10 @@ StopSignals::StopSignals()
 #ifdef _WIN32
     for (std::size_t i = 0; i < std::size(Stops); ++i)
         previous[i] = std::signal(Stops[i], OnStopSignal);
+    // A message queue for this thread from now on: a request to close posted
+    // to a thread without one is lost.
+    MSG message;
+    ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
 #else
     if (::pipe(wake) == 0) {
         for (const int fd : wake) {
@@ -88,6 +94,15 @@ StopSignals::~StopSignals()
 
 bool StopSignals::Requested() const
 {
+#ifdef _WIN32
+    // Windows asks a program without windows to end by a WM_CLOSE posted to
+    // its thread, as QProcess::terminate() does when the window cancels a
+    // building's sends: a request to stop, as SIGTERM is.
+    MSG message;
+    if (received == 0 &&
+        ::PeekMessageW(&message, reinterpret_cast<HWND>(-1), WM_CLOSE, WM_CLOSE, PM_REMOVE))
+        received = SIGTERM;
+#endif
     return received != 0;
 }
 

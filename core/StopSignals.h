@@ -4,8 +4,9 @@
 
 namespace kest {
 
-// SIGINT (Ctrl+C), SIGTERM and SIGHUP as a request to stop at the next safe
-// point, for as long as it lives (one at a time). The handler only notes the
+// SIGINT (Ctrl+C), SIGTERM and SIGHUP (on Windows also a WM_CLOSE posted to
+// the thread that made it) as a request to stop at the next safe point, for
+// as long as it lives (one at a time). The handler only notes the
 // signal and wakes WakeFd(); a second signal ends the program at once, as
 // the signal would have without it.
 class StopSignals : public StopRequest {

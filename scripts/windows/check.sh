@@ -1,8 +1,8 @@
 #!/bin/sh
 # make windows: builds Qt for Windows once, cross-builds the tool and its
-# tests, packs the zip and the installer, and runs the tests, a send, the
-# sends through a serial server, the unpacked zip and the installer under
-# Wine.
+# tests, packs the zip and the installer, and runs the tests, a send, a
+# building's sends, the sends through a serial server, the unpacked zip and
+# the installer under Wine.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -17,7 +17,7 @@ cmake --build --preset windows
 # and the frames a send of the site must give.
 cmake --preset default
 cmake --build --preset default --target wine_peer wine_monitor_peer \
-    wine_network_peer line_settings_log kest-config
+    wine_building_peer wine_network_peer line_settings_log kest-config
 
 (cd build/windows && cpack)
 

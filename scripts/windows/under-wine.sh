@@ -1,12 +1,12 @@
 #!/bin/sh
 # Inside the namespace without serial ports, with a display: runs the Windows
 # build's tests under Wine, then a send through its window into a
-# pseudo-terminal that Wine maps to COM1, the monitor reading one and sends
-# through ser2net on the loopback, then checks the zip, its programs in German
-# and the installer.
+# pseudo-terminal that Wine maps to COM1, the monitor reading one, a building
+# sent through the window to COM ports and sends through ser2net on the
+# loopback, then checks the zip, its programs in German and the installer.
 # $1: the Windows build folder, $2: the host build's test folder (wine_peer,
-# wine_monitor_peer, wine_network_peer, line_settings_log; kest-config beside
-# it in ../cli).
+# wine_monitor_peer, wine_building_peer, wine_network_peer,
+# line_settings_log; kest-config beside it in ../cli).
 set -eu
 build=$1
 host=$2
@@ -37,6 +37,9 @@ echo "== Send under Wine into a pseudo-terminal mapped to COM1"
 
 echo "== The monitor under Wine, reading a pseudo-terminal mapped to COM1"
 "$host/wine_monitor_peer" sh "$root/scripts/windows/monitor-under-wine.sh" "$build"
+
+echo "== A building under Wine: seven Kests on COM ports sent through the window, the failed ones retried"
+"$host/wine_building_peer" sh "$root/scripts/windows/building-under-wine.sh" "$build"
 
 echo "== Sends under Wine to ser2net on the host's loopback, in front of a pseudo-terminal"
 # What the device must receive, from the host's own build.
