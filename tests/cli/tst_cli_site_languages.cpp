@@ -185,6 +185,9 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, shown);
+#ifdef Q_OS_WIN
+        QSKIP("poppler's pdftotext reads the sheet on the Linux build");
+#endif
         const QString pdf = language.left(2) + "-sheet.pdf";
         const CliResult sheet = RunIn(language, {"sheet", "site.kest", "-o", pdf}, folder_.path());
         QVERIFY2(sheet.finished && sheet.exitCode == ExitStatus::Done, Said(sheet));
