@@ -11,4 +11,6 @@ for entry in $KEST_COM_PORTS; do
 done
 wineserver -k 2>/dev/null || true # the mapping is read when Wine starts
 wineserver -w
+# The prefix as it was for the steps after this one.
+trap 'wine reg delete "HKLM\Software\Wine\Ports" /f >/dev/null 2>&1 || true; wineserver -k 2>/dev/null || true' EXIT
 "$(dirname "$0")/wine-run.sh" "$build/windows_building.exe"

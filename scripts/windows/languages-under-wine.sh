@@ -50,6 +50,10 @@ case $help in
 esac
 echo "languages-under-wine: kest-config.exe --help in German and in English"
 
+# No COM port mapped: an earlier step's mapping would give COM7 a device.
+wine reg delete 'HKLM\Software\Wine\Ports' /f >/dev/null 2>&1 || true
+wineserver -k 2>/dev/null || true # the mapping is read when Wine starts
+wineserver -w
 # A send to COM7, which this prefix does not have: the message in German,
 # what scripts read as in English.
 send() { # $1: the language; the rest: more arguments
