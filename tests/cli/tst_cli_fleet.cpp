@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -652,6 +653,14 @@ private slots:
         const pid_t send = ChildOf(pid_t(run.process.processId()));
         QVERIFY(send > 0);
         QCOMPARE(::kill(send, SIGKILL), 0);
+        // The killed send leaves its lock file, naming a process that is gone;
+        // taken away here, so that no later run, another user's perhaps, meets
+        // it when the terminal's number comes back.
+        const auto removeItsLock = qScopeGuard([&] {
+            QFile lock(QStringLiteral("/run/lock/LCK..") + QFileInfo(peer.Path()).fileName());
+            if (lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toInt() == send)
+                lock.remove();
+        });
         const CliResult r = run.Finish();
         QVERIFY2(r.exitCode == fleet::Failed, Said(r));
         const QJsonObject t = QJsonDocument::fromJson(r.out)["targets"][0].toObject();
