@@ -88,7 +88,7 @@ struct FileDialogAnswer {
     QString folder;    // where the dialog opened
     QString suggested; // the name it offered
     bool seen = false;
-    std::unique_ptr<Watch> replace;
+    QTimer replace;
     Watch watch;
 
     explicit FileDialogAnswer(const QString& path)
@@ -119,9 +119,17 @@ struct FileDialogAnswer {
             QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(name->text(), path);
         }
-        replace = std::make_unique<Watch>(
-            [] { return ModalBox() && ModalBox()->button(QMessageBox::Yes); },
-            [] { ClickAt(ModalBox()->button(QMessageBox::Yes)); });
+        // Clicked again while it stays in front: on a loaded machine a click
+        // sent as the box came up may land before it has laid out its buttons.
+        QObject::connect(&replace, &QTimer::timeout, [this, clicked = false]() mutable {
+            if (ModalBox() && ModalBox()->button(QMessageBox::Yes)) {
+                ClickAt(ModalBox()->button(QMessageBox::Yes));
+                clicked = true;
+            } else if (clicked) {
+                replace.stop(); // answered: later questions are the test's
+            }
+        });
+        replace.start(100);
         QTest::keyClick(window, Qt::Key_Return);
     }
 };
