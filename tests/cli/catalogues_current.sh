@@ -8,9 +8,9 @@ lupdate=$1 catalogues=$2; shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-for spec in "$@"; do
-    part=${spec%%=*}
-    folders=$(printf '%s' "${spec#*=}" | tr ',' ' ')
+for entry in "$@"; do
+    part=${entry%%=*}
+    folders=$(printf '%s' "${entry#*=}" | tr ',' ' ')
     copies=""
     for language in de fr es it; do
         cp "$catalogues/${part}_$language.ts" "$work/"
