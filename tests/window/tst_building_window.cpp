@@ -84,7 +84,7 @@ QString Fingerprint(int n)
 
 QMessageBox* ModalBox()
 {
-    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return ModalInFront<QMessageBox>();
 }
 
 // The next message box, as it was shown, answered by Enter (its default) or
@@ -114,9 +114,9 @@ struct FileDialogAnswer {
     bool seen = false;
     Watch watch;
     explicit FileDialogAnswer(const QString& path)
-        : watch([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+        : watch([] { return ModalInFront<QFileDialog>(); },
                 [this, path] {
-                    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    auto* dialog = ModalInFront<QFileDialog>();
                     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                     seen = name != nullptr;
                     name->setFocus(Qt::MouseFocusReason);
