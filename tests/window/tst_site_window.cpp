@@ -121,9 +121,12 @@ struct FileDialogAnswer {
         }
         // Clicked again while it stays in front: on a loaded machine a click
         // sent as the box came up may land before it has laid out its buttons.
+        // Asked from inside the file dialog, the box may never take the
+        // focus from it, so it is not waited for as other boxes are.
         QObject::connect(&replace, &QTimer::timeout, [this, clicked = false]() mutable {
-            if (ModalBox() && ModalBox()->button(QMessageBox::Yes)) {
-                ClickAt(ModalBox()->button(QMessageBox::Yes));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->isVisible() && box->button(QMessageBox::Yes)) {
+                ClickAt(box->button(QMessageBox::Yes));
                 clicked = true;
             } else if (clicked) {
                 replace.stop(); // answered: later questions are the test's
